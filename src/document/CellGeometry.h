@@ -1,0 +1,20 @@
+#pragma once
+
+namespace quorvex {
+
+// The tileset view is a sheet of 32 by 8 cells of 16 by 16 pixels.
+constexpr int kCellSize = 16;
+constexpr int kSheetColumns = 32;
+constexpr int kSheetRows = 8;
+
+constexpr int cellLeft(int index)
+{
+    return kCellSize * (index % kSheetColumns);
+}
+
+constexpr int cellTop(int index)
+{
+    return kCellSize * (index / kSheetColumns);
+}
+
+} // namespace quorvex

@@ -1,0 +1,95 @@
+#pragma once
+
+// The narrow ways in which commands reach the main window. Commands get only
+// the pieces they need, so tests can stand in for each with a small fake.
+
+#include <QString>
+
+#include <optional>
+
+namespace quorvex {
+
+// Bringing the two views up to date after the record changed. Each call
+// refreshes its view at its end.
+class TileViews
+{
+public:
+    virtual ~TileViews() = default;
+    // Draws tile slot `index` magnified in the edit view.
+    virtual void editTile(int index) = 0;
+    // Draws tile slot `index` into its cell of the tileset view.
+    virtual void drawTile(int index) = 0;
+    // Redraws the tileset view's cells from `from` to 255.
+    virtual void drawTileset(int from) = 0;
+};
+
+enum class OutlineId { Cursor, Solid, Hurty };
+
+// The three outlines over the tileset view.
+class Outlines
+{
+public:
+    virtual ~Outlines() = default;
+    // Puts the outline on the cell of a slot index 0..255.
+    virtual void placeOutline(OutlineId outline, int index) = 0;
+    virtual void setOutlineVisible(OutlineId outline, bool visible) = 0;
+    virtual bool outlineVisible(OutlineId outline) const = 0;
+};
+
+// Enabled states of the commands that depend on the number of tiles, and of Paste.
+class Availability
+{
+public:
+    virtual ~Availability() = default;
+    virtual void only1Tile() = 0;        // Delete and Cut off
+    virtual void moreThan1Tile() = 0;    // Delete and Cut on
+    virtual void fullTileset() = 0;      // Add and Insert off
+    virtual void lessThan255Tiles() = 0; // Add and Insert on
+    virtual void enablePaste() = 0;      // menu item, then toolbar button
+};
+
+class Caption
+{
+public:
+    virtual ~Caption() = default;
+    virtual void setCaption(const QString &caption) = 0;
+};
+
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageIcon { None, Exclamation, Warning };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+struct Message {
+    QString text;
+    QString title;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+};
+
+// Modal message boxes. The first button is the default one; Escape and the
+// close button give Cancel where there is one, otherwise No, otherwise Ok.
+class Prompts
+{
+public:
+    virtual ~Prompts() = default;
+    virtual MessageAnswer showMessage(const Message &message) = 0;
+};
+
+struct FileFilter {
+    QString description;
+    QString pattern;
+};
+
+// The window's one file dialog. It remembers the last path chosen in it or set
+// into it and starts from that path the next time, for every command.
+class FileDialog
+{
+public:
+    virtual ~FileDialog() = default;
+    // The chosen path, or no value when the user cancelled.
+    virtual std::optional<QString> choose(const QString &title, const FileFilter &filter) = 0;
+    virtual void setPath(const QString &path) = 0;
+    virtual QString path() const = 0;
+};
+
+} // namespace quorvex

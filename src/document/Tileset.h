@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace quorvex {
+
+constexpr int kTileSize = 8;       // pixels per row and per column
+constexpr int kPixelsPerTile = 64; // one byte per pixel
+constexpr int kTileSlots = 256;    // slot 255 exists but is never in use
+constexpr int kMaxTiles = 255;
+inline const QString kUntitled = QStringLiteral("Untitled");
+inline const QString kApplicationTitle = QStringLiteral("Quorvex: Tileset Editor");
+
+// One tile's pixels, or the clipboard tile, in the store's own layout:
+// the byte of (row r, column c) lies at c * 8 + r (column by column).
+using TilePixels = std::array<std::uint8_t, kPixelsPerTile>;
+
+constexpr int pixelOffset(int row, int column)
+{
+    return column * kTileSize + row;
+}
+
+// The one document of the editor. The main window owns it for the whole run;
+// commands read and change it in place.
+struct Tileset {
+    std::uint8_t tileCount = 0;
+    std::uint8_t solidStart = 0;
+    std::uint8_t hurtyStart = 0;
+    // Tile t begins at t * 64; see pixelOffset for the order inside a tile.
+    std::array<std::uint8_t, kTileSlots * kPixelsPerTile> tiles{};
+    // Row byte (r, t) at t * 8 + r; the leftmost pixel is the most significant bit.
+    std::array<std::uint8_t, kTileSlots * kTileSize> packedRows{};
+    std::int16_t currentTile = 0;
+    TilePixels clipboardTile{};
+    std::optional<std::uint8_t> popupTile;
+    QString fileName;
+    bool saveAsFromSave = false;
+
+    std::uint8_t &pixel(int tile, int row, int column)
+    {
+        return tiles[static_cast<std::size_t>(tile * kPixelsPerTile + pixelOffset(row, column))];
+    }
+    std::uint8_t pixel(int tile, int row, int column) const
+    {
+        return tiles[static_cast<std::size_t>(tile * kPixelsPerTile + pixelOffset(row, column))];
+    }
+    std::uint8_t &packedRow(int row, int tile)
+    {
+        return packedRows[static_cast<std::size_t>(tile * kTileSize + row)];
+    }
+    std::uint8_t packedRow(int row, int tile) const
+    {
+        return packedRows[static_cast<std::size_t>(tile * kTileSize + row)];
+    }
+    // The 64 bytes of one slot, for whole-tile copies.
+    std::uint8_t *tileData(int tile)
+    {
+        return tiles.data() + static_cast<std::size_t>(tile) * kPixelsPerTile;
+    }
+    const std::uint8_t *tileData(int tile) const
+    {
+        return tiles.data() + static_cast<std::size_t>(tile) * kPixelsPerTile;
+    }
+};
+
+} // namespace quorvex

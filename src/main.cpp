@@ -1,0 +1,13 @@
+#include "document/Tileset.h"
+#include "ui/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(quorvex::kApplicationTitle);
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    quorvex::startUp();
+    return QApplication::exec();
+}

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "document/Environment.h"
+#include "document/Tileset.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointF>
+
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace quorvex {
+
+class TileView;
+
+// The editor's one working window. It owns the tileset record and offers the
+// commands the narrow services they use: the view redraws, the outlines, the
+// enabled states and the caption. Its handlers are grouped by subsystem in
+// FrmMain_*.cpp files.
+class FrmMain : public QMainWindow,
+                public TileViews,
+                public Outlines,
+                public Availability,
+                public Caption
+{
+    Q_OBJECT
+
+public:
+    // The message boxes and the file dialog default to the real ones; tests
+    // pass scripted stand-ins. Either pointer must outlive the window.
+    explicit FrmMain(Prompts *prompts = nullptr, FileDialog *fileDialog = nullptr,
+                     QWidget *parent = nullptr);
+    ~FrmMain() override;
+
+    Tileset &tileset() { return tileset_; }
+    const Tileset &tileset() const { return tileset_; }
+
+    // TileViews
+    void editTile(int index) override;
+    void drawTile(int index) override;
+    void drawTileset(int from) override;
+
+    // Outlines
+    void placeOutline(OutlineId outline, int index) override;
+    void setOutlineVisible(OutlineId outline, bool visible) override;
+    bool outlineVisible(OutlineId outline) const override;
+
+    // Availability
+    void only1Tile() override;
+    void moreThan1Tile() override;
+    void fullTileset() override;
+    void lessThan255Tiles() override;
+    void enablePaste() override;
+
+    // Caption
+    void setCaption(const QString &caption) override;
+    // Sets the caption from fileName.
+    void updateCaption();
+
+    // Runs the menu item's handler for a toolbar key; any failure of that
+    // command is dropped and the window runs on.
+    void tbToolBarButtonClick(const QString &key);
+
+    // Menu handlers (FrmMain_File.cpp)
+    void mnuFileNewClick();
+    void mnuFileOpenClick();
+    void mnuFileSaveClick();
+    void mnuFileSaveAsClick();
+    void mnuFileExitClick();
+    // Menu handlers (FrmMain_Edit.cpp)
+    void mnuEditCutClick();
+    void mnuEditCopyClick();
+    void mnuEditPasteClick();
+    void mnuTilesetAddClick();
+    void mnuTilesetInsertClick();
+    void mnuTilesetDeleteClick();
+    // Menu handlers (FrmMain_View.cpp)
+    void mnuViewSolidClick();
+    void mnuViewHurtyClick();
+    void mnuTilesetPopupSolidClick();
+    void mnuTilesetPopupHurtyClick();
+    // Menu handlers (FrmMain_Help.cpp)
+    void mnuHelpAboutClick();
+
+    // Transform buttons (FrmMain_Tile.cpp)
+    void cmdClearClick();
+    void cmdInvertClick();
+    void cmdUpClick();
+    void cmdDownClick();
+    void cmdLeftClick();
+    void cmdRightClick();
+    void cmdHorizontalClick();
+    void cmdVerticalClick();
+    void cmdTurnLeftClick();
+    void cmdTurnRightClick();
+
+    // Mouse over the edit view (FrmMain_Tile.cpp)
+    void picTileMouseDown(int button, int shift, QPointF position);
+    void picTileMouseMove(int buttons, int shift, QPointF position);
+    // Mouse over the tileset view (FrmMain_Views.cpp)
+    void picTilesetMouseDown(int button, int shift, QPointF position);
+    void picTilesetMouseMove(int buttons, int shift, QPointF position);
+
+    Prompts &prompts() { return *prompts_; }
+    FileDialog &fileDialog() { return *fileDialog_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
+    void updateDateTime();
+    void setToolbarButtonEnabled(const QString &key, bool enabled);
+    // The close check: true lets the window close (FrmMain_File.cpp).
+    bool queryUnload();
+    // Unloads every other top-level window once this one closes.
+    void unloadOtherWindows();
+    int outlineIndex(OutlineId outline) const;
+
+    Tileset tileset_;
+    std::unique_ptr<Prompts> ownPrompts_;
+    std::unique_ptr<FileDialog> ownFileDialog_;
+    Prompts *prompts_ = nullptr;
+    FileDialog *fileDialog_ = nullptr;
+
+    // Controls, named as the user-visible objects they are (object names match).
+    TileView *picTile = nullptr;
+    TileView *picTileset = nullptr;
+    QPushButton *cmdClear = nullptr;
+    QPushButton *cmdInvert = nullptr;
+    QPushButton *cmdUp = nullptr;
+    QPushButton *cmdDown = nullptr;
+    QPushButton *cmdLeft = nullptr;
+    QPushButton *cmdRight = nullptr;
+    QPushButton *cmdHorizontal = nullptr;
+    QPushButton *cmdVertical = nullptr;
+    QPushButton *cmdTurnLeft = nullptr;
+    QPushButton *cmdTurnRight = nullptr;
+    QCheckBox *chkRotate = nullptr;
+    QToolBar *tbToolBar = nullptr;
+    QStatusBar *sbStatusBar = nullptr;
+    QLabel *statusDate = nullptr;
+    QLabel *statusTime = nullptr;
+    QTimer *clock = nullptr;
+
+    QAction *mnuFileNew = nullptr;
+    QAction *mnuFileOpen = nullptr;
+    QAction *mnuFileSave = nullptr;
+    QAction *mnuFileSaveAs = nullptr;
+    QAction *mnuFileExit = nullptr;
+    QAction *mnuEditCut = nullptr;
+    QAction *mnuEditCopy = nullptr;
+    QAction *mnuEditPaste = nullptr;
+    QAction *mnuViewSolid = nullptr;
+    QAction *mnuViewHurty = nullptr;
+    QAction *mnuTilesetAdd = nullptr;
+    QAction *mnuTilesetInsert = nullptr;
+    QAction *mnuTilesetDelete = nullptr;
+    QAction *mnuHelpAbout = nullptr;
+    QMenu *mnuTilesetPopup = nullptr;
+    QAction *mnuTilesetPopupSolid = nullptr;
+    QAction *mnuTilesetPopupHurty = nullptr;
+    QMap<QString, QAction *> toolbarButtons_;
+
+    int cursorOutline_ = 0;
+    int solidOutline_ = 0;
+    int hurtyOutline_ = 0;
+};
+
+} // namespace quorvex

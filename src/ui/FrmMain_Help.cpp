@@ -1,0 +1,9 @@
+// Help menu.
+
+#include "ui/FrmMain.h"
+
+namespace quorvex {
+
+void FrmMain::mnuHelpAboutClick() {}
+
+} // namespace quorvex

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "document/Environment.h"
+
+class QWidget;
+
+namespace quorvex {
+
+// Message boxes shown with QMessageBox, modal over the owner window.
+class QtPrompts : public Prompts
+{
+public:
+    explicit QtPrompts(QWidget *owner) : owner_(owner) {}
+    MessageAnswer showMessage(const Message &message) override;
+
+private:
+    QWidget *owner_;
+};
+
+// The window's one file dialog. It lets the user type the name of a file that
+// does not exist yet, for Save As too, and starts from the last path.
+class QtFileDialog : public FileDialog
+{
+public:
+    explicit QtFileDialog(QWidget *owner) : owner_(owner) {}
+    std::optional<QString> choose(const QString &title, const FileFilter &filter) override;
+    void setPath(const QString &path) override { path_ = path; }
+    QString path() const override { return path_; }
+
+private:
+    QWidget *owner_;
+    QString path_;
+};
+
+} // namespace quorvex

@@ -1,0 +1,34 @@
+#include "ui/Startup.h"
+
+#include "ui/FrmMain.h"
+#include "ui/FrmSplash.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace quorvex {
+
+FrmMain *startUp()
+{
+    auto *splash = new FrmSplash;
+    splash->show();
+    // Painted now: nothing else gets a turn of the event loop until the
+    // main window has loaded.
+    splash->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    auto *main = new FrmMain;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+
+    splash->close();
+    delete splash;
+
+    main->adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        main->move(screen->availableGeometry().center() - main->rect().center());
+    main->show();
+    return main;
+}
+
+} // namespace quorvex

@@ -1,0 +1,142 @@
+#include "ui/TileView.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace quorvex {
+
+namespace {
+constexpr int kBorder = 2;
+}
+
+TileView::TileView(int width, int height, QWidget *parent)
+    : QFrame(parent), image_(width, height, QImage::Format_RGB32)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(kBorder);
+    setFixedSize(width + 2 * kBorder, height + 2 * kBorder);
+    // Everything inside the frame is painted from the image.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    image_.fill(Qt::white);
+}
+
+void TileView::fillRect(int x1, int y1, int x2, int y2, const QColor &colour)
+{
+    const QRect rect = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized() & image_.rect();
+    if (rect.isEmpty())
+        return;
+    const QRgb value = colour.rgb();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image_.scanLine(y));
+        std::fill(line + rect.left(), line + rect.right() + 1, value);
+    }
+    pending_ |= rect;
+}
+
+void TileView::refresh()
+{
+    if (pending_.isEmpty())
+        return;
+    update(pending_.translated(drawingAreaOrigin()));
+    pending_ = QRect();
+}
+
+int TileView::addOutline(const QColor &colour, int size, int thickness, bool visible)
+{
+    Q_ASSERT(outlineCount_ < kMaxOutlines);
+    Outline &outline = outlines_[static_cast<std::size_t>(outlineCount_)];
+    outline.colour = colour;
+    outline.rect = QRect(0, 0, size, size);
+    outline.thickness = thickness;
+    outline.visible = visible;
+    updateOutlineArea(outline);
+    return outlineCount_++;
+}
+
+void TileView::moveOutline(int index, int left, int top)
+{
+    Outline &outline = outlines_[static_cast<std::size_t>(index)];
+    if (outline.rect.topLeft() == QPoint(left, top))
+        return;
+    updateOutlineArea(outline);
+    outline.rect.moveTo(left, top);
+    updateOutlineArea(outline);
+}
+
+void TileView::setOutlineVisible(int index, bool visible)
+{
+    Outline &outline = outlines_[static_cast<std::size_t>(index)];
+    if (outline.visible == visible)
+        return;
+    outline.visible = visible;
+    updateOutlineArea(outline);
+}
+
+QPoint TileView::outlinePosition(int index) const
+{
+    return outlines_[static_cast<std::size_t>(index)].rect.topLeft();
+}
+
+bool TileView::isOutlineVisible(int index) const
+{
+    return outlines_[static_cast<std::size_t>(index)].visible;
+}
+
+QImage TileView::composedImage() const
+{
+    QImage composed = image_.copy();
+    QPainter painter(&composed);
+    for (int i = 0; i < outlineCount_; ++i)
+        paintOutline(painter, outlines_[static_cast<std::size_t>(i)], QPoint());
+    return composed;
+}
+
+void TileView::paintOutline(QPainter &painter, const Outline &outline, QPoint offset)
+{
+    if (!outline.visible)
+        return;
+    const QRect r = outline.rect.translated(offset);
+    const int t = outline.thickness;
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), t), outline.colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), outline.colour);
+    painter.fillRect(QRect(r.left(), r.top() + t, t, r.height() - 2 * t), outline.colour);
+    painter.fillRect(QRect(r.right() - t + 1, r.top() + t, t, r.height() - 2 * t), outline.colour);
+}
+
+void TileView::updateOutlineArea(const Outline &outline)
+{
+    if (outline.visible)
+        update(outline.rect.translated(drawingAreaOrigin()));
+}
+
+void TileView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    if (!area.contains(event->rect()))
+        drawFrame(&painter);
+    const QRect dirty = event->rect() & area;
+    if (dirty.isEmpty())
+        return;
+    painter.drawImage(dirty.topLeft(), image_, dirty.translated(-area.topLeft()));
+    painter.setClipRect(dirty);
+    for (int i = 0; i < outlineCount_; ++i)
+        paintOutline(painter, outlines_[static_cast<std::size_t>(i)], area.topLeft());
+}
+
+void TileView::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF position = event->position() - QPointF(drawingAreaOrigin());
+    emit mouseDown(static_cast<int>(event->button()), event->modifiers().toInt(),
+                   position);
+}
+
+void TileView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF position = event->position() - QPointF(drawingAreaOrigin());
+    emit mouseMove(event->buttons().toInt(), event->modifiers().toInt(),
+                   position);
+}
+
+} // namespace quorvex

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+
+#include <array>
+
+class QPainter;
+
+namespace quorvex {
+
+// A drawing surface that keeps what is drawn on it in an image of its own, so
+// a covered view comes back unchanged, and repaints only what was drawn since
+// the last refresh. Up to three square outlines can be laid over the image.
+class TileView : public QFrame
+{
+    Q_OBJECT
+
+public:
+    TileView(int width, int height, QWidget *parent = nullptr);
+
+    // Fills from (x1, y1) to (x2, y2), both corners included, in the kept image.
+    void fillRect(int x1, int y1, int x2, int y2, const QColor &colour);
+    // Schedules a repaint of everything filled since the last refresh.
+    void refresh();
+
+    const QImage &image() const { return image_; }
+    int innerWidth() const { return image_.width(); }
+    int innerHeight() const { return image_.height(); }
+
+    // An outline is a square of `size` pixels drawn as a border `thickness`
+    // pixels wide inside the square. Later outlines are drawn over earlier ones.
+    int addOutline(const QColor &colour, int size, int thickness, bool visible);
+    void moveOutline(int outline, int left, int top);
+    void setOutlineVisible(int outline, bool visible);
+    QPoint outlinePosition(int outline) const;
+    bool isOutlineVisible(int outline) const;
+    int outlineCount() const { return outlineCount_; }
+
+    // The kept image with the visible outlines drawn over it, as the user sees it.
+    QImage composedImage() const;
+
+    // Position of a point of the drawing area in this widget's coordinates.
+    QPoint drawingAreaOrigin() const { return contentsRect().topLeft(); }
+
+signals:
+    // Positions are in pixels of the drawing area; buttons as Qt::MouseButtons
+    // (1 left, 2 right, 4 middle). A press reports the button pressed, a move
+    // the buttons held.
+    void mouseDown(int button, int shift, QPointF position);
+    void mouseMove(int buttons, int shift, QPointF position);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    struct Outline {
+        QColor colour;
+        QRect rect;
+        int thickness = 2;
+        bool visible = false;
+    };
+    static constexpr int kMaxOutlines = 3;
+
+    static void paintOutline(QPainter &painter, const Outline &outline, QPoint offset);
+    void updateOutlineArea(const Outline &outline);
+
+    QImage image_;
+    QRect pending_;
+    std::array<Outline, kMaxOutlines> outlines_{};
+    int outlineCount_ = 0;
+};
+
+} // namespace quorvex

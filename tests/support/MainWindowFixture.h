@@ -1,0 +1,104 @@
+#pragma once
+
+// A shown main window with scripted message boxes and file dialog, and ways
+// to reach what the user sees and does: menu items, toolbar buttons, the two
+// views' images and mouse events with exact (also fractional) positions.
+
+#include "support/ScriptedDialogs.h"
+#include "ui/FrmMain.h"
+#include "ui/TileView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quorvex::test {
+
+class MainWindowFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<FrmMain>(&prompts, &fileDialog);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override
+    {
+        // The close check would ask; the tests have already looked at everything.
+        window->hide();
+        window.reset();
+    }
+
+    Tileset &tileset() { return window->tileset(); }
+
+    QAction *action(const char *name) const
+    {
+        auto *found = window->findChild<QAction *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QAction *toolbarButton(const QString &key) const
+    {
+        auto *found = window->findChild<QAction *>(QStringLiteral("tbToolBar") + key);
+        EXPECT_NE(found, nullptr) << key.toStdString();
+        return found;
+    }
+    template <typename W = QWidget>
+    W *control(const char *name) const
+    {
+        auto *found = window->findChild<W *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    TileView *picTile() const { return control<TileView>("picTile"); }
+    TileView *picTileset() const { return control<TileView>("picTileset"); }
+
+    QColor editPixel(int x, int y) const { return picTile()->image().pixelColor(x, y); }
+    QColor sheetPixel(int x, int y) const { return picTileset()->image().pixelColor(x, y); }
+
+    // A mouse event at a point of the view's drawing area, delivered as Qt
+    // delivers it to the widget.
+    static void sendMouse(TileView *view, QEvent::Type type, QPointF position,
+                          Qt::MouseButton button, Qt::MouseButtons buttons,
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QPointF local = position + QPointF(view->drawingAreaOrigin());
+        QMouseEvent event(type, local, view->mapToGlobal(local), button, buttons, modifiers);
+        QApplication::sendEvent(view, &event);
+    }
+    static void press(TileView *view, QPointF position, Qt::MouseButton button,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        sendMouse(view, QEvent::MouseButtonPress, position, button, button, modifiers);
+    }
+    static void move(TileView *view, QPointF position, Qt::MouseButtons held,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        sendMouse(view, QEvent::MouseMove, position, Qt::NoButton, held, modifiers);
+    }
+    static void release(TileView *view, QPointF position, Qt::MouseButton button)
+    {
+        sendMouse(view, QEvent::MouseButtonRelease, position, button, Qt::NoButton);
+    }
+
+    // Sets the pixels of a slot from eight rows of '#' (on) and '.' (off).
+    void setTile(int tile, const std::array<const char *, 8> &rows)
+    {
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 8; ++column)
+                tileset().pixel(tile, row, column) = rows[static_cast<std::size_t>(row)][column] == '#';
+    }
+
+    ScriptedPrompts prompts;
+    ScriptedFileDialog fileDialog;
+    std::unique_ptr<FrmMain> window;
+};
+
+} // namespace quorvex::test

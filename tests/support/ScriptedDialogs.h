@@ -1,0 +1,74 @@
+#pragma once
+
+// Stand-ins for the message boxes and the file dialog: they answer from a
+// script and remember what was asked, so tests never meet a modal window.
+
+#include "document/Environment.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace quorvex::test {
+
+class ScriptedPrompts : public Prompts
+{
+public:
+    // Answers in order; with none left, a test that did not expect a message fails.
+    std::deque<MessageAnswer> answers;
+    std::vector<Message> shown;
+
+    MessageAnswer showMessage(const Message &message) override
+    {
+        shown.push_back(message);
+        if (answers.empty())
+            throw std::logic_error("unexpected message box: " + message.text.toStdString());
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const Message &message : shown)
+            result << message.text;
+        return result;
+    }
+};
+
+class ScriptedFileDialog : public FileDialog
+{
+public:
+    // Each entry is a chosen path, or no value for Cancel.
+    std::deque<std::optional<QString>> answers;
+    QStringList titles;
+    std::vector<FileFilter> filters;
+    // The path the dialog started from at each showing.
+    QStringList startPaths;
+
+    std::optional<QString> choose(const QString &title, const FileFilter &filter) override
+    {
+        titles << title;
+        filters.push_back(filter);
+        startPaths << path_;
+        if (answers.empty())
+            throw std::logic_error("unexpected file dialog: " + title.toStdString());
+        std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        if (answer && !answer->isEmpty())
+            path_ = *answer;
+        return answer;
+    }
+    void setPath(const QString &path) override { path_ = path; }
+    QString path() const override { return path_; }
+
+private:
+    QString path_;
+};
+
+} // namespace quorvex::test
