@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QFont>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -74,6 +75,10 @@ void FrmMain::buildControls()
     auto *inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("innerArea"));
     inner->setFixedSize(kInnerWidth, kInnerHeight);
+    // The controls' fixed sizes were laid out for a small dialog font.
+    QFont controlFont = inner->font();
+    controlFont.setPointSizeF(8);
+    inner->setFont(controlFont);
     setCentralWidget(inner);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
