@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 namespace quorvex {
 
@@ -43,8 +44,7 @@ constexpr bool wellFormed(const char (&rows)[Height][Stride])
     return true;
 }
 
-template <typename... Pictures>
-constexpr bool allWellFormed(const Pictures &...pictures)
+template <typename... Pictures> constexpr bool allWellFormed(const Pictures &...pictures)
 {
     return (wellFormed(pictures) && ...);
 }
@@ -64,8 +64,7 @@ QRgb colourOf(char c, QRgb background)
 }
 
 template <std::size_t Height, std::size_t Stride>
-QImage pictureFromRows(const char (&rows)[Height][Stride], QRgb background,
-                       QImage::Format format)
+QImage pictureFromRows(const char (&rows)[Height][Stride], QRgb background, QImage::Format format)
 {
     constexpr int width = int(Stride - 1);
     QImage image(width, int(Height), format);
@@ -79,6 +78,7 @@ QImage pictureFromRows(const char (&rows)[Height][Stride], QRgb background,
 
 // ---- Toolbar ----
 
+// clang-format off
 constexpr Rows16 kNew = {
     "                ",
     "  #########     ",
@@ -249,24 +249,27 @@ constexpr Rows16 kInsert = {
     "#++..#    #++..#",
     "######    ######",
 };
+// clang-format on
 
 static_assert(allWellFormed(kNew, kOpen, kSave, kCut, kCopy, kPaste, kAdd, kDelete, kInsert));
 
-struct ToolbarEntry {
+struct ToolbarEntry
+{
     const char *key;
     const Rows16 *rows;
 };
 
 constexpr ToolbarEntry kToolbarEntries[] = {
-    {"New", &kNew},     {"Open", &kOpen},   {"Save", &kSave},
-    {"Cut", &kCut},     {"Copy", &kCopy},   {"Paste", &kPaste},
-    {"Add", &kAdd},     {"Delete", &kDelete}, {"Insert", &kInsert},
+    {"New", &kNew}, {"Open", &kOpen},     {"Save", &kSave},
+    {"Cut", &kCut}, {"Copy", &kCopy},     {"Paste", &kPaste},
+    {"Add", &kAdd}, {"Delete", &kDelete}, {"Insert", &kInsert},
 };
 constexpr std::size_t kToolbarCount = std::size(kToolbarEntries);
 
 // ---- Picture buttons ----
 // The four arrows share one shape, turned; the two turns are mirror images.
 
+// clang-format off
 constexpr Rows16 kArrowUp = {
     "                ",
     "                ",
@@ -380,14 +383,15 @@ constexpr Rows16 kTurnRight = {
     "                ",
     "                ",
 };
+// clang-format on
 
-static_assert(allWellFormed(kArrowUp, kArrowDown, kArrowLeft, kArrowRight, kTurnLeft,
-                            kTurnRight));
+static_assert(allWellFormed(kArrowUp, kArrowDown, kArrowLeft, kArrowRight, kTurnLeft, kTurnRight));
 
 // ---- Application icon ----
 // A tile with a face being drawn on, so it still reads as "tile editor" when
 // the window manager shrinks it to 16x16.
 
+// clang-format off
 constexpr IconRows kApplicationIcon = {
     "############################    ",
     "############################    ",
@@ -422,12 +426,14 @@ constexpr IconRows kApplicationIcon = {
     "             ###                ",
     "            #                   ",
 };
+// clang-format on
 
 static_assert(wellFormed(kApplicationIcon));
 
 // ---- Splash logo ----
 // A corner of a level, built from the same kind of 8x8 tiles the game shows.
 
+// clang-format off
 constexpr TileRows kBrick = {
     "########",
     "#...#...",
@@ -482,17 +488,20 @@ constexpr TileRows kFlag = {
     ".#......",
     "###.....",
 };
+// clang-format on
 
 static_assert(allWellFormed(kBrick, kSpikes, kHero, kCoin, kFlag));
 
 // One character per tile: '=' brick, '^' spikes, '@' hero, 'o' coin, 'F' flag,
 // ' ' empty sky.
+// clang-format off
 constexpr char kScene[4][7] = {
     "  o   ",
     " ==  F",
     "@    =",
     "==^^==",
 };
+// clang-format on
 constexpr int kSceneColumns = 6;
 constexpr int kSceneRows = 4;
 constexpr int kTileSize = 8;
@@ -551,8 +560,8 @@ QImage toolbarPicture(const QString &key)
     static const std::array<QImage, kToolbarCount> pictures = [] {
         std::array<QImage, kToolbarCount> built;
         for (std::size_t i = 0; i < kToolbarCount; ++i)
-            built[i] = pictureFromRows(*kToolbarEntries[i].rows, kToolbarGrey,
-                                       QImage::Format_RGB32);
+            built[i] =
+                pictureFromRows(*kToolbarEntries[i].rows, kToolbarGrey, QImage::Format_RGB32);
         return built;
     }();
     for (std::size_t i = 0; i < kToolbarCount; ++i) {

@@ -7,7 +7,15 @@
 // they cost no file or resource look-up and stay crisp at their native size.
 namespace quorvex {
 
-enum class ButtonPicture { Up, Down, Left, Right, TurnLeft, TurnRight };
+enum class ButtonPicture
+{
+    Up,
+    Down,
+    Left,
+    Right,
+    TurnLeft,
+    TurnRight
+};
 
 // 16x16; background light grey (192,192,192), which the toolbar's image list
 // treats as transparent.
