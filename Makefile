@@ -4,16 +4,24 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
-	googletest xvfb xauth clang libclang-rt-dev libbenchmark-dev
+DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
+	libgtest-dev libgmock-dev googletest clang libclang-rt-dev
+# Only the measurements need an X server and Google Benchmark.
+BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev
 
-.PHONY: all deps build run test clean
+.PHONY: all deps bench-deps build run test bench-startup clean
 
 all: build
 
 # dpkg-query answers quickly; apt-get only runs when something is missing.
 deps:
-	@missing=$$(for p in $(DEB_PACKAGES); do \
+	@$(MAKE) --no-print-directory install-packages PACKAGES="$(DEB_PACKAGES)"
+
+bench-deps: deps
+	@$(MAKE) --no-print-directory install-packages PACKAGES="$(BENCH_PACKAGES)"
+
+install-packages:
+	@missing=$$(for p in $(PACKAGES); do \
 		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -33,6 +41,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Start-up time and memory beside a bare Qt window, under a private X server.
+bench-startup: bench-deps build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bare_window startup_probe
+	bench/startup.sh $(BUILD_DIR) $(or $(RUNS),21)
 
 clean:
 	rm -rf $(BUILD_DIR)
