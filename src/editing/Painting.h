@@ -11,7 +11,8 @@ namespace quorvex {
 constexpr int kEditSquareSize = 16;
 
 // The pixel one mouse event over the edit view writes, and the value it gets.
-struct PaintStep {
+struct PaintStep
+{
     int row = 0;
     int column = 0;
     std::uint8_t value = 1; // 1 on, 0 off
@@ -22,10 +23,11 @@ struct PaintStep {
 // What a press or a move over the edit view paints. `buttons` is the button
 // pressed, or the buttons held during a move (1 left, 2 right, 4 middle);
 // x and y are in pixels of a drawing area of `width` by `height`. The right
-// button alone erases, any other buttons draw. No value when no button is
-// held or the point lies off the area, or off the tile's 8 by 8 squares.
-std::optional<PaintStep> paintStepAt(int buttons, double x, double y, double width,
-                                     double height);
+// button alone erases, any other buttons draw. A point in the last half
+// pixel of the area rounds to its far edge yet lies over the last square,
+// so it paints that square. No value when no button is held or the point
+// lies off the area (or is no number at all).
+std::optional<PaintStep> paintStepAt(int buttons, double x, double y, double width, double height);
 
 // Paints the event's pixel into the current tile and returns what it wrote;
 // nothing is written when the event paints nothing or the current tile lies

@@ -7,7 +7,8 @@ namespace quorvex {
 // The whole-tile changes of the buttons beside the edit view. Each works in
 // place on the 64 pixels of one slot and touches nothing else of the record.
 // The slot must lie in 0..255.
-enum class TileTransform {
+enum class TileTransform
+{
     Clear,
     Invert,
     Up,

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <ostream>
 #include <optional>
+#include <ostream>
 
 namespace quorvex {
 void PrintTo(const PaintStep &step, std::ostream *out)
@@ -21,7 +21,8 @@ constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-struct StepCase {
+struct StepCase
+{
     const char *what;
     int buttons;
     double x, y;

@@ -1,5 +1,5 @@
-#include "editing/TileCommands.h"
 #include "editing/TileTransforms.h"
+#include "editing/TileCommands.h"
 #include "support/RecordingEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -168,7 +168,8 @@ Grid expectedAfter(TileTransform transform, bool wrap, const Grid &old)
     return result;
 }
 
-struct SinglePixelCase {
+struct SinglePixelCase
+{
     TileTransform transform;
     bool wrap;
     Cell from;
@@ -207,9 +208,8 @@ TEST(TileTransforms, MoveASinglePixelWhereTheButtonSays)
         {T::Clear, false, {3, 3}, {}},
     };
     for (const SinglePixelCase &c : cases) {
-        SCOPED_TRACE(std::string(name(c.transform)) + (c.wrap ? " with wrap" : " without wrap")
-                     + " from " + std::to_string(c.from.first) + ","
-                     + std::to_string(c.from.second));
+        SCOPED_TRACE(std::string(name(c.transform)) + (c.wrap ? " with wrap" : " without wrap") +
+                     " from " + std::to_string(c.from.first) + "," + std::to_string(c.from.second));
         Tileset tileset;
         tileset.tileCount = 4;
         tileset.pixel(2, c.from.first, c.from.second) = 1;
@@ -224,8 +224,9 @@ TEST(TileTransforms, MapEveryPixelOfSeveralTilesAndLeaveTheNeighboursAlone)
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         for (TileTransform transform : kAllTransforms) {
             for (bool wrap : {false, true}) {
-                SCOPED_TRACE(std::string(name(transform)) + (wrap ? " with wrap" : " without wrap")
-                             + ", tile " + std::to_string(i));
+                SCOPED_TRACE(std::string(name(transform)) +
+                             (wrap ? " with wrap" : " without wrap") + ", tile " +
+                             std::to_string(i));
                 Tileset tileset;
                 tileset.tileCount = 3;
                 store(tileset, 0, tiles[(i + 1) % tiles.size()]);
@@ -268,8 +269,8 @@ TEST(TileTransforms, RepeatedTransformsGiveBackTheTile)
     };
     for (const Grid &tile : sampleTiles()) {
         for (const std::vector<T> &sequence : sequences) {
-            SCOPED_TRACE(std::string(name(sequence.front())) + " x"
-                         + std::to_string(sequence.size()));
+            SCOPED_TRACE(std::string(name(sequence.front())) + " x" +
+                         std::to_string(sequence.size()));
             Tileset tileset;
             store(tileset, 7, tile);
             for (T transform : sequence)
@@ -281,8 +282,8 @@ TEST(TileTransforms, RepeatedTransformsGiveBackTheTile)
 
 TEST(TileTransforms, ShiftsWithoutWrapPushOneLineOutEachTime)
 {
-    for (TileTransform shift : {TileTransform::Up, TileTransform::Down, TileTransform::Left,
-                                TileTransform::Right}) {
+    for (TileTransform shift :
+         {TileTransform::Up, TileTransform::Down, TileTransform::Left, TileTransform::Right}) {
         SCOPED_TRACE(name(shift));
         Tileset tileset;
         for (int r = 0; r < 8; ++r)
