@@ -2,22 +2,90 @@
 
 #include "ui/FrmMain.h"
 
+#include "editing/Painting.h"
+#include "editing/TileCommands.h"
+#include "ui/TileView.h"
+
+#include <QCheckBox>
+#include <QColor>
+
 namespace quorvex {
 
-void FrmMain::cmdClearClick() {}
-void FrmMain::cmdInvertClick() {}
-void FrmMain::cmdUpClick() {}
-void FrmMain::cmdDownClick() {}
-void FrmMain::cmdLeftClick() {}
-void FrmMain::cmdRightClick() {}
-void FrmMain::cmdHorizontalClick() {}
-void FrmMain::cmdVerticalClick() {}
-void FrmMain::cmdTurnLeftClick() {}
-void FrmMain::cmdTurnRightClick() {}
+namespace {
+const QColor kPixelOn(0, 0, 0);
+const QColor kPixelOff(255, 255, 255);
+} // namespace
+
+void FrmMain::cmdClearClick()
+{
+    transformCurrentTile(tileset_, *this, TileTransform::Clear, false);
+}
+
+void FrmMain::cmdInvertClick()
+{
+    transformCurrentTile(tileset_, *this, TileTransform::Invert, false);
+}
+
+void FrmMain::cmdUpClick()
+{
+    transformCurrentTile(tileset_, *this, TileTransform::Up, chkRotate->isChecked());
+}
+
+void FrmMain::cmdDownClick()
+{
+    transformCurrentTile(tileset_, *this, TileTransform::Down, chkRotate->isChecked());
+}
+
+void FrmMain::cmdLeftClick()
+{
+    transformCurrentTile(tileset_, *this, TileTransform::Left, chkRotate->isChecked());
+}
+
+void FrmMain::cmdRightClick()
+{
+    transformCurrentTile(tileset_, *this, TileTransform::Right, chkRotate->isChecked());
+}
+
+void FrmMain::cmdHorizontalClick()
+{
+    transformCurrentTile(tileset_, *this, TileTransform::Horizontal, false);
+}
+
+void FrmMain::cmdVerticalClick()
+{
+    transformCurrentTile(tileset_, *this, TileTransform::Vertical, false);
+}
+
+void FrmMain::cmdTurnLeftClick()
+{
+    transformCurrentTile(tileset_, *this, TileTransform::TurnLeft, false);
+}
+
+void FrmMain::cmdTurnRightClick()
+{
+    transformCurrentTile(tileset_, *this, TileTransform::TurnRight, false);
+}
+
 void FrmMain::picTileMouseDown(int button, int shift, QPointF position)
 {
+    // A press paints exactly as a move with that button held.
     picTileMouseMove(button, shift, position);
 }
-void FrmMain::picTileMouseMove(int, int, QPointF) {}
+
+void FrmMain::picTileMouseMove(int buttons, int /*shift*/, QPointF position)
+{
+    const auto step = paintCurrentTile(tileset_, buttons, position.x(), position.y(),
+                                       picTile->innerWidth(), picTile->innerHeight());
+    if (!step)
+        return;
+    // Only the one square changes in the edit view; the tileset view's cell is
+    // redrawn from the record.
+    const int left = kEditSquareSize * step->column;
+    const int top = kEditSquareSize * step->row;
+    picTile->fillRect(left, top, left + kEditSquareSize - 1, top + kEditSquareSize - 1,
+                      step->value ? kPixelOn : kPixelOff);
+    picTile->refresh();
+    drawTile(tileset_.currentTile);
+}
 
 } // namespace quorvex

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "document/Tileset.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace quorvex {
+
+// Each pixel of the tile is a square of this many pixels in the edit view.
+constexpr int kEditSquareSize = 16;
+
+// The pixel one mouse event over the edit view writes, and the value it gets.
+struct PaintStep
+{
+    int row = 0;
+    int column = 0;
+    std::uint8_t value = 1; // 1 on, 0 off
+
+    bool operator==(const PaintStep &) const = default;
+};
+
+// What a press or a move over the edit view paints. `buttons` is the button
+// pressed, or the buttons held during a move (1 left, 2 right, 4 middle);
+// x and y are in pixels of a drawing area of `width` by `height`. The right
+// button alone erases, any other buttons draw. A point in the last half
+// pixel of the area rounds to its far edge yet lies over the last square,
+// so it paints that square. No value when no button is held or the point
+// lies off the area (or is no number at all).
+std::optional<PaintStep> paintStepAt(int buttons, double x, double y, double width, double height);
+
+// Paints the event's pixel into the current tile and returns what it wrote;
+// nothing is written when the event paints nothing or the current tile lies
+// outside the pixel store.
+std::optional<PaintStep> paintCurrentTile(Tileset &tileset, int buttons, double x, double y,
+                                          double width, double height);
+
+} // namespace quorvex

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "document/Tileset.h"
+
+namespace quorvex {
+
+// The whole-tile changes of the buttons beside the edit view. Each works in
+// place on the 64 pixels of one slot and touches nothing else of the record.
+// The slot must lie in 0..255.
+enum class TileTransform
+{
+    Clear,
+    Invert,
+    Up,
+    Down,
+    Left,
+    Right,
+    Horizontal, // left and right exchanged
+    Vertical,   // top and bottom exchanged
+    TurnLeft,   // a quarter turn anticlockwise
+    TurnRight,  // a quarter turn clockwise
+};
+
+void clearTile(Tileset &tileset, int tile);
+// Off pixels become on; every other value becomes off.
+void invertTile(Tileset &tileset, int tile);
+
+// One-pixel shifts. With `wrap` the line that leaves re-enters on the
+// opposite side in its own order; without it that line is lost and the
+// vacated line is left off.
+void shiftTileUp(Tileset &tileset, int tile, bool wrap);
+void shiftTileDown(Tileset &tileset, int tile, bool wrap);
+void shiftTileLeft(Tileset &tileset, int tile, bool wrap);
+void shiftTileRight(Tileset &tileset, int tile, bool wrap);
+
+void flipTileHorizontal(Tileset &tileset, int tile);
+void flipTileVertical(Tileset &tileset, int tile);
+void turnTileLeft(Tileset &tileset, int tile);
+void turnTileRight(Tileset &tileset, int tile);
+
+// Runs one of the above; `wrap` matters only to the four shifts.
+void transformTile(Tileset &tileset, int tile, TileTransform transform, bool wrap);
+
+} // namespace quorvex
