@@ -1,4 +1,5 @@
 #include "tileset/Markers.h"
+#include "document/NewTileset.h"
 #include "support/RecordingEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,28 @@ TEST(Markers, SetStartBeforeAnyContextMenuChangesNothing)
     EXPECT_EQ(t.solidStart, 2);
     EXPECT_EQ(t.hurtyStart, 1);
     EXPECT_TRUE(env.calls.empty());
+}
+
+// The View items' choice outlives New: the reset puts both starts back on
+// cell 0 and leaves the outlines shown or hidden as they were.
+TEST(Markers, ShownOutlinesStayShownAcrossNewAndReturnToCellZero)
+{
+    Tileset t;
+    RecordingEnvironment env;
+    newTileset(t, env, env, env);
+    t.tileCount = 50;
+    t.popupTile = 40;
+    showStartOutline(env, OutlineId::Solid, true);
+    setStartOfSolidTiles(t, env);
+    setStartOfHurtyTiles(t, env);
+    ASSERT_EQ(env.outlineCell, (std::array<int, 3>{0, 40, 40}));
+
+    newTileset(t, env, env, env);
+    EXPECT_EQ(t.solidStart, 0);
+    EXPECT_EQ(t.hurtyStart, 0);
+    EXPECT_EQ(env.outlineCell, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(env.outlineShown, (std::array<bool, 3>{true, true, false}));
+    EXPECT_EQ(t.popupTile, std::optional<std::uint8_t>(40));
 }
 
 } // namespace
