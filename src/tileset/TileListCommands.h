@@ -11,12 +11,13 @@ namespace quorvex {
 // only what can have changed. None of them touches solidStart or hurtyStart:
 // the start indices keep their numbers whatever tiles move under them.
 
-// Appends a blank tile. With 255 tiles it changes nothing.
+// Appends a blank tile. With 255 tiles nothing is added; Delete and Cut are
+// made available all the same, as they are on every run.
 void addTile(Tileset &tileset, TileViews &views, Availability &availability);
 
 // Puts a blank tile at the current index and moves the tiles from there on up
-// by one; the blank tile becomes the one being edited. With 255 tiles it
-// changes nothing.
+// by one; the blank tile becomes the one being edited. With 255 tiles nothing
+// is inserted, as with Add.
 void insertTile(Tileset &tileset, TileViews &views, Availability &availability);
 
 // Asks "Are you sure?" and, on Yes, removes the current tile and closes the
