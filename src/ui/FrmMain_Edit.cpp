@@ -2,13 +2,38 @@
 
 #include "ui/FrmMain.h"
 
+#include "tileset/TileListCommands.h"
+
 namespace quorvex {
 
-void FrmMain::mnuEditCutClick() {}
-void FrmMain::mnuEditCopyClick() {}
-void FrmMain::mnuEditPasteClick() {}
-void FrmMain::mnuTilesetAddClick() {}
-void FrmMain::mnuTilesetInsertClick() {}
-void FrmMain::mnuTilesetDeleteClick() {}
+void FrmMain::mnuEditCutClick()
+{
+    cutTile(tileset_, *this, *this, *this);
+}
+
+void FrmMain::mnuEditCopyClick()
+{
+    copyTile(tileset_, *this);
+}
+
+void FrmMain::mnuEditPasteClick()
+{
+    pasteTile(tileset_, *this);
+}
+
+void FrmMain::mnuTilesetAddClick()
+{
+    addTile(tileset_, *this, *this);
+}
+
+void FrmMain::mnuTilesetInsertClick()
+{
+    insertTile(tileset_, *this, *this);
+}
+
+void FrmMain::mnuTilesetDeleteClick()
+{
+    deleteCurrentTile(tileset_, *this, *this, *this, *prompts_);
+}
 
 } // namespace quorvex

@@ -2,11 +2,32 @@
 
 #include "ui/FrmMain.h"
 
+#include "tileset/Markers.h"
+
+#include <QAction>
+
 namespace quorvex {
 
-void FrmMain::mnuViewSolidClick() {}
-void FrmMain::mnuViewHurtyClick() {}
-void FrmMain::mnuTilesetPopupSolidClick() {}
-void FrmMain::mnuTilesetPopupHurtyClick() {}
+// The View items are checkable, so Qt has already flipped the check mark by
+// the time these run; the outline follows what the item now shows.
+void FrmMain::mnuViewSolidClick()
+{
+    showStartOutline(*this, OutlineId::Solid, mnuViewSolid->isChecked());
+}
+
+void FrmMain::mnuViewHurtyClick()
+{
+    showStartOutline(*this, OutlineId::Hurty, mnuViewHurty->isChecked());
+}
+
+void FrmMain::mnuTilesetPopupSolidClick()
+{
+    setStartOfSolidTiles(tileset_, *this);
+}
+
+void FrmMain::mnuTilesetPopupHurtyClick()
+{
+    setStartOfHurtyTiles(tileset_, *this);
+}
 
 } // namespace quorvex

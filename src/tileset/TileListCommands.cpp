@@ -1,0 +1,135 @@
+#include "tileset/TileListCommands.h"
+
+#include <algorithm>
+
+namespace quorvex {
+
+namespace {
+
+void copyTileSlot(Tileset &tileset, int from, int to)
+{
+    std::copy_n(tileset.tileData(from), kPixelsPerTile, tileset.tileData(to));
+}
+
+void clearTileSlot(Tileset &tileset, int tile)
+{
+    std::fill_n(tileset.tileData(tile), kPixelsPerTile, std::uint8_t{0});
+}
+
+// The record's own promise; the checks keep a record that broke it (a file
+// with a tile count of 0, say) from sending a command outside the store.
+bool currentTileInUse(const Tileset &tileset)
+{
+    return tileset.currentTile >= 0 && tileset.currentTile < tileset.tileCount;
+}
+
+// Removing the only tile would leave an empty list with no tile to edit, so
+// Delete and Cut refuse it even when reached with their items disabled.
+bool canRemoveCurrentTile(const Tileset &tileset)
+{
+    return tileset.tileCount > 1 && currentTileInUse(tileset);
+}
+
+// The common part of Delete and Cut, after the Add/Insert availability and
+// before the redraw: shrink the list, close the gap, blank the vacated slot.
+void removeCurrentTile(Tileset &tileset, Outlines &outlines, Availability &availability)
+{
+    tileset.tileCount = static_cast<std::uint8_t>(tileset.tileCount - 1);
+    for (int i = tileset.currentTile; i < tileset.tileCount; ++i)
+        copyTileSlot(tileset, i + 1, i);
+    clearTileSlot(tileset, tileset.tileCount);
+    if (tileset.currentTile == tileset.tileCount) {
+        tileset.currentTile = static_cast<std::int16_t>(tileset.currentTile - 1);
+        outlines.placeOutline(OutlineId::Cursor, tileset.currentTile);
+    }
+    if (tileset.tileCount == 1)
+        availability.only1Tile();
+}
+
+void copyCurrentToClipboard(Tileset &tileset)
+{
+    std::copy_n(tileset.tileData(tileset.currentTile), kPixelsPerTile,
+                tileset.clipboardTile.begin());
+}
+
+} // namespace
+
+void addTile(Tileset &tileset, TileViews &views, Availability &availability)
+{
+    availability.moreThan1Tile();
+    if (tileset.tileCount >= kMaxTiles)
+        return;
+    // The slot coming into use is already blank: nothing beyond the list holds pixels.
+    tileset.tileCount = static_cast<std::uint8_t>(tileset.tileCount + 1);
+    views.drawTileset(tileset.tileCount - 1);
+    if (tileset.tileCount == kMaxTiles)
+        availability.fullTileset();
+}
+
+void insertTile(Tileset &tileset, TileViews &views, Availability &availability)
+{
+    availability.moreThan1Tile();
+    if (tileset.tileCount >= kMaxTiles)
+        return;
+    // Inserting just past the last tile is sound, so only an index beyond
+    // that is refused.
+    if (tileset.currentTile < 0 || tileset.currentTile > tileset.tileCount)
+        return;
+    for (int i = tileset.tileCount; i > tileset.currentTile; --i)
+        copyTileSlot(tileset, i - 1, i);
+    tileset.tileCount = static_cast<std::uint8_t>(tileset.tileCount + 1);
+    clearTileSlot(tileset, tileset.currentTile);
+    views.drawTileset(tileset.currentTile);
+    views.editTile(tileset.currentTile);
+    if (tileset.tileCount == kMaxTiles)
+        availability.fullTileset();
+}
+
+bool deleteCurrentTile(Tileset &tileset, TileViews &views, Outlines &outlines,
+                       Availability &availability, Prompts &prompts)
+{
+    if (!canRemoveCurrentTile(tileset))
+        return false;
+    const Message question{QStringLiteral("Are you sure?"), QStringLiteral("Delete Current Tile"),
+                           MessageButtons::YesNo, MessageIcon::None};
+    if (prompts.showMessage(question) != MessageAnswer::Yes)
+        return false;
+    availability.lessThan255Tiles();
+    removeCurrentTile(tileset, outlines, availability);
+    views.drawTileset(tileset.currentTile);
+    views.editTile(tileset.currentTile);
+    return true;
+}
+
+bool cutTile(Tileset &tileset, TileViews &views, Outlines &outlines, Availability &availability)
+{
+    if (!canRemoveCurrentTile(tileset))
+        return false;
+    availability.lessThan255Tiles();
+    copyCurrentToClipboard(tileset);
+    removeCurrentTile(tileset, outlines, availability);
+    availability.enablePaste();
+    views.drawTileset(tileset.currentTile);
+    views.editTile(tileset.currentTile);
+    return true;
+}
+
+void copyTile(Tileset &tileset, Availability &availability)
+{
+    if (!currentTileInUse(tileset))
+        return;
+    copyCurrentToClipboard(tileset);
+    availability.enablePaste();
+}
+
+void pasteTile(Tileset &tileset, TileViews &views)
+{
+    if (!currentTileInUse(tileset))
+        return;
+    std::copy_n(tileset.clipboardTile.begin(), kPixelsPerTile,
+                tileset.tileData(tileset.currentTile));
+    views.drawTile(tileset.currentTile);
+    views.editTile(tileset.currentTile);
+}
+
+} // namespace quorvex
