@@ -2,17 +2,45 @@
 
 #include "ui/FrmMain.h"
 
+#include "document/FileCommands.h"
+
 namespace quorvex {
 
-void FrmMain::mnuFileNewClick() {}
-void FrmMain::mnuFileOpenClick() {}
-void FrmMain::mnuFileSaveClick() {}
-void FrmMain::mnuFileSaveAsClick() {}
-void FrmMain::mnuFileExitClick() { close(); }
+namespace {
+
+FileCommands fileCommands(FrmMain &window)
+{
+    return FileCommands(window.tileset(), window, window, window, window, window.prompts(),
+                        window.fileDialog());
+}
+
+} // namespace
+
+void FrmMain::mnuFileNewClick()
+{
+    fileCommands(*this).fileNew();
+}
+void FrmMain::mnuFileOpenClick()
+{
+    fileCommands(*this).fileOpen();
+}
+void FrmMain::mnuFileSaveClick()
+{
+    fileCommands(*this).fileSave();
+}
+void FrmMain::mnuFileSaveAsClick()
+{
+    fileCommands(*this).fileSaveAs();
+}
+// The close check runs in closeEvent, as for every other way of closing.
+void FrmMain::mnuFileExitClick()
+{
+    close();
+}
 
 bool FrmMain::queryUnload()
 {
-    return true;
+    return fileCommands(*this).queryUnload();
 }
 
 } // namespace quorvex

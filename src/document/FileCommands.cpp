@@ -1,0 +1,165 @@
+#include "document/FileCommands.h"
+
+#include "document/NewTileset.h"
+#include "document/TilesetFile.h"
+#include "document/TilesetFileName.h"
+
+namespace quorvex {
+
+namespace {
+
+// saveAsFromSave is true only while Save runs Save As; this puts it back to
+// false however Save As ends, also when it throws.
+class SaveAsFromSave
+{
+public:
+    explicit SaveAsFromSave(Tileset &tileset) : tileset_(tileset)
+    {
+        tileset_.saveAsFromSave = true;
+    }
+    ~SaveAsFromSave() { tileset_.saveAsFromSave = false; }
+    SaveAsFromSave(const SaveAsFromSave &) = delete;
+    SaveAsFromSave &operator=(const SaveAsFromSave &) = delete;
+
+private:
+    Tileset &tileset_;
+};
+
+QString saveFailedText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The tileset could not be saved to \"%1\".\n\n%2").arg(path, reason);
+}
+
+QString openFailedText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The tileset \"%1\" could not be opened.\n\n%2").arg(path, reason);
+}
+
+} // namespace
+
+QString windowCaption(const QString &fileName)
+{
+    return QLatin1Char('[') + fileName + QStringLiteral("] - ") + kApplicationTitle;
+}
+
+void FileCommands::updateCaption()
+{
+    caption_.setCaption(windowCaption(tileset_.fileName));
+}
+
+void FileCommands::reportFailure(const QString &text)
+{
+    prompts_.showMessage(
+        Message{text, kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning});
+}
+
+bool FileCommands::saveQuestionLetsGoOn()
+{
+    const MessageAnswer answer = prompts_.showMessage(
+        Message{kSaveQuestion, kApplicationTitle, MessageButtons::YesNoCancel, MessageIcon::None});
+    switch (answer) {
+    case MessageAnswer::Yes:
+        return fileSave() != SaveOutcome::Failed;
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FileCommands::fileNew()
+{
+    if (!saveQuestionLetsGoOn())
+        return;
+    newTileset(tileset_, views_, outlines_, availability_);
+    updateCaption();
+}
+
+void FileCommands::fileOpen()
+{
+    if (!saveQuestionLetsGoOn())
+        return;
+    const std::optional<QString> chosen = dialog_.choose(kOpenTitle, kTilesetFilter);
+    if (!chosen || chosen->isEmpty())
+        return;
+    // The path is kept as chosen, so that a later Save writes back to the
+    // very file that was opened.
+    const QString path = *chosen;
+
+    // The file is read and checked before anything is replaced: a file that
+    // cannot be read, or that holds no tiles, leaves the current work alone.
+    QByteArray bytes;
+    if (const FileError error = readTilesetFile(path, bytes)) {
+        reportFailure(openFailedText(path, *error));
+        return;
+    }
+    if (storedTileCount(bytes) == 0) {
+        reportFailure(openFailedText(path, QStringLiteral("The file holds no tiles.")));
+        return;
+    }
+
+    newTileset(tileset_, views_, outlines_, availability_);
+    tileset_.fileName = path;
+    loadTilesetBytes(tileset_, bytes);
+    tileset_.currentTile = 0;
+    outlines_.placeOutline(OutlineId::Cursor, 0);
+    unpackRows(tileset_);
+    updateCaption();
+    outlines_.placeOutline(OutlineId::Solid, tileset_.solidStart);
+    outlines_.placeOutline(OutlineId::Hurty, tileset_.hurtyStart);
+    if (tileset_.tileCount > 1)
+        availability_.moreThan1Tile();
+    else
+        availability_.only1Tile();
+    if (tileset_.tileCount == kMaxTiles)
+        availability_.fullTileset();
+    else
+        availability_.lessThan255Tiles();
+    views_.drawTileset(0);
+    views_.editTile(tileset_.currentTile);
+}
+
+SaveOutcome FileCommands::fileSave()
+{
+    if (tileset_.fileName == kUntitled) {
+        SaveAsFromSave running(tileset_);
+        fileSaveAs();
+    }
+    tileset_.saveAsFromSave = false;
+    if (tileset_.fileName == kUntitled)
+        return SaveOutcome::NotNamed;
+
+    const QString path = tileset_.fileName;
+    if (const FileError error = writeTilesetFile(tileset_, tilesetHeader(path), path)) {
+        reportFailure(saveFailedText(path, *error));
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Written;
+}
+
+void FileCommands::fileSaveAs()
+{
+    QString path;
+    for (;;) {
+        const std::optional<QString> chosen = dialog_.choose(kSaveAsTitle, kTilesetFilter);
+        if (!chosen || chosen->isEmpty())
+            return;
+        path = saveAsPath(*chosen);
+        dialog_.setPath(path);
+        if (isTilesetFilePath(path))
+            break;
+        prompts_.showMessage(Message{kInvalidFileNameWarning, kApplicationTitle, MessageButtons::Ok,
+                                     MessageIcon::Exclamation});
+    }
+    tileset_.fileName = path;
+    updateCaption();
+    if (!tileset_.saveAsFromSave)
+        fileSave();
+}
+
+bool FileCommands::queryUnload()
+{
+    return saveQuestionLetsGoOn();
+}
+
+} // namespace quorvex

@@ -1,0 +1,394 @@
+#include "support/MainWindowFixture.h"
+
+#include "document/CellGeometry.h"
+#include "ui/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+using namespace quorvex;
+using namespace quorvex::test;
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kGrey(192, 192, 192);
+const QString kUntitledCaption = QStringLiteral("[Untitled] - Quorvex: Tileset Editor");
+
+class FileMenu : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        MainWindowFixture::SetUp();
+    }
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+    QByteArray fileBytes(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    void writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QString caption(const QString &name) const
+    {
+        return QLatin1Char('[') + path(name) + QStringLiteral("] - Quorvex: Tileset Editor");
+    }
+    // "Delete Cut Add Insert" as 1 (enabled) or 0, for the menu and the toolbar.
+    QString tileCommands() const
+    {
+        QString states;
+        for (const char *name :
+             {"mnuTilesetDelete", "mnuEditCut", "mnuTilesetAdd", "mnuTilesetInsert"})
+            states += action(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        states += QLatin1Char(' ');
+        for (const char *key : {"Delete", "Cut", "Add", "Insert"})
+            states += toolbarButton(QLatin1String(key))->isEnabled() ? QLatin1Char('1')
+                                                                     : QLatin1Char('0');
+        return states;
+    }
+
+    QTemporaryDir folder;
+};
+
+// Each way the user starts New, Open and Save reaches its command.
+TEST_F(FileMenu, MenuItemsShortcutsAndToolbarButtonsRunTheFileCommands)
+{
+    const QByteArray oneTile =
+        QByteArray("R5Y_ONE01") + QByteArray::fromHex("01 00 00  00 00 00 00 00 00 00 81");
+    writeFile("kvqone01.bin", oneTile);
+    const struct
+    {
+        const char *what;
+        std::function<void()> run;
+    } opens[] = {
+        {"menu", [this] { action("mnuFileOpen")->trigger(); }},
+        {"Ctrl+O", [this] { QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier); }},
+        {"toolbar", [this] { toolbarButton("Open")->trigger(); }},
+    };
+    for (const auto &open : opens) {
+        SCOPED_TRACE(open.what);
+        tileset().pixel(0, 0, 0) = 1;
+        prompts.answers = {MessageAnswer::No};
+        fileDialog.answers = {path("kvqone01.bin")};
+        open.run();
+        EXPECT_TRUE(prompts.answers.empty());
+        EXPECT_EQ(window->windowTitle(), caption("kvqone01.bin"));
+        EXPECT_EQ(tileset().pixel(0, 0, 0), 0);
+        EXPECT_EQ(tileset().pixel(0, 7, 0), 1);
+        EXPECT_EQ(editPixel(0, 127), kBlack);
+    }
+
+    const struct
+    {
+        const char *what;
+        std::function<void()> run;
+    } saves[] = {
+        {"menu", [this] { action("mnuFileSave")->trigger(); }},
+        {"Ctrl+S", [this] { QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier); }},
+        {"toolbar", [this] { toolbarButton("Save")->trigger(); }},
+    };
+    int column = 0;
+    for (const auto &save : saves) {
+        SCOPED_TRACE(save.what);
+        tileset().pixel(0, 0, column++) = 1;
+        save.run();
+        EXPECT_EQ(static_cast<std::uint8_t>(fileBytes("kvqone01.bin").at(12)),
+                  0xFF << (8 - column) & 0xFF);
+    }
+
+    const struct
+    {
+        const char *what;
+        std::function<void()> run;
+    } news[] = {
+        {"menu", [this] { action("mnuFileNew")->trigger(); }},
+        {"Ctrl+N", [this] { QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier); }},
+        {"toolbar", [this] { toolbarButton("New")->trigger(); }},
+    };
+    for (const auto &fileNew : news) {
+        SCOPED_TRACE(fileNew.what);
+        tileset().fileName = path("kvqone01.bin");
+        tileset().pixel(0, 0, 0) = 1;
+        prompts.answers = {MessageAnswer::No};
+        fileNew.run();
+        EXPECT_TRUE(prompts.answers.empty());
+        EXPECT_EQ(window->windowTitle(), kUntitledCaption);
+        EXPECT_EQ(tileset().pixel(0, 0, 0), 0);
+    }
+
+    fileDialog.answers = {path("KVQTWO02.BIN")};
+    action("mnuFileSaveAs")->trigger();
+    EXPECT_EQ(window->windowTitle(), caption("kvqtwo02.bin"));
+    EXPECT_EQ(fileBytes("kvqtwo02.bin").left(10), QByteArray("R5Y_TWO02\x01"));
+}
+
+TEST_F(FileMenu, OpenOfAFullTilesetShowsItAndSetsTheCommandsCaptionAndOutlines)
+{
+    // 255 tiles; tile t has its pixel (t % 8, t / 32) on; solid start 200,
+    // hurty start 33.
+    QByteArray bytes = QByteArray("R5Y_FULL1") + QByteArray::fromHex("FF C8 21");
+    for (int tile = 0; tile < 255; ++tile)
+        for (int row = 0; row < 8; ++row)
+            bytes += char(row == tile % 8 ? 0x80 >> (tile / 32) : 0);
+    writeFile("kvqfull1.bin", bytes);
+    window->setOutlineVisible(OutlineId::Solid, true);
+    tileset().currentTile = 0;
+    prompts.answers = {MessageAnswer::No};
+    fileDialog.answers = {path("kvqfull1.bin")};
+    action("mnuFileOpen")->trigger();
+
+    EXPECT_EQ(window->windowTitle(), caption("kvqfull1.bin"));
+    EXPECT_EQ(tileCommands(), QStringLiteral("1100 1100"));
+    EXPECT_EQ(picTileset()->outlinePosition(2), QPoint(0, 0)); // cursor
+    EXPECT_EQ(picTileset()->outlinePosition(0), QPoint(cellLeft(200), cellTop(200)));
+    EXPECT_EQ(picTileset()->outlinePosition(1), QPoint(cellLeft(33), cellTop(33)));
+    EXPECT_TRUE(window->outlineVisible(OutlineId::Solid));
+    EXPECT_FALSE(window->outlineVisible(OutlineId::Hurty));
+    // Tile 254 sits in cell 254 with its pixel (6, 7) black; cell 255 is grey.
+    EXPECT_EQ(sheetPixel(cellLeft(254) + 14, cellTop(254) + 12), kBlack);
+    EXPECT_EQ(sheetPixel(cellLeft(254) + 2, cellTop(254) + 2), kWhite);
+    EXPECT_EQ(sheetPixel(cellLeft(255) + 2, cellTop(255) + 2), kGrey);
+    EXPECT_EQ(editPixel(0, 0), kBlack);
+    EXPECT_EQ(editPixel(16, 0), kWhite);
+
+    // A later Save writes the same bytes back.
+    action("mnuFileSave")->trigger();
+    EXPECT_EQ(fileBytes("kvqfull1.bin"), bytes);
+
+    // And a one-tile file makes Delete and Cut unavailable, Add and Insert available.
+    writeFile("kvqone01.bin",
+              QByteArray("R5Y_ONE01") + QByteArray::fromHex("01 00 05") + QByteArray(8, '\0'));
+    prompts.answers = {MessageAnswer::No};
+    fileDialog.answers = {path("kvqone01.bin")};
+    toolbarButton("Open")->trigger();
+    EXPECT_EQ(tileCommands(), QStringLiteral("0011 0011"));
+    EXPECT_EQ(picTileset()->outlinePosition(0), QPoint(0, 0));
+    EXPECT_EQ(picTileset()->outlinePosition(1), QPoint(cellLeft(5), cellTop(5)));
+    EXPECT_EQ(sheetPixel(cellLeft(1) + 2, cellTop(1) + 2), kGrey);
+}
+
+TEST_F(FileMenu, AFileThatCannotBeOpenedLeavesTheWindowAsItWas)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("kvqadir1.bin"));
+    window->moreThan1Tile();
+    tileset().tileCount = 2;
+    tileset().pixel(1, 0, 0) = 1;
+    window->drawTileset(0);
+    prompts.answers = {MessageAnswer::No, MessageAnswer::Ok};
+    fileDialog.answers = {path("kvqadir1.bin")};
+    action("mnuFileOpen")->trigger();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[1].icon, MessageIcon::Warning);
+    EXPECT_TRUE(prompts.shown[1].text.contains(path("kvqadir1.bin")));
+    EXPECT_EQ(window->windowTitle(), kUntitledCaption);
+    EXPECT_EQ(tileset().tileCount, 2);
+    EXPECT_EQ(tileCommands(), QStringLiteral("1111 1111"));
+    EXPECT_EQ(sheetPixel(cellLeft(1), cellTop(1)), kBlack);
+}
+
+// Closing asks the save question; Cancel, and a save that failed, keep the window.
+TEST_F(FileMenu, ClosingTheWindowAsksAndFollowsTheAnswer)
+{
+    const struct
+    {
+        const char *what;
+        const char *fileName; // nullptr: untitled
+        std::deque<MessageAnswer> answers;
+        std::deque<std::optional<QString>> dialog;
+        bool closes;
+        bool written;
+    } cases[] = {
+        {"Cancel", "kvqmine1.bin", {MessageAnswer::Cancel}, {}, false, false},
+        {"No", "kvqmine1.bin", {MessageAnswer::No}, {}, true, false},
+        {"Yes", "kvqmine1.bin", {MessageAnswer::Yes}, {}, true, true},
+        {"Yes, untitled, Save As cancelled",
+         nullptr,
+         {MessageAnswer::Yes},
+         {std::nullopt},
+         true,
+         false},
+        {"Yes, the save fails",
+         "missing/kvqmine1.bin",
+         {MessageAnswer::Yes, MessageAnswer::Ok},
+         {},
+         false,
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path("kvqmine1.bin"));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        tileset().fileName = c.fileName ? path(QLatin1String(c.fileName)) : kUntitled;
+        window->updateCaption();
+        const QString captionBefore = window->windowTitle();
+        tileset().pixel(0, 0, 0) = 1;
+        prompts.shown.clear();
+        prompts.answers = c.answers;
+        fileDialog.answers = c.dialog;
+        window->close();
+        EXPECT_TRUE(prompts.answers.empty());
+        EXPECT_TRUE(fileDialog.answers.empty());
+        EXPECT_EQ(prompts.shown.front().text, QStringLiteral("Save current Tileset?"));
+        EXPECT_EQ(window->isVisible(), !c.closes);
+        EXPECT_EQ(QFile::exists(path("kvqmine1.bin")), c.written);
+        EXPECT_EQ(window->windowTitle(), captionBefore);
+        EXPECT_EQ(tileset().pixel(0, 0, 0), 1);
+    }
+
+    // Exit closes the same way.
+    window->show();
+    prompts.answers = {MessageAnswer::Cancel};
+    action("mnuFileExit")->trigger();
+    EXPECT_TRUE(window->isVisible());
+    prompts.answers = {MessageAnswer::No};
+    action("mnuFileExit")->trigger();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FileMenu, SavedTilesReadBackTheSameAfterNew)
+{
+    setTile(0, {"#.......", ".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.",
+                "#######."});
+    window->moreThan1Tile();
+    tileset().tileCount = 2;
+    setTile(1, {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
+                "########"});
+    tileset().solidStart = 1;
+    const auto tilesBefore = tileset().tiles;
+    fileDialog.answers = {path("kvqround.bin")};
+    action("mnuFileSave")->trigger();
+    EXPECT_EQ(
+        fileBytes("kvqround.bin"),
+        QByteArray("R5Y_ROUND") +
+            QByteArray::fromHex("02 01 00  80 40 20 10 08 04 02 FE  FF 81 81 81 81 81 81 FF"));
+
+    prompts.answers = {MessageAnswer::No, MessageAnswer::No};
+    action("mnuFileNew")->trigger();
+    EXPECT_EQ(tileset().pixel(0, 0, 0), 0);
+    fileDialog.answers = {path("kvqround.bin")};
+    action("mnuFileOpen")->trigger();
+    EXPECT_EQ(fileDialog.startPaths.back(), path("kvqround.bin")) << "starts from the last path";
+    EXPECT_EQ(tileset().tiles, tilesBefore);
+    EXPECT_EQ(tileset().solidStart, 1);
+}
+
+// Runs `act` on the modal window once it is shown, from inside its event
+// loop; a window that `act` left open is closed, so a failing test ends.
+void whenModalShows(const std::function<void(QWidget *)> &act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    int tries = 0;
+    QObject::connect(timer, &QTimer::timeout, [timer, act, tries]() mutable {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal && ++tries < 400)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+        if (modal && modal->isVisible())
+            modal->close();
+    });
+    timer->start();
+}
+
+TEST(QtPrompts, SaveQuestionHasYesNoCancelWithYesDefaultAndEscapeOrCloseAnswerCancel)
+{
+    QWidget owner;
+    QtPrompts prompts(&owner);
+    const Message question{QStringLiteral("Save current Tileset?"),
+                           QStringLiteral("Quorvex: Tileset Editor"), MessageButtons::YesNoCancel,
+                           MessageIcon::None};
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "close button");
+        bool seen = false;
+        whenModalShows([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Quorvex: Tileset Editor"));
+            EXPECT_EQ(box->text(), QStringLiteral("Save current Tileset?"));
+            EXPECT_EQ(box->standardButtons(),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()),
+                      box->button(QMessageBox::Yes));
+            EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+            if (byEscape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+        });
+        EXPECT_EQ(prompts.showMessage(question), MessageAnswer::Cancel);
+        EXPECT_TRUE(seen);
+    }
+
+    whenModalShows([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(prompts.showMessage(Message{QStringLiteral("Invalid file name!"),
+                                          QStringLiteral("Quorvex: Tileset Editor"),
+                                          MessageButtons::Ok, MessageIcon::Exclamation}),
+              MessageAnswer::Ok);
+}
+
+TEST(QtFileDialog, ShowsTitleAndFilterTakesANewNameAndStartsFromTheLastPath)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QWidget owner;
+    QtFileDialog dialog(&owner);
+    const FileFilter filter{QStringLiteral("Quorvex Tilesets (kvq?????.bin)"),
+                            QStringLiteral("kvq?????.bin")};
+    const QString typed = folder.filePath(QStringLiteral("kvqnew01.bin"));
+
+    whenModalShows([&](QWidget *modal) {
+        auto *shown = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Save As"));
+        EXPECT_EQ(shown->nameFilters(), QStringList({"Quorvex Tilesets (kvq?????.bin)"}));
+        EXPECT_EQ(shown->fileMode(), QFileDialog::AnyFile);
+        EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptOpen);
+        shown->selectFile(typed);
+        static_cast<QDialog *>(shown)->accept(); // protected in QFileDialog
+    });
+    EXPECT_EQ(dialog.choose(QStringLiteral("Save As"), filter), std::optional(typed));
+    EXPECT_EQ(dialog.path(), typed);
+
+    // The next showing, by either command, starts from that path; Cancel gives no value.
+    whenModalShows([&](QWidget *modal) {
+        auto *shown = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Open"));
+        EXPECT_EQ(QDir(shown->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+        EXPECT_EQ(shown->selectedFiles().value(0).section(QLatin1Char('/'), -1),
+                  QStringLiteral("kvqnew01.bin"));
+        shown->reject();
+    });
+    EXPECT_EQ(dialog.choose(QStringLiteral("Open"), filter), std::nullopt);
+    EXPECT_EQ(dialog.path(), typed);
+}
+
+} // namespace
