@@ -9,7 +9,7 @@ DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
 # Only the measurements need an X server and Google Benchmark.
 BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev
 
-.PHONY: all deps bench-deps build run test bench-startup clean
+.PHONY: all deps bench-deps install-packages build run test soak sanitize fuzz bench bench-startup clean
 
 all: build
 
@@ -41,6 +41,43 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The random session for minutes instead of seconds, with a new seed each run
+# (QUORVEX_SEED=S replays one).
+SOAK_SECONDS ?= 300
+soak: build
+	QUORVEX_SOAK_SECONDS=$(SOAK_SECONDS) QT_QPA_PLATFORM=offscreen \
+		./$(BUILD_DIR)/tests/ui_tests --gtest_filter='RandomSession.*'
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_DIR ?= build-sanitize
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUORVEX_SANITIZE=ON \
+		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer over the file reader, for FUZZ_SECONDS. New inputs it finds go to
+# $(FUZZ_DIR)/corpus; copy the interesting ones into fuzz/corpus.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DQUORVEX_FUZZ=ON -DQUORVEX_BUILD_TESTS=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tileset_reader_fuzzer
+	mkdir -p $(FUZZ_DIR)/corpus
+	./$(FUZZ_DIR)/tileset_reader_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+		$(FUZZ_DIR)/corpus fuzz/corpus
+
+# Google Benchmark cases on the offscreen platform.
+bench: bench-deps build
+	cmake -S . -B $(BUILD_DIR) >/dev/null
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvex_benchmarks
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/quorvex_benchmarks $(BENCH_ARGS)
 
 # Start-up time and memory beside a bare Qt window, under a private X server.
 bench-startup: bench-deps build

@@ -1,0 +1,167 @@
+// How long the editor's work takes, case by case: file packing, the tile
+// transforms, inserting and deleting at the front of a nearly full set, one
+// painting mouse event on the real main window, and redrawing the whole
+// tileset view. Run with `make bench`; compare the window cases as ratios.
+
+#include "document/TilesetFile.h"
+#include "editing/TileCommands.h"
+#include "tileset/TileListCommands.h"
+#include "ui/FrmMain.h"
+#include "ui/TileView.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+using namespace quorvex;
+
+namespace {
+
+// The window's side of the commands, doing nothing, so the core cases
+// measure the commands alone.
+class NoWindow : public TileViews, public Outlines, public Availability, public Prompts
+{
+public:
+    void editTile(int) override {}
+    void drawTile(int) override {}
+    void drawTileset(int) override {}
+    void placeOutline(OutlineId, int) override {}
+    void setOutlineVisible(OutlineId, bool) override {}
+    bool outlineVisible(OutlineId) const override { return false; }
+    void only1Tile() override {}
+    void moreThan1Tile() override {}
+    void fullTileset() override {}
+    void lessThan255Tiles() override {}
+    void enablePaste() override {}
+    MessageAnswer showMessage(const Message &) override { return MessageAnswer::Yes; }
+};
+
+Tileset randomTileset(int count)
+{
+    Tileset tileset;
+    std::mt19937 rng(83);
+    tileset.tileCount = static_cast<std::uint8_t>(count);
+    for (int i = 0; i < count * kPixelsPerTile; ++i)
+        tileset.tiles[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(rng() & 1);
+    tileset.fileName = kUntitled;
+    return tileset;
+}
+
+void PackAndUnpack255Tiles(benchmark::State &state)
+{
+    Tileset tileset = randomTileset(255);
+    const QByteArray header("R5Y_BENCH");
+    for (auto _ : state) {
+        packRows(tileset);
+        const QByteArray bytes = tilesetFileBytes(tileset, header);
+        Tileset loaded;
+        loadTilesetBytes(loaded, bytes);
+        unpackRows(loaded);
+        benchmark::DoNotOptimize(loaded.tiles.data());
+    }
+}
+BENCHMARK(PackAndUnpack255Tiles);
+
+void Transform(benchmark::State &state)
+{
+    const auto transform = static_cast<TileTransform>(state.range(0));
+    Tileset tileset = randomTileset(8);
+    NoWindow window;
+    for (auto _ : state) {
+        transformCurrentTile(tileset, window, transform, true);
+        benchmark::DoNotOptimize(tileset.tiles.data());
+    }
+}
+BENCHMARK(Transform)->DenseRange(static_cast<int>(TileTransform::Clear),
+                                 static_cast<int>(TileTransform::TurnRight));
+
+void InsertAtTile0Of254(benchmark::State &state)
+{
+    const Tileset start = randomTileset(254);
+    Tileset tileset = start;
+    NoWindow window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tileset = start;
+        state.ResumeTiming();
+        insertTile(tileset, window, window);
+        benchmark::DoNotOptimize(tileset.tiles.data());
+    }
+}
+BENCHMARK(InsertAtTile0Of254);
+
+void DeleteAtTile0Of254(benchmark::State &state)
+{
+    const Tileset start = randomTileset(254);
+    Tileset tileset = start;
+    NoWindow window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tileset = start;
+        state.ResumeTiming();
+        deleteCurrentTile(tileset, window, window, window, window);
+        benchmark::DoNotOptimize(tileset.tiles.data());
+    }
+}
+BENCHMARK(DeleteAtTile0Of254);
+
+// The real main window on the offscreen platform; the events and paints
+// included, so the two cases compare as the user feels them.
+struct ShownWindow {
+    NoWindow prompts;
+    std::unique_ptr<FrmMain> window;
+    ShownWindow()
+    {
+        window = std::make_unique<FrmMain>(&prompts);
+        window->show();
+        QApplication::processEvents();
+        window->tileset() = randomTileset(255);
+        window->drawTileset(0);
+        QApplication::processEvents();
+    }
+    TileView *view(const char *name) { return window->findChild<TileView *>(QLatin1String(name)); }
+};
+
+void PaintEventInEditView(benchmark::State &state)
+{
+    ShownWindow shown;
+    TileView *picTile = shown.view("picTile");
+    int i = 0;
+    for (auto _ : state) {
+        const QPointF local = QPointF(8 + 16 * (i % 8), 8 + 16 * ((i / 8) % 8))
+                              + QPointF(picTile->drawingAreaOrigin());
+        const Qt::MouseButton button = (i & 64) ? Qt::RightButton : Qt::LeftButton;
+        QMouseEvent press(QEvent::MouseButtonPress, local, picTile->mapToGlobal(local), button,
+                          button, Qt::NoModifier);
+        QApplication::sendEvent(picTile, &press);
+        QApplication::processEvents(); // the repaint of what changed
+        ++i;
+    }
+}
+BENCHMARK(PaintEventInEditView);
+
+void DrawTilesetFrom0With255Tiles(benchmark::State &state)
+{
+    ShownWindow shown;
+    for (auto _ : state) {
+        shown.window->drawTileset(0);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(DrawTilesetFrom0With255Tiles);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

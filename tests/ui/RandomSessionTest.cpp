@@ -1,0 +1,488 @@
+// A long random session on the real main window: presses and drags with every
+// button state on both views (also outside them), the transforms, every menu
+// command through its menu item, shortcut and toolbar button (also while
+// disabled), the context menu, the View items, the About box, closing the
+// window, and the file commands against a temporary folder with answers that
+// include cancels, refused names and unreadable files. After every step the
+// record's invariants and the enabled states are checked; at intervals the
+// views are compared with a fresh drawing of the record and a save and an
+// open must give the record back.
+//
+// QUORVEX_SOAK_SECONDS=N runs for N seconds instead of a fixed number of
+// steps; QUORVEX_SEED=S replays a seed (printed with every failure).
+
+#include "document/CellGeometry.h"
+#include "support/MouseEvents.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/FrmMain.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+
+#include <deque>
+#include <random>
+#include <sstream>
+
+using namespace quorvex;
+
+namespace {
+
+using Rng = std::mt19937;
+
+int pick(Rng &rng, int count)
+{
+    return std::uniform_int_distribution<int>(0, count - 1)(rng);
+}
+
+bool chance(Rng &rng, double p)
+{
+    return std::bernoulli_distribution(p)(rng);
+}
+
+// Answers from a queue when a check needs certain answers, otherwise at random
+// among the buttons the box has.
+class SessionPrompts : public Prompts
+{
+public:
+    explicit SessionPrompts(Rng &rng) : rng_(rng) {}
+    std::deque<MessageAnswer> queue;
+    int shown = 0;
+
+    MessageAnswer showMessage(const Message &message) override
+    {
+        ++shown;
+        if (!queue.empty()) {
+            const MessageAnswer answer = queue.front();
+            queue.pop_front();
+            return answer;
+        }
+        switch (message.buttons) {
+        case MessageButtons::Ok:
+            return MessageAnswer::Ok;
+        case MessageButtons::YesNo:
+            return chance(rng_, 0.5) ? MessageAnswer::Yes : MessageAnswer::No;
+        case MessageButtons::YesNoCancel:
+            return std::array{MessageAnswer::Yes, MessageAnswer::No,
+                              MessageAnswer::Cancel}[static_cast<std::size_t>(pick(rng_, 3))];
+        }
+        return MessageAnswer::Cancel;
+    }
+
+private:
+    Rng &rng_;
+};
+
+class SessionFileDialog : public FileDialog
+{
+public:
+    SessionFileDialog(Rng &rng, const QString &folder) : rng_(rng), folder_(folder) {}
+    std::deque<std::optional<QString>> queue;
+
+    std::optional<QString> choose(const QString &, const FileFilter &) override
+    {
+        std::optional<QString> answer;
+        if (!queue.empty()) {
+            answer = queue.front();
+            queue.pop_front();
+        } else {
+            answer = randomAnswer();
+        }
+        if (answer && !answer->isEmpty())
+            path_ = *answer;
+        return answer;
+    }
+    void setPath(const QString &path) override { path_ = path; }
+    QString path() const override { return path_; }
+
+private:
+    std::optional<QString> randomAnswer()
+    {
+        switch (pick(rng_, 10)) {
+        case 0:
+        case 1:
+            return std::nullopt; // Cancel
+        case 2:
+            return folder_ + QStringLiteral("/kvqaaaaa.bin");
+        case 3:
+            return folder_ + QStringLiteral("/KVQLEVL1.BIN");
+        case 4:
+            return folder_ + QStringLiteral("/kvq1 2.3.bin");
+        case 5:
+            return folder_ + QStringLiteral("/level.bin"); // refused by Save As
+        case 6:
+            return folder_; // a folder
+        case 7:
+            return folder_ + QStringLiteral("/missing/kvqbbbbb.bin"); // no such folder
+        case 8:
+            return QString();
+        default:
+            return folder_ + QStringLiteral("/kvqshort.bin"); // a damaged file
+        }
+    }
+
+    Rng &rng_;
+    QString folder_;
+    QString path_;
+};
+
+QImage expectedEditView(const Tileset &t)
+{
+    QImage image(128, 128, QImage::Format_RGB32);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            image.setPixel(x, y, t.pixel(t.currentTile, y / 16, x / 16) ? 0xff000000 : 0xffffffff);
+    return image;
+}
+
+QImage expectedTilesetView(const Tileset &t)
+{
+    QImage image(512, 128, QImage::Format_RGB32);
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 512; ++x) {
+            const int index = (y / 16) * 32 + x / 16;
+            QRgb colour = qRgb(192, 192, 192);
+            if (index < t.tileCount)
+                colour = t.pixel(index, (y % 16) / 2, (x % 16) / 2) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+            image.setPixel(x, y, colour);
+        }
+    }
+    return image;
+}
+
+class RandomSession : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QByteArray seedText = qgetenv("QUORVEX_SEED");
+        seed = seedText.isEmpty() ? (soakSeconds() > 0 ? std::random_device{}() : 20261215u)
+                                  : seedText.toUInt();
+        rng.seed(seed);
+        ASSERT_TRUE(folder.isValid());
+        QFile damaged(folder.filePath(QStringLiteral("kvqshort.bin")));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray("R5Y_SHORT\x05\x02\x01\xff\x81", 14));
+        damaged.close();
+        prompts = std::make_unique<SessionPrompts>(rng);
+        dialog = std::make_unique<SessionFileDialog>(rng, folder.path());
+        window = std::make_unique<FrmMain>(prompts.get(), dialog.get());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override
+    {
+        window->hide();
+        window.reset();
+    }
+
+    static int soakSeconds() { return qEnvironmentVariableIntValue("QUORVEX_SOAK_SECONDS"); }
+
+    Tileset &record() { return window->tileset(); }
+    TileView *view(const char *name) { return window->findChild<TileView *>(QLatin1String(name)); }
+    QAction *item(const QString &name) { return window->findChild<QAction *>(name); }
+
+    void note(const std::string &step)
+    {
+        history.push_back(step);
+        if (history.size() > 25)
+            history.pop_front();
+    }
+
+    std::string context(int step) const
+    {
+        std::ostringstream out;
+        out << "seed " << seed << " (QUORVEX_SEED=" << seed << " replays it), step " << step
+            << "; last steps:";
+        for (const std::string &h : history)
+            out << "\n  " << h;
+        return out.str();
+    }
+
+    // What must hold after every step. Returns a description of the first fault.
+    std::string invariantFault()
+    {
+        const Tileset &t = record();
+        if (t.tileCount < 1)
+            return "tileCount is 0";
+        if (t.currentTile < 0 || t.currentTile >= t.tileCount)
+            return "currentTile " + std::to_string(t.currentTile) + " outside the list";
+        for (int slot = t.tileCount; slot < kTileSlots; ++slot)
+            for (int i = 0; i < kPixelsPerTile; ++i)
+                if (t.tileData(slot)[i] != 0)
+                    return "slot " + std::to_string(slot) + " beyond the list is not blank";
+        for (std::uint8_t value : t.tiles)
+            if (value > 1)
+                return "a pixel byte is neither 0 nor 1";
+        for (std::uint8_t value : t.clipboardTile)
+            if (value > 1)
+                return "a clipboard byte is neither 0 nor 1";
+        if (t.saveAsFromSave)
+            return "saveAsFromSave left set";
+        const bool many = t.tileCount > 1, room = t.tileCount < 255;
+        const struct {
+            const char *name;
+            bool enabled;
+        } states[] = {
+            {"mnuTilesetDelete", many}, {"mnuEditCut", many},        {"tbToolBarDelete", many},
+            {"tbToolBarCut", many},     {"mnuTilesetAdd", room},     {"mnuTilesetInsert", room},
+            {"tbToolBarAdd", room},     {"tbToolBarInsert", room},   {"mnuEditCopy", true},
+            {"tbToolBarCopy", true},
+        };
+        for (const auto &state : states)
+            if (item(QLatin1String(state.name))->isEnabled() != state.enabled)
+                return std::string(state.name) + " enabled state does not follow the count "
+                       + std::to_string(t.tileCount);
+        const bool paste = item(QStringLiteral("mnuEditPaste"))->isEnabled();
+        if (paste != item(QStringLiteral("tbToolBarPaste"))->isEnabled())
+            return "Paste menu item and toolbar button disagree";
+        if (pasteSeen && !paste)
+            return "Paste was disabled again";
+        pasteSeen = paste;
+        const QString caption = QLatin1Char('[') + t.fileName + QStringLiteral("] - Quorvex: Tileset Editor");
+        if (window->isVisible() && window->windowTitle() != caption)
+            return "caption " + window->windowTitle().toStdString() + " does not name " + t.fileName.toStdString();
+        return {};
+    }
+
+    std::string viewFault()
+    {
+        const Tileset &t = record();
+        if (view("picTile")->image() != expectedEditView(t))
+            return "edit view differs from the current tile";
+        const QImage sheet = view("picTileset")->image();
+        const QImage expected = expectedTilesetView(t);
+        for (int index = 0; index < kTileSlots; ++index) {
+            const QRect cell(cellLeft(index), cellTop(index), 16, 16);
+            if (sheet.copy(cell) != expected.copy(cell))
+                return "tileset view cell " + std::to_string(index) + " is stale";
+        }
+        TileView *sheetView = view("picTileset");
+        const int cells[] = {t.solidStart, t.hurtyStart, t.currentTile};
+        const char *names[] = {"solid", "hurty", "cursor"};
+        for (int i = 0; i < 3; ++i)
+            if (sheetView->outlinePosition(i) != QPoint(cellLeft(cells[i]), cellTop(cells[i])))
+                return std::string(names[i]) + " outline is not on its cell";
+        if (sheetView->isOutlineVisible(0) != item(QStringLiteral("mnuViewSolid"))->isChecked()
+            || sheetView->isOutlineVisible(1) != item(QStringLiteral("mnuViewHurty"))->isChecked()
+            || !sheetView->isOutlineVisible(2))
+            return "outline visibility does not follow the View menu";
+        return {};
+    }
+
+    // Save As to a fixed name, then Open it again: the same tiles and starts.
+    std::string roundTripFault()
+    {
+        const Tileset before = record();
+        const QString path = folder.filePath(QStringLiteral("kvqround.bin"));
+        dialog->queue = {path};
+        item(QStringLiteral("mnuFileSaveAs"))->trigger();
+        if (!dialog->queue.empty())
+            return "Save As did not show its dialog";
+        QFile written(path);
+        if (written.size() != 12 + 8 * before.tileCount)
+            return "saved file has " + std::to_string(written.size()) + " bytes for "
+                   + std::to_string(before.tileCount) + " tiles";
+        prompts->queue = {MessageAnswer::No};
+        dialog->queue = {path};
+        item(QStringLiteral("mnuFileOpen"))->trigger();
+        if (!prompts->queue.empty() || !dialog->queue.empty())
+            return "Open did not ask as expected";
+        const Tileset &after = record();
+        if (after.tileCount != before.tileCount || after.solidStart != before.solidStart
+            || after.hurtyStart != before.hurtyStart || after.currentTile != 0)
+            return "Open after Save gave another count, starts or current tile";
+        if (!std::equal(before.tiles.begin(), before.tiles.end(), after.tiles.begin()))
+            return "Open after Save gave other pixels";
+        return {};
+    }
+
+    // Runs `action` while a context menu or modal window it opens is answered
+    // at random: a context menu item is chosen or the menu dismissed; a modal
+    // window is closed.
+    template <typename Action>
+    void withModalsAnswered(Action action)
+    {
+        const int choice = pick(rng, 3);
+        QTimer::singleShot(0, window.get(), [choice] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                const QList<QAction *> items = menu->actions();
+                if (choice < items.size())
+                    items[choice]->trigger();
+                menu->close();
+            }
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                modal->reject();
+        });
+        action();
+        // Drops the answer if nothing modal opened, so it cannot act later.
+        QCoreApplication::processEvents();
+        // A closed popup can keep the focus on the offscreen platform; the
+        // user's next key goes to the main window, as on a desktop.
+        if (window->isVisible() && !window->isActiveWindow()) {
+            window->activateWindow();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    Qt::MouseButtons randomButtons()
+    {
+        static const Qt::MouseButtons states[] = {
+            Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
+            Qt::LeftButton | Qt::RightButton, Qt::LeftButton | Qt::MiddleButton, Qt::NoButton};
+        return states[pick(rng, 7)];
+    }
+
+    QPointF randomPoint(double width, double height)
+    {
+        const double x = std::uniform_real_distribution<double>(-24, width + 24)(rng);
+        const double y = std::uniform_real_distribution<double>(-24, height + 24)(rng);
+        return chance(rng, 0.5) ? QPointF(std::round(x), std::round(y)) : QPointF(x, y);
+    }
+
+    void mouseStroke(TileView *target, double width, double height)
+    {
+        const Qt::MouseButtons held = randomButtons();
+        const Qt::MouseButton first =
+            held.testFlag(Qt::LeftButton) ? Qt::LeftButton
+                                          : (held.testFlag(Qt::RightButton) ? Qt::RightButton
+                                                                            : Qt::MiddleButton);
+        const Qt::KeyboardModifiers modifiers =
+            chance(rng, 0.2) ? Qt::ShiftModifier | Qt::ControlModifier : Qt::NoModifier;
+        QPointF point = randomPoint(width, height);
+        if (held != Qt::NoButton)
+            withModalsAnswered([&] {
+                quorvex::test::sendMouseEvent(target, QEvent::MouseButtonPress, point, first, held, modifiers);
+            });
+        const int moves = pick(rng, 6);
+        for (int i = 0; i < moves; ++i) {
+            point = randomPoint(width, height);
+            withModalsAnswered([&] {
+                quorvex::test::sendMouseEvent(target, QEvent::MouseMove, point, Qt::NoButton, held, modifiers);
+            });
+        }
+        if (held != Qt::NoButton)
+            quorvex::test::sendMouseEvent(target, QEvent::MouseButtonRelease, point, first, Qt::NoButton, modifiers);
+    }
+
+    void clickToolbar(const QString &key)
+    {
+        auto *toolbar = window->findChild<QToolBar *>(QStringLiteral("tbToolBar"));
+        QWidget *button = toolbar->widgetForAction(item(QStringLiteral("tbToolBar") + key));
+        withModalsAnswered([&] { QTest::mouseClick(button, Qt::LeftButton); });
+    }
+
+    std::string randomStep()
+    {
+        static const char *commands[] = {"mnuFileNew",    "mnuFileOpen",     "mnuFileSave",
+                                         "mnuFileSaveAs", "mnuEditCut",      "mnuEditCopy",
+                                         "mnuEditPaste",  "mnuTilesetAdd",   "mnuTilesetInsert",
+                                         "mnuTilesetDelete", "mnuViewSolid", "mnuViewHurty"};
+        static const char *keys[] = {"New", "Open", "Save", "Cut", "Copy", "Paste", "Add", "Insert", "Delete"};
+        static const QKeyCombination shortcuts[] = {
+            Qt::CTRL | Qt::Key_N, Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S,
+            Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_V,
+            QKeyCombination(Qt::Key_F1), QKeyCombination(Qt::Key_F2), QKeyCombination(Qt::Key_Delete),
+            QKeyCombination(Qt::Key_F12)};
+        static const char *buttons[] = {"cmdClear", "cmdInvert", "cmdUp", "cmdDown", "cmdLeft",
+                                        "cmdRight", "cmdHorizontal", "cmdVertical",
+                                        "cmdTurnLeft", "cmdTurnRight", "chkRotate"};
+        const int kind = pick(rng, 100);
+        if (kind < 30) {
+            mouseStroke(view("picTile"), 128, 128);
+            return "stroke on the edit view";
+        }
+        if (kind < 48) {
+            mouseStroke(view("picTileset"), 512, 128);
+            return "stroke on the tileset view";
+        }
+        if (kind < 64) {
+            const char *name = buttons[pick(rng, 11)];
+            auto *button = window->findChild<QAbstractButton *>(QLatin1String(name));
+            QTest::mouseClick(button, Qt::LeftButton);
+            return std::string("click ") + name;
+        }
+        // Growing the list now and then keeps the limits within reach.
+        if (kind < 70) {
+            const int adds = 1 + pick(rng, 60);
+            for (int i = 0; i < adds; ++i)
+                item(QStringLiteral("mnuTilesetAdd"))->trigger();
+            return "Add x" + std::to_string(adds);
+        }
+        if (kind < 80) {
+            const char *name = commands[pick(rng, 12)];
+            withModalsAnswered([&] { item(QLatin1String(name))->trigger(); });
+            return std::string("menu ") + name;
+        }
+        if (kind < 88) {
+            const char *key = keys[pick(rng, 9)];
+            clickToolbar(QLatin1String(key));
+            return std::string("toolbar ") + key;
+        }
+        if (kind < 97) {
+            const QKeyCombination key = shortcuts[pick(rng, 10)];
+            withModalsAnswered([&] {
+                QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
+            });
+            return "key " + QKeySequence(key).toString().toStdString();
+        }
+        withModalsAnswered([&] { window->close(); });
+        const bool closed = !window->isVisible();
+        if (closed) {
+            window->show();
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window.get()))
+                return "close (closed, and the window did not come back)";
+        }
+        return closed ? "close (closed, shown again)" : "close (refused)";
+    }
+
+    unsigned seed = 0;
+    Rng rng;
+    QTemporaryDir folder;
+    std::unique_ptr<SessionPrompts> prompts;
+    std::unique_ptr<SessionFileDialog> dialog;
+    std::unique_ptr<FrmMain> window;
+    std::deque<std::string> history;
+    bool pasteSeen = false;
+};
+
+TEST_F(RandomSession, KeepsTheRecordViewsAndFilesSound)
+{
+    const int seconds = soakSeconds();
+    if (seconds > 0)
+        std::printf("random session: seed %u for %d s\n", seed, seconds);
+    QElapsedTimer clock;
+    clock.start();
+    const int steps = 3000;
+    for (int step = 0; seconds > 0 ? clock.elapsed() < seconds * 1000LL : step < steps; ++step) {
+        note(randomStep());
+        std::string fault = invariantFault();
+        ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
+        if (step % 20 == 0) {
+            fault = viewFault();
+            ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
+        }
+        if (step % 150 == 149) {
+            note("save and open round trip");
+            fault = roundTripFault();
+            ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
+            fault = viewFault();
+            ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
+        }
+    }
+}
+
+} // namespace
