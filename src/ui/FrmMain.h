@@ -21,6 +21,8 @@ class QToolButton;
 
 namespace quorvex {
 
+class ProgramStarter;
+class Registry;
 class TileView;
 
 // The editor's one working window. It owns the tileset record and offers the
@@ -114,6 +116,15 @@ public:
     Prompts &prompts() { return *prompts_; }
     FileDialog &fileDialog() { return *fileDialog_; }
 
+    // The registry and the program starter behind the About box's System
+    // Info; null (the default) means this platform's own. Tests pass
+    // stand-ins, which must outlive the window.
+    void setSystemServices(Registry *registry, ProgramStarter *programs)
+    {
+        registry_ = registry;
+        programs_ = programs;
+    }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -135,6 +146,8 @@ private:
     std::unique_ptr<FileDialog> ownFileDialog_;
     Prompts *prompts_ = nullptr;
     FileDialog *fileDialog_ = nullptr;
+    Registry *registry_ = nullptr;
+    ProgramStarter *programs_ = nullptr;
 
     // Controls, named as the user-visible objects they are (object names match).
     TileView *picTile = nullptr;

@@ -1,0 +1,28 @@
+#include "ui/ProgramStarter.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace quorvex {
+
+bool SystemProgramStarter::start(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    // QProcess looks a bare name up on the PATH; an absolute path keeps the
+    // program the very file the text names.
+    return QProcess::startDetached(QFileInfo(path).absoluteFilePath(), {});
+}
+
+bool SystemProgramStarter::filePresent(const QString &path) const
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+QString SystemProgramStarter::findOnPath(const QString &name) const
+{
+    return QStandardPaths::findExecutable(name);
+}
+
+} // namespace quorvex
