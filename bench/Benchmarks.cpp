@@ -65,9 +65,8 @@ void PackAndUnpack255Tiles(benchmark::State &state)
 }
 BENCHMARK(PackAndUnpack255Tiles);
 
-void Transform(benchmark::State &state)
+void Transform(benchmark::State &state, TileTransform transform)
 {
-    const auto transform = static_cast<TileTransform>(state.range(0));
     Tileset tileset = randomTileset(8);
     NoWindow window;
     for (auto _ : state) {
@@ -75,8 +74,16 @@ void Transform(benchmark::State &state)
         benchmark::DoNotOptimize(tileset.tiles.data());
     }
 }
-BENCHMARK(Transform)->DenseRange(static_cast<int>(TileTransform::Clear),
-                                 static_cast<int>(TileTransform::TurnRight));
+BENCHMARK_CAPTURE(Transform, Clear, TileTransform::Clear);
+BENCHMARK_CAPTURE(Transform, Invert, TileTransform::Invert);
+BENCHMARK_CAPTURE(Transform, Up, TileTransform::Up);
+BENCHMARK_CAPTURE(Transform, Down, TileTransform::Down);
+BENCHMARK_CAPTURE(Transform, Left, TileTransform::Left);
+BENCHMARK_CAPTURE(Transform, Right, TileTransform::Right);
+BENCHMARK_CAPTURE(Transform, Horizontal, TileTransform::Horizontal);
+BENCHMARK_CAPTURE(Transform, Vertical, TileTransform::Vertical);
+BENCHMARK_CAPTURE(Transform, TurnLeft, TileTransform::TurnLeft);
+BENCHMARK_CAPTURE(Transform, TurnRight, TileTransform::TurnRight);
 
 void InsertAtTile0Of254(benchmark::State &state)
 {

@@ -23,27 +23,35 @@ for _ in $(seq 50); do
 done
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
-# One warm-up launch each, so both start from a warm file cache.
+# One warm-up launch each, so all start from a warm file cache.
 "$probe" "Quorvex: Tileset Editor" "$editor" >/dev/null
 "$probe" "Bare Qt Window" "$bare" >/dev/null
+"$probe" "Bare Qt Window With Text" "$bare" --with-text >/dev/null
 
 editor_runs=$(mktemp)
 bare_runs=$(mktemp)
+text_runs=$(mktemp)
 for _ in $(seq "$runs"); do
     "$probe" "Quorvex: Tileset Editor" "$editor" >>"$editor_runs"
     "$probe" "Bare Qt Window" "$bare" >>"$bare_runs"
+    "$probe" "Bare Qt Window With Text" "$bare" --with-text >>"$text_runs"
 done
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
 e_ms=$(cut -d' ' -f1 "$editor_runs" | median)
 b_ms=$(cut -d' ' -f1 "$bare_runs" | median)
+t_ms=$(cut -d' ' -f1 "$text_runs" | median)
 e_kb=$(cut -d' ' -f2 "$editor_runs" | median)
 b_kb=$(cut -d' ' -f2 "$bare_runs" | median)
-rm -f "$editor_runs" "$bare_runs"
+t_kb=$(cut -d' ' -f2 "$text_runs" | median)
+rm -f "$editor_runs" "$bare_runs" "$text_runs"
 
-printf '%-22s %12s %12s\n' "" "start-up ms" "memory kB"
-printf '%-22s %12s %12s\n' "bare Qt window" "$b_ms" "$b_kb"
-printf '%-22s %12s %12s\n' "editor" "$e_ms" "$e_kb"
+printf '%-26s %12s %12s\n' "" "start-up ms" "memory kB"
+printf '%-26s %12s %12s\n' "bare Qt window" "$b_ms" "$b_kb"
+printf '%-26s %12s %12s\n' "bare window with text" "$t_ms" "$t_kb"
+printf '%-26s %12s %12s\n' "editor" "$e_ms" "$e_kb"
 awk -v a="$e_ms" -v b="$b_ms" -v c="$e_kb" -v d="$b_kb" \
-    'BEGIN { printf "%-22s %12.2f %12.2f\n", "editor / bare", a / b, c / d }'
+    'BEGIN { printf "%-26s %12.2f %12.2f\n", "editor / bare", a / b, c / d }'
+awk -v a="$e_ms" -v b="$t_ms" -v c="$e_kb" -v d="$t_kb" \
+    'BEGIN { printf "%-26s %12.2f %12.2f\n", "editor / bare with text", a / b, c / d }'
 echo "(medians of $runs launches each, alternating)"
