@@ -24,7 +24,7 @@ namespace {
 // measure the commands alone.
 class NoWindow : public TileViews, public Outlines, public Availability, public Prompts
 {
-public:
+  public:
     void editTile(int) override {}
     void drawTile(int) override {}
     void drawTileset(int) override {}
@@ -117,7 +117,8 @@ BENCHMARK(DeleteAtTile0Of254);
 
 // The real main window on the offscreen platform; the events and paints
 // included, so the two cases compare as the user feels them.
-struct ShownWindow {
+struct ShownWindow
+{
     NoWindow prompts;
     std::unique_ptr<FrmMain> window;
     ShownWindow()
@@ -138,8 +139,8 @@ void PaintEventInEditView(benchmark::State &state)
     TileView *picTile = shown.view("picTile");
     int i = 0;
     for (auto _ : state) {
-        const QPointF local = QPointF(8 + 16 * (i % 8), 8 + 16 * ((i / 8) % 8))
-                              + QPointF(picTile->drawingAreaOrigin());
+        const QPointF local = QPointF(8 + 16 * (i % 8), 8 + 16 * ((i / 8) % 8)) +
+                              QPointF(picTile->drawingAreaOrigin());
         const Qt::MouseButton button = (i & 64) ? Qt::RightButton : Qt::LeftButton;
         QMouseEvent press(QEvent::MouseButtonPress, local, picTile->mapToGlobal(local), button,
                           button, Qt::NoModifier);

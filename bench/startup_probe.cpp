@@ -33,9 +33,9 @@ std::string windowTitle(Display *display, Window window)
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format,
-                           &items, &after, &data) == Success
-        && data) {
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &items,
+                           &after, &data) == Success &&
+        data) {
         title.assign(reinterpret_cast<char *>(data), items);
         XFree(data);
     }
@@ -103,9 +103,9 @@ int main(int argc, char **argv)
             const std::string title = windowTitle(display, event.xmap.window);
             if (title.find(wanted) == std::string::npos)
                 continue;
-            const double ms = std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - start)
-                                  .count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
             const long rss = residentKilobytes(child);
             std::printf("%.1f %ld\n", ms, rss);
             kill(child, SIGTERM);

@@ -23,7 +23,8 @@ int main(int argc, char **argv)
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
         if (!out.mkpath(folder))
             return 1;
-        const QImage scaled = icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage scaled =
+            icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         if (!scaled.save(out.filePath(folder + QStringLiteral("/quorvex-tileset-editor.png"))))
             return 1;
     }

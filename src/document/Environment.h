@@ -13,7 +13,7 @@ namespace quorvex {
 // refreshes its view at its end.
 class TileViews
 {
-public:
+  public:
     virtual ~TileViews() = default;
     // Draws tile slot `index` magnified in the edit view.
     virtual void editTile(int index) = 0;
@@ -23,12 +23,17 @@ public:
     virtual void drawTileset(int from) = 0;
 };
 
-enum class OutlineId { Cursor, Solid, Hurty };
+enum class OutlineId
+{
+    Cursor,
+    Solid,
+    Hurty
+};
 
 // The three outlines over the tileset view.
 class Outlines
 {
-public:
+  public:
     virtual ~Outlines() = default;
     // Puts the outline on the cell of a slot index 0..255.
     virtual void placeOutline(OutlineId outline, int index) = 0;
@@ -39,7 +44,7 @@ public:
 // Enabled states of the commands that depend on the number of tiles, and of Paste.
 class Availability
 {
-public:
+  public:
     virtual ~Availability() = default;
     virtual void only1Tile() = 0;        // Delete and Cut off
     virtual void moreThan1Tile() = 0;    // Delete and Cut on
@@ -50,16 +55,33 @@ public:
 
 class Caption
 {
-public:
+  public:
     virtual ~Caption() = default;
     virtual void setCaption(const QString &caption) = 0;
 };
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
-enum class MessageIcon { None, Exclamation, Warning };
-enum class MessageAnswer { Ok, Yes, No, Cancel };
+enum class MessageButtons
+{
+    Ok,
+    YesNo,
+    YesNoCancel
+};
+enum class MessageIcon
+{
+    None,
+    Exclamation,
+    Warning
+};
+enum class MessageAnswer
+{
+    Ok,
+    Yes,
+    No,
+    Cancel
+};
 
-struct Message {
+struct Message
+{
     QString text;
     QString title;
     MessageButtons buttons = MessageButtons::Ok;
@@ -70,12 +92,13 @@ struct Message {
 // close button give Cancel where there is one, otherwise No, otherwise Ok.
 class Prompts
 {
-public:
+  public:
     virtual ~Prompts() = default;
     virtual MessageAnswer showMessage(const Message &message) = 0;
 };
 
-struct FileFilter {
+struct FileFilter
+{
     QString description;
     QString pattern;
 };
@@ -84,7 +107,7 @@ struct FileFilter {
 // into it and starts from that path the next time, for every command.
 class FileDialog
 {
-public:
+  public:
     virtual ~FileDialog() = default;
     // The chosen path, or no value when the user cancelled.
     virtual std::optional<QString> choose(const QString &title, const FileFilter &filter) = 0;

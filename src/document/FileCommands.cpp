@@ -12,7 +12,7 @@ namespace {
 // false however Save As ends, also when it throws.
 class SaveAsFromSave
 {
-public:
+  public:
     explicit SaveAsFromSave(Tileset &tileset) : tileset_(tileset)
     {
         tileset_.saveAsFromSave = true;
@@ -21,7 +21,7 @@ public:
     SaveAsFromSave(const SaveAsFromSave &) = delete;
     SaveAsFromSave &operator=(const SaveAsFromSave &) = delete;
 
-private:
+  private:
     Tileset &tileset_;
 };
 

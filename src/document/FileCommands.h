@@ -32,7 +32,7 @@ enum class SaveOutcome
 
 class FileCommands
 {
-public:
+  public:
     FileCommands(Tileset &tileset, TileViews &views, Outlines &outlines, Availability &availability,
                  Caption &caption, Prompts &prompts, FileDialog &dialog)
         : tileset_(tileset), views_(views), outlines_(outlines), availability_(availability),
@@ -47,7 +47,7 @@ public:
     // The check before every close of the window: true lets it close.
     bool queryUnload();
 
-private:
+  private:
     // Asks "Save current Tileset?" and saves on Yes. True when the asking
     // command may go on: after No, and after Yes unless the save failed to
     // write (unsaved work is never thrown away after a failed save).

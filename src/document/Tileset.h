@@ -26,7 +26,8 @@ constexpr int pixelOffset(int row, int column)
 
 // The one document of the editor. The main window owns it for the whole run;
 // commands read and change it in place.
-struct Tileset {
+struct Tileset
+{
     std::uint8_t tileCount = 0;
     std::uint8_t solidStart = 0;
     std::uint8_t hurtyStart = 0;

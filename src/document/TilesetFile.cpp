@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -105,6 +106,13 @@ FileError writeTilesetFile(Tileset &tileset, const QByteArray &header, const QSt
 
 FileError readTilesetFile(const QString &path, QByteArray &bytes)
 {
+    // A pipe or a device is no tileset, and opening a pipe would block the
+    // window until some other program wrote to it.
+    std::error_code error;
+    const auto type = std::filesystem::status(QFile::encodeName(path).toStdString(), error).type();
+    if (!error && type != std::filesystem::file_type::regular &&
+        type != std::filesystem::file_type::directory)
+        return QStringLiteral("It is not a regular file.");
     QFile file(path);
     // Unbuffered, so that no read-ahead takes more of a large file than the
     // bytes a tileset can use.

@@ -21,7 +21,7 @@ class FrmAbout : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     // A null service means this platform's own: message boxes over this box,
     // its registry (none here) and real processes. Tests pass stand-ins,
     // which must outlive the box.
@@ -36,7 +36,7 @@ public:
     // Escape, and any request to close the box, press OK.
     void reject() override;
 
-private:
+  private:
     void buildControls();
     void formLoad();
 

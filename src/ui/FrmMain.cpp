@@ -11,8 +11,7 @@
 
 namespace quorvex {
 
-FrmMain::FrmMain(Prompts *prompts, FileDialog *fileDialog, QWidget *parent)
-    : QMainWindow(parent)
+FrmMain::FrmMain(Prompts *prompts, FileDialog *fileDialog, QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     if (!prompts) {

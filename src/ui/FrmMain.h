@@ -37,7 +37,7 @@ class FrmMain : public QMainWindow,
 {
     Q_OBJECT
 
-public:
+  public:
     // The message boxes and the file dialog default to the real ones; tests
     // pass scripted stand-ins. Either pointer must outlive the window.
     explicit FrmMain(Prompts *prompts = nullptr, FileDialog *fileDialog = nullptr,
@@ -125,10 +125,10 @@ public:
         programs_ = programs;
     }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     void buildControls();
     void buildMenus();
     void buildToolBar();

@@ -6,6 +6,7 @@
 #include "document/CellGeometry.h"
 #include "ui/Pictures.h"
 #include "ui/TileView.h"
+#include "ui/ViewColours.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -68,8 +69,8 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &caption,
 
 void FrmMain::buildControls()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(applicationIcon())));
 
     auto *inner = new QWidget(this);
@@ -90,9 +91,9 @@ void FrmMain::buildControls()
     picTileset->setObjectName(QStringLiteral("picTileset"));
     picTileset->move(8, 192);
     // Drawn in this order, so the cursor lies over the two markers.
-    solidOutline_ = picTileset->addOutline(QColor(255, 255, 0), kCellSize, 2, false);
-    hurtyOutline_ = picTileset->addOutline(QColor(192, 192, 0), kCellSize, 2, false);
-    cursorOutline_ = picTileset->addOutline(QColor(255, 128, 0), kCellSize, 2, true);
+    solidOutline_ = picTileset->addOutline(kSolidOutline, kCellSize, 2, false);
+    hurtyOutline_ = picTileset->addOutline(kHurtyOutline, kCellSize, 2, false);
+    cursorOutline_ = picTileset->addOutline(kCursorOutline, kCellSize, 2, true);
     // As built: cursor, solid and hurty on cells 0, 1 and 2; the load moves them to 0.
     placeOutline(OutlineId::Cursor, 0);
     placeOutline(OutlineId::Solid, 1);
@@ -106,8 +107,8 @@ void FrmMain::buildControls()
                                     QStringLiteral("Turn Left"), {288, 56, 25, 25});
     cmdTurnRight = makePictureButton(inner, "cmdTurnRight", ButtonPicture::TurnRight,
                                      QStringLiteral("Turn Right"), {368, 56, 25, 25});
-    cmdLeft = makePictureButton(inner, "cmdLeft", ButtonPicture::Left,
-                                QStringLiteral("Shift Left"), {272, 98, 22, 22});
+    cmdLeft = makePictureButton(inner, "cmdLeft", ButtonPicture::Left, QStringLiteral("Shift Left"),
+                                {272, 98, 22, 22});
     chkRotate = new QCheckBox(QStringLiteral("Rotate"), inner);
     chkRotate->setObjectName(QStringLiteral("chkRotate"));
     chkRotate->setGeometry(312, 96, 57, 25);
@@ -115,8 +116,8 @@ void FrmMain::buildControls()
     chkRotate->setFocusPolicy(Qt::NoFocus);
     cmdRight = makePictureButton(inner, "cmdRight", ButtonPicture::Right,
                                  QStringLiteral("Shift Right"), {384, 98, 22, 22});
-    cmdDown = makePictureButton(inner, "cmdDown", ButtonPicture::Down,
-                                QStringLiteral("Shift Down"), {330, 144, 22, 22});
+    cmdDown = makePictureButton(inner, "cmdDown", ButtonPicture::Down, QStringLiteral("Shift Down"),
+                                {330, 144, 22, 22});
     cmdVertical =
         makeButton(inner, "cmdVertical", QStringLiteral("Flip Vertical"), {464, 48, 57, 41});
     cmdHorizontal =
@@ -149,19 +150,25 @@ void FrmMain::buildMenus()
 
     QMenu *mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileNew = makeAction(mnuFile, "mnuFileNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuFileOpen = makeAction(mnuFile, "mnuFileOpen", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileNew = makeAction(mnuFile, "mnuFileNew", QStringLiteral("&New"),
+                            QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpen = makeAction(mnuFile, "mnuFileOpen", QStringLiteral("&Open..."),
+                             QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
-    mnuFileSave = makeAction(mnuFile, "mnuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSave = makeAction(mnuFile, "mnuFileSave", QStringLiteral("&Save"),
+                             QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSaveAs = makeAction(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
     mnuFileExit = makeAction(mnuFile, "mnuFileExit", QStringLiteral("E&xit"));
 
     QMenu *mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditCut = makeAction(mnuEdit, "mnuEditCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuEditCopy = makeAction(mnuEdit, "mnuEditCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuEditPaste = makeAction(mnuEdit, "mnuEditPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnuEditCut = makeAction(mnuEdit, "mnuEditCut", QStringLiteral("Cu&t"),
+                            QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuEditCopy = makeAction(mnuEdit, "mnuEditCopy", QStringLiteral("&Copy"),
+                             QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuEditPaste = makeAction(mnuEdit, "mnuEditPaste", QStringLiteral("&Paste"),
+                              QKeySequence(Qt::CTRL | Qt::Key_V));
     mnuEditCut->setEnabled(false);
     mnuEditPaste->setEnabled(false);
 
@@ -174,20 +181,27 @@ void FrmMain::buildMenus()
 
     QMenu *mnuTileset = bar->addMenu(QStringLiteral("&Tileset"));
     mnuTileset->setObjectName(QStringLiteral("mnuTileset"));
-    mnuTilesetAdd = makeAction(mnuTileset, "mnuTilesetAdd", QStringLiteral("&Add a Tile"), QKeySequence(Qt::Key_F1));
-    mnuTilesetInsert = makeAction(mnuTileset, "mnuTilesetInsert", QStringLiteral("&Insert a Tile"), QKeySequence(Qt::Key_F2));
-    mnuTilesetDelete = makeAction(mnuTileset, "mnuTilesetDelete", QStringLiteral("&Delete Current Tile"), QKeySequence(Qt::Key_Delete));
+    mnuTilesetAdd = makeAction(mnuTileset, "mnuTilesetAdd", QStringLiteral("&Add a Tile"),
+                               QKeySequence(Qt::Key_F1));
+    mnuTilesetInsert = makeAction(mnuTileset, "mnuTilesetInsert", QStringLiteral("&Insert a Tile"),
+                                  QKeySequence(Qt::Key_F2));
+    mnuTilesetDelete =
+        makeAction(mnuTileset, "mnuTilesetDelete", QStringLiteral("&Delete Current Tile"),
+                   QKeySequence(Qt::Key_Delete));
     mnuTilesetDelete->setEnabled(false);
 
     QMenu *mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpAbout = makeAction(mnuHelp, "mnuHelpAbout", QStringLiteral("&About "), QKeySequence(Qt::Key_F12));
+    mnuHelpAbout =
+        makeAction(mnuHelp, "mnuHelpAbout", QStringLiteral("&About "), QKeySequence(Qt::Key_F12));
 
     // Never in the menu bar: only the tileset view's context menu.
     mnuTilesetPopup = new QMenu(QStringLiteral("Tileset PopUp"), this);
     mnuTilesetPopup->setObjectName(QStringLiteral("mnuTilesetPopup"));
-    mnuTilesetPopupSolid = makeAction(mnuTilesetPopup, "mnuTilesetPopupSolid", QStringLiteral("Set as Start of Solid Tiles"));
-    mnuTilesetPopupHurty = makeAction(mnuTilesetPopup, "mnuTilesetPopupHurty", QStringLiteral("Set as Start of Hurty Tiles"));
+    mnuTilesetPopupSolid = makeAction(mnuTilesetPopup, "mnuTilesetPopupSolid",
+                                      QStringLiteral("Set as Start of Solid Tiles"));
+    mnuTilesetPopupHurty = makeAction(mnuTilesetPopup, "mnuTilesetPopupHurty",
+                                      QStringLiteral("Set as Start of Hurty Tiles"));
 
     connect(mnuFileNew, &QAction::triggered, this, &FrmMain::mnuFileNewClick);
     connect(mnuFileOpen, &QAction::triggered, this, &FrmMain::mnuFileOpenClick);
@@ -217,16 +231,24 @@ void FrmMain::buildToolBar()
     tbToolBar->setIconSize(QSize(16, 16));
     tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    struct Entry {
+    struct Entry
+    {
         const char *key;
         const char *toolTip;
         bool enabled;
     };
     static constexpr Entry entries[] = {
-        {"New", "New", true},      {"Open", "Open", true},   {"Save", "Save", true},
-        {nullptr, nullptr, true},  {"Cut", "Cut", false},    {"Copy", "Copy", true},
-        {"Paste", "Paste", false}, {nullptr, nullptr, true}, {"Add", "Add a Tile", true},
-        {"Insert", "Insert a Tile", true}, {"Delete", "Delete Current Tile", false},
+        {"New", "New", true},
+        {"Open", "Open", true},
+        {"Save", "Save", true},
+        {nullptr, nullptr, true},
+        {"Cut", "Cut", false},
+        {"Copy", "Copy", true},
+        {"Paste", "Paste", false},
+        {nullptr, nullptr, true},
+        {"Add", "Add a Tile", true},
+        {"Insert", "Insert a Tile", true},
+        {"Delete", "Delete Current Tile", false},
     };
     for (const Entry &entry : entries) {
         if (!entry.key) {
@@ -234,8 +256,8 @@ void FrmMain::buildToolBar()
             continue;
         }
         const QString key = QLatin1String(entry.key);
-        QAction *button = tbToolBar->addAction(QIcon(QPixmap::fromImage(toolbarIcon(key))),
-                                               QString());
+        QAction *button =
+            tbToolBar->addAction(QIcon(QPixmap::fromImage(toolbarIcon(key))), QString());
         button->setObjectName(QStringLiteral("tbToolBar") + key);
         button->setData(key);
         button->setToolTip(QLatin1String(entry.toolTip));

@@ -5,16 +5,11 @@
 #include "editing/Painting.h"
 #include "editing/TileCommands.h"
 #include "ui/TileView.h"
+#include "ui/ViewColours.h"
 
 #include <QCheckBox>
-#include <QColor>
 
 namespace quorvex {
-
-namespace {
-const QColor kPixelOn(0, 0, 0);
-const QColor kPixelOff(255, 255, 255);
-} // namespace
 
 void FrmMain::cmdClearClick()
 {

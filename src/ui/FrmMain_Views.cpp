@@ -6,15 +6,13 @@
 #include "document/CellGeometry.h"
 #include "document/PointerMath.h"
 #include "ui/TileView.h"
+#include "ui/ViewColours.h"
 
 #include <QMenu>
 
 namespace quorvex {
 
 namespace {
-const QColor kPixelOn(0, 0, 0);
-const QColor kPixelOff(255, 255, 255);
-const QColor kCellNotInUse(192, 192, 192);
 constexpr int kEditSquare = 16;
 constexpr int kSheetBlock = 2;
 
@@ -106,8 +104,8 @@ void FrmMain::picTilesetMouseMove(int buttons, int /*shift*/, QPointF position)
         return;
     const auto column = cellCoordinate(position.x(), kCellSize);
     const auto row = cellCoordinate(position.y(), kCellSize);
-    if (!column || !row || *column < 0 || *column >= kSheetColumns || *row < 0
-        || *row >= kSheetRows)
+    if (!column || !row || *column < 0 || *column >= kSheetColumns || *row < 0 ||
+        *row >= kSheetRows)
         return;
     const int index = kSheetColumns * *row + *column;
     if (index >= tileset_.tileCount)

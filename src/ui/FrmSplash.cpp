@@ -37,8 +37,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, double points, int left, in
 
 } // namespace
 
-FrmSplash::FrmSplash(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+FrmSplash::FrmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(610, 309);

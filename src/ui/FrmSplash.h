@@ -12,10 +12,10 @@ class FrmSplash : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit FrmSplash(QWidget *parent = nullptr);
 
-private:
+  private:
     QFrame *fraMainFrame = nullptr;
     QLabel *picLogo = nullptr;
     QLabel *lblProductName = nullptr;

@@ -7,7 +7,7 @@ namespace quorvex {
 // Starting other programs and looking for their files.
 class ProgramStarter
 {
-public:
+  public:
     virtual ~ProgramStarter() = default;
     // Starts the program file at `path` with no arguments and returns at once,
     // without waiting for it; false when it could not be started.
@@ -24,7 +24,7 @@ public:
 // never looked up on the PATH.
 class SystemProgramStarter : public ProgramStarter
 {
-public:
+  public:
     bool start(const QString &path) override;
     bool filePresent(const QString &path) const override;
     QString findOnPath(const QString &name) const override;

@@ -59,8 +59,8 @@ std::optional<QString> QtFileDialog::choose(const QString &title, const FileFilt
     // The open kind for both commands; AnyFile lets a new name be typed.
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(filter.description.section(QLatin1Char('('), 0, 0).trimmed()
-                         + QStringLiteral(" (") + filter.pattern + QLatin1Char(')'));
+    dialog.setNameFilter(filter.description.section(QLatin1Char('('), 0, 0).trimmed() +
+                         QStringLiteral(" (") + filter.pattern + QLatin1Char(')'));
     if (!path_.isEmpty()) {
         const QFileInfo info(path_);
         dialog.setDirectory(info.absolutePath());

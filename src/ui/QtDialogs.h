@@ -9,11 +9,11 @@ namespace quorvex {
 // Message boxes shown with QMessageBox, modal over the owner window.
 class QtPrompts : public Prompts
 {
-public:
+  public:
     explicit QtPrompts(QWidget *owner) : owner_(owner) {}
     MessageAnswer showMessage(const Message &message) override;
 
-private:
+  private:
     QWidget *owner_;
 };
 
@@ -21,13 +21,13 @@ private:
 // does not exist yet, for Save As too, and starts from the last path.
 class QtFileDialog : public FileDialog
 {
-public:
+  public:
     explicit QtFileDialog(QWidget *owner) : owner_(owner) {}
     std::optional<QString> choose(const QString &title, const FileFilter &filter) override;
     void setPath(const QString &path) override { path_ = path; }
     QString path() const override { return path_; }
 
-private:
+  private:
     QWidget *owner_;
     QString path_;
 };

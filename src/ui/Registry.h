@@ -28,7 +28,7 @@ constexpr std::size_t kRegistryBufferSize = 1024;
 
 class Registry
 {
-public:
+  public:
     using Key = std::uint32_t;
 
     virtual ~Registry() = default;
@@ -46,7 +46,7 @@ public:
 // The registry of this platform, which has none: it holds no keys.
 class EmptyRegistry : public Registry
 {
-public:
+  public:
     std::optional<Key> openKey(RegistryRoot, const QByteArray &) override { return std::nullopt; }
     bool queryValue(Key, const QByteArray &, std::uint32_t &, std::span<std::uint8_t>) override
     {
@@ -60,7 +60,7 @@ public:
 // open so a test can see that every one was closed.
 class InMemoryRegistry : public Registry
 {
-public:
+  public:
     // Creates the key when needed; an empty name is the key's default value.
     void setValue(RegistryRoot root, const QByteArray &keyPath, const QByteArray &valueName,
                   std::uint32_t type, const QByteArray &data);
@@ -76,7 +76,7 @@ public:
     // Closing a key that was not open (or was closed already) counts here.
     int badCloses() const { return badCloses_; }
 
-private:
+  private:
     struct Value
     {
         std::uint32_t type = 0;

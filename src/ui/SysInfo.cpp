@@ -12,14 +12,14 @@ namespace {
 // Closes an opened key on every way out.
 class OpenKey
 {
-public:
+  public:
     OpenKey(Registry &registry, Registry::Key key) : registry_(registry), key_(key) {}
     ~OpenKey() { registry_.closeKey(key_); }
     OpenKey(const OpenKey &) = delete;
     OpenKey &operator=(const OpenKey &) = delete;
     Registry::Key key() const { return key_; }
 
-private:
+  private:
     Registry &registry_;
     Registry::Key key_;
 };

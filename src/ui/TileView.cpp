@@ -128,15 +128,13 @@ void TileView::paintEvent(QPaintEvent *event)
 void TileView::mousePressEvent(QMouseEvent *event)
 {
     const QPointF position = event->position() - QPointF(drawingAreaOrigin());
-    emit mouseDown(static_cast<int>(event->button()), event->modifiers().toInt(),
-                   position);
+    emit mouseDown(static_cast<int>(event->button()), event->modifiers().toInt(), position);
 }
 
 void TileView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF position = event->position() - QPointF(drawingAreaOrigin());
-    emit mouseMove(event->buttons().toInt(), event->modifiers().toInt(),
-                   position);
+    emit mouseMove(event->buttons().toInt(), event->modifiers().toInt(), position);
 }
 
 } // namespace quorvex

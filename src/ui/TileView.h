@@ -19,7 +19,7 @@ class TileView : public QFrame
 {
     Q_OBJECT
 
-public:
+  public:
     TileView(int width, int height, QWidget *parent = nullptr);
 
     // Fills from (x1, y1) to (x2, y2), both corners included, in the kept image.
@@ -46,20 +46,21 @@ public:
     // Position of a point of the drawing area in this widget's coordinates.
     QPoint drawingAreaOrigin() const { return contentsRect().topLeft(); }
 
-signals:
+  signals:
     // Positions are in pixels of the drawing area; buttons as Qt::MouseButtons
     // (1 left, 2 right, 4 middle). A press reports the button pressed, a move
     // the buttons held.
     void mouseDown(int button, int shift, QPointF position);
     void mouseMove(int buttons, int shift, QPointF position);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
-private:
-    struct Outline {
+  private:
+    struct Outline
+    {
         QColor colour;
         QRect rect;
         int thickness = 2;

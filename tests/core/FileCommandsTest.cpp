@@ -2,6 +2,7 @@
 #include "document/NewTileset.h"
 #include "support/RecordingEnvironment.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,7 @@ QByteArray hex(const char *text)
 // The dialog that also notes the flag at each showing, to see who runs whom.
 class FlagNotingDialog : public ScriptedFileDialog
 {
-public:
+  public:
     explicit FlagNotingDialog(const Tileset &tileset) : tileset_(tileset) {}
     std::optional<QString> choose(const QString &title, const FileFilter &filter) override
     {
@@ -36,13 +37,13 @@ public:
     }
     std::vector<bool> flagWhenShown;
 
-private:
+  private:
     const Tileset &tileset_;
 };
 
 class FileCommandsTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
@@ -61,22 +62,6 @@ protected:
 
     FileCommands commands() { return FileCommands(tileset, env, env, env, env, prompts, dialog); }
     QString path(const QString &name) const { return folder.filePath(name); }
-    QStringList entries() const
-    {
-        return QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-    QByteArray fileBytes(const QString &name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
-    void writeFile(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
     // A titled tileset of three tiles, as after an Open of `name`.
     void makeTitled(const QString &fileName)
     {
@@ -95,7 +80,7 @@ protected:
         EXPECT_TRUE(shown.text.contains(reason)) << shown.text.toStdString();
     }
 
-    QTemporaryDir folder;
+    TempFolder folder;
     Tileset tileset;
     RecordingEnvironment env;
     ScriptedPrompts prompts;
@@ -180,7 +165,7 @@ TEST_F(FileCommandsTest, EachAnswerOfTheSaveQuestionForNewOpenAndClose)
             EXPECT_TRUE(dialog.answers.empty());
             EXPECT_EQ(QFile::exists(path("kvqmine1.bin")), c.written);
             if (c.written) {
-                EXPECT_EQ(fileBytes("kvqmine1.bin").at(12), '\x80');
+                EXPECT_EQ(folder.fileBytes("kvqmine1.bin").at(12), '\x80');
             }
             if (failing) {
                 expectWarning(prompts.shown.back(), path(fileName), "No such file or directory");
@@ -222,7 +207,7 @@ TEST_F(FileCommandsTest, OpenReadsTheFileIntoTheRecordAndBringsTheWindowInLine)
     // pixel on, tile 9 its bottom row.
     QByteArray bytes = QByteArray("R5Y_LEVL1") + hex("0A C8 21") + hex("80 00 00 00 00 00 00 00");
     bytes += QByteArray(8 * 8, '\0') + hex("00 00 00 00 00 00 00 FF");
-    writeFile("KVQLevl1.BIN", bytes);
+    folder.writeFile("KVQLevl1.BIN", bytes);
     tileset.currentTile = 0;
     tileset.pixel(0, 5, 5) = 1; // the work being replaced
     prompts.answers = {MessageAnswer::No};
@@ -255,8 +240,8 @@ TEST_F(FileCommandsTest, OpenReadsTheFileIntoTheRecordAndBringsTheWindowInLine)
 
     // Save writes back to the file that was opened, named from its lower-cased name.
     commands().fileSave();
-    EXPECT_EQ(entries(), QStringList({"KVQLevl1.BIN"}));
-    EXPECT_EQ(fileBytes("KVQLevl1.BIN"), bytes);
+    EXPECT_EQ(folder.entries(), QStringList({"KVQLevl1.BIN"}));
+    EXPECT_EQ(folder.fileBytes("KVQLevl1.BIN"), bytes);
 }
 
 TEST_F(FileCommandsTest, OpenSetsTheTileCommandsForTheCountRead)
@@ -272,8 +257,8 @@ TEST_F(FileCommandsTest, OpenSetsTheTileCommandsForTheCountRead)
                  {255, "moreThan1Tile", "fullTileset"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.count);
-        writeFile("kvqcount.bin", QByteArray("R5Y_COUNT") + char(c.count) + hex("00 00") +
-                                      QByteArray(8 * c.count, '\x01'));
+        folder.writeFile("kvqcount.bin", QByteArray("R5Y_COUNT") + char(c.count) + hex("00 00") +
+                                             QByteArray(8 * c.count, '\x01'));
         env.calls.clear();
         prompts.answers = {MessageAnswer::No};
         dialog.answers = {path("kvqcount.bin")};
@@ -288,7 +273,7 @@ TEST_F(FileCommandsTest, OpenSetsTheTileCommandsForTheCountRead)
 
 TEST_F(FileCommandsTest, OpenOfAShortFileReadsTheMissingRowsAsBlankWithoutAMessage)
 {
-    writeFile("kvqshort.bin", QByteArray("R5Y_SHORT") + hex("03 01 02") + hex("FF FF"));
+    folder.writeFile("kvqshort.bin", QByteArray("R5Y_SHORT") + hex("03 01 02") + hex("FF FF"));
     prompts.answers = {MessageAnswer::No};
     dialog.answers = {path("kvqshort.bin")};
     commands().fileOpen();
@@ -303,8 +288,8 @@ TEST_F(FileCommandsTest, OpenOfAShortFileReadsTheMissingRowsAsBlankWithoutAMessa
 // Nothing of the current work is replaced when the chosen file cannot be used.
 TEST_F(FileCommandsTest, OpenThatCannotReadTheFileLeavesEverythingAndSaysWhy)
 {
-    writeFile("kvqempty.bin", QByteArray());
-    writeFile("kvqzero1.bin", QByteArray("R5Y_ZERO1") + hex("00 00 00") + hex("FF"));
+    folder.writeFile("kvqempty.bin", QByteArray());
+    folder.writeFile("kvqzero1.bin", QByteArray("R5Y_ZERO1") + hex("00 00 00") + hex("FF"));
     ASSERT_TRUE(QDir(folder.path()).mkdir("kvqadir1.bin"));
     const struct
     {
@@ -362,7 +347,7 @@ TEST_F(FileCommandsTest, SaveOfAnUntitledTilesetCancelledInTheDialogWritesNothin
         EXPECT_FALSE(tileset.saveAsFromSave);
         EXPECT_EQ(tileset.fileName, kUntitled);
         EXPECT_TRUE(env.calls.empty()) << "no caption set";
-        EXPECT_TRUE(entries().isEmpty());
+        EXPECT_TRUE(folder.entries().isEmpty());
         EXPECT_TRUE(prompts.shown.empty());
     }
 }
@@ -397,22 +382,23 @@ TEST_F(FileCommandsTest, SaveOfAnUntitledTilesetAsksUntilTheNameIsValidThenWrite
     EXPECT_EQ(env.caption, windowCaption(path("Tiles/kvqlevl1.bin")));
     EXPECT_FALSE(tileset.saveAsFromSave);
     EXPECT_EQ(QDir(path("Tiles")).entryList(QDir::Files), QStringList({"kvqlevl1.bin"}));
-    EXPECT_EQ(fileBytes("Tiles/kvqlevl1.bin"),
+    EXPECT_EQ(folder.fileBytes("Tiles/kvqlevl1.bin"),
               QByteArray("R5Y_LEVL1") + hex("01 00 00  80 00 00 00 00 00 00 00"));
 }
 
 TEST_F(FileCommandsTest, SaveAsOfATitledTilesetWritesTheNewFileAndLeavesTheOldOne)
 {
     makeTitled(path("kvqold01.bin"));
-    writeFile("kvqold01.bin", "the old file");
+    folder.writeFile("kvqold01.bin", "the old file");
     dialog.answers = {path("KVQNEW01.bin")};
     commands().fileSaveAs();
     EXPECT_EQ(dialog.flagWhenShown, std::vector<bool>({false}));
     EXPECT_EQ(tileset.fileName, path("kvqnew01.bin"));
     EXPECT_EQ(env.caption, windowCaption(path("kvqnew01.bin")));
-    EXPECT_EQ(fileBytes("kvqold01.bin"), QByteArray("the old file"));
-    EXPECT_EQ(fileBytes("kvqnew01.bin").left(13), QByteArray("R5Y_NEW01") + hex("03 02 00 80"));
-    EXPECT_EQ(fileBytes("kvqnew01.bin").size(), 12 + 24);
+    EXPECT_EQ(folder.fileBytes("kvqold01.bin"), QByteArray("the old file"));
+    EXPECT_EQ(folder.fileBytes("kvqnew01.bin").left(13),
+              QByteArray("R5Y_NEW01") + hex("03 02 00 80"));
+    EXPECT_EQ(folder.fileBytes("kvqnew01.bin").size(), 12 + 24);
 
     // Cancelled: the name and caption stay, nothing is written.
     env.calls.clear();
@@ -420,7 +406,7 @@ TEST_F(FileCommandsTest, SaveAsOfATitledTilesetWritesTheNewFileAndLeavesTheOldOn
     commands().fileSaveAs();
     EXPECT_EQ(tileset.fileName, path("kvqnew01.bin"));
     EXPECT_TRUE(env.calls.empty());
-    EXPECT_EQ(entries(), QStringList({"kvqnew01.bin", "kvqold01.bin"}));
+    EXPECT_EQ(folder.entries(), QStringList({"kvqnew01.bin", "kvqold01.bin"}));
 }
 
 TEST_F(FileCommandsTest, AFailedSaveIsReportedWithThePathAndTheReason)
@@ -442,7 +428,7 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedWithThePathAndTheReason)
     EXPECT_EQ(env.caption, windowCaption(path("missing/kvqnew01.bin")));
     ASSERT_EQ(prompts.shown.size(), 2u);
     expectWarning(prompts.shown[1], path("missing/kvqnew01.bin"), "No such file or directory");
-    EXPECT_EQ(entries(), QStringList({"kvqadir1.bin"}));
+    EXPECT_EQ(folder.entries(), QStringList({"kvqadir1.bin"}));
 }
 
 TEST_F(FileCommandsTest, TheSaveQuestionComesAgainRightAfterASave)

@@ -52,9 +52,9 @@ TEST(NewTileset, CallsTheWindowInItsOrderAndLeavesVisibilityAndCaptionAlone)
     RecordingEnvironment env;
     env.outlineShown = {true, true, false};
     newTileset(t, env, env, env);
-    EXPECT_EQ(env.calls, (std::vector<std::string>{"placeCursor(0)", "only1Tile", "lessThan255Tiles",
-                                                   "placeSolid(0)", "placeHurty(0)",
-                                                   "drawTileset(0)", "editTile(0)"}));
+    EXPECT_EQ(env.calls, (std::vector<std::string>{
+                             "placeCursor(0)", "only1Tile", "lessThan255Tiles", "placeSolid(0)",
+                             "placeHurty(0)", "drawTileset(0)", "editTile(0)"}));
     EXPECT_EQ(env.outlineShown, (std::array<bool, 3>{true, true, false}));
     EXPECT_TRUE(env.caption.isEmpty());
 }
@@ -68,7 +68,8 @@ TEST(Tileset, StoresPixelsColumnByColumnWithinEachTile)
     EXPECT_EQ(t.packedRows[254 * 8 + 7], 0xAB);
 }
 
-struct RoundCase {
+struct RoundCase
+{
     double value;
     std::optional<int> rounded;
 };
@@ -76,9 +77,17 @@ struct RoundCase {
 TEST(PointerMath, RoundsHalvesToEvenAndRefusesWhatIsNoPixel)
 {
     const RoundCase cases[] = {
-        {0.5, 0},      {1.5, 2},         {2.5, 2},      {-0.5, 0},
-        {-1.5, -2},    {127.5, 128},     {126.5, 126},  {511.5, 512},
-        {-15.4, -15},  {3.49, 3},        {1e12, std::nullopt},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {-0.5, 0},
+        {-1.5, -2},
+        {127.5, 128},
+        {126.5, 126},
+        {511.5, 512},
+        {-15.4, -15},
+        {3.49, 3},
+        {1e12, std::nullopt},
         {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
         {std::numeric_limits<double>::infinity(), std::nullopt},
     };

@@ -57,7 +57,7 @@ Tileset loaded(QByteArrayView bytes)
 
 class TilesetFile : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
     QString path(const QString &name) const { return folder.filePath(name); }
     QStringList entries() const
@@ -351,7 +351,10 @@ TEST_F(TilesetFile, ASaveCutShortLeavesTheOldFileByteForByteAndNoTemporaryFile)
 
 TEST_F(TilesetFile, ReportsAFileThatCannotBeReadAndLeavesTheBytesAlone)
 {
-    for (const QString &name : {QStringLiteral("missing.bin"), QStringLiteral("")}) {
+    // Opening a named pipe for reading would wait for a writer for ever.
+    ASSERT_EQ(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.bin"))).constData(), 0600), 0);
+    for (const QString &name :
+         {QStringLiteral("missing.bin"), QStringLiteral(""), QStringLiteral("pipe.bin")}) {
         SCOPED_TRACE(name.toStdString());
         QByteArray bytes("untouched");
         const FileError error = readTilesetFile(path(name), bytes);

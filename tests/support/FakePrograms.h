@@ -12,7 +12,7 @@ namespace quorvex::test {
 
 class FakePrograms : public ProgramStarter
 {
-public:
+  public:
     QStringList present;           // files that exist
     QStringList startable;         // paths whose start succeeds
     QMap<QString, QString> onPath; // name -> full path

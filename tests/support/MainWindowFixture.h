@@ -4,6 +4,7 @@
 // to reach what the user sees and does: menu items, toolbar buttons, the two
 // views' images and mouse events with exact (also fractional) positions.
 
+#include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/FrmMain.h"
 #include "ui/TileView.h"
@@ -14,13 +15,16 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace quorvex::test {
 
 class MainWindowFixture : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         window = std::make_unique<FrmMain>(&prompts, &fileDialog);
@@ -50,28 +54,40 @@ protected:
         EXPECT_NE(found, nullptr) << key.toStdString();
         return found;
     }
-    template <typename W = QWidget>
-    W *control(const char *name) const
+    template <typename W = QWidget> W *control(const char *name) const
     {
         auto *found = window->findChild<W *>(QLatin1String(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
+    // Enabled states of commands named by their toolbar keys, as 1 or 0 each:
+    // first the menu items, then the toolbar buttons ("0011 0011").
+    QString enabledStates(std::initializer_list<const char *> keys) const
+    {
+        static const std::map<std::string, const char *> menuItems = {
+            {"Cut", "mnuEditCut"},          {"Copy", "mnuEditCopy"},
+            {"Paste", "mnuEditPaste"},      {"Add", "mnuTilesetAdd"},
+            {"Insert", "mnuTilesetInsert"}, {"Delete", "mnuTilesetDelete"}};
+        QString menu, toolbar;
+        for (const char *key : keys) {
+            menu += action(menuItems.at(key))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+            toolbar += toolbarButton(QLatin1String(key))->isEnabled() ? QLatin1Char('1')
+                                                                      : QLatin1Char('0');
+        }
+        return menu + QLatin1Char(' ') + toolbar;
+    }
+
     TileView *picTile() const { return control<TileView>("picTile"); }
     TileView *picTileset() const { return control<TileView>("picTileset"); }
 
     QColor editPixel(int x, int y) const { return picTile()->image().pixelColor(x, y); }
     QColor sheetPixel(int x, int y) const { return picTileset()->image().pixelColor(x, y); }
 
-    // A mouse event at a point of the view's drawing area, delivered as Qt
-    // delivers it to the widget.
     static void sendMouse(TileView *view, QEvent::Type type, QPointF position,
                           Qt::MouseButton button, Qt::MouseButtons buttons,
                           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        const QPointF local = position + QPointF(view->drawingAreaOrigin());
-        QMouseEvent event(type, local, view->mapToGlobal(local), button, buttons, modifiers);
-        QApplication::sendEvent(view, &event);
+        sendMouseEvent(view, type, position, button, buttons, modifiers);
     }
     static void press(TileView *view, QPointF position, Qt::MouseButton button,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -93,7 +109,8 @@ protected:
     {
         for (int row = 0; row < 8; ++row)
             for (int column = 0; column < 8; ++column)
-                tileset().pixel(tile, row, column) = rows[static_cast<std::size_t>(row)][column] == '#';
+                tileset().pixel(tile, row, column) =
+                    rows[static_cast<std::size_t>(row)][column] == '#';
     }
 
     ScriptedPrompts prompts;

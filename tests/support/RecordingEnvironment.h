@@ -14,12 +14,9 @@
 
 namespace quorvex::test {
 
-class RecordingEnvironment : public TileViews,
-                             public Outlines,
-                             public Availability,
-                             public Caption
+class RecordingEnvironment : public TileViews, public Outlines, public Availability, public Caption
 {
-public:
+  public:
     std::vector<std::string> calls;
     std::array<int, 3> outlineCell{0, 1, 2};
     std::array<bool, 3> outlineShown{true, false, false};
@@ -44,15 +41,31 @@ public:
     }
     bool outlineVisible(OutlineId outline) const override { return outlineShown[slot(outline)]; }
 
-    void only1Tile() override { deleteCutEnabled = false; calls.emplace_back("only1Tile"); }
-    void moreThan1Tile() override { deleteCutEnabled = true; calls.emplace_back("moreThan1Tile"); }
-    void fullTileset() override { addInsertEnabled = false; calls.emplace_back("fullTileset"); }
+    void only1Tile() override
+    {
+        deleteCutEnabled = false;
+        calls.emplace_back("only1Tile");
+    }
+    void moreThan1Tile() override
+    {
+        deleteCutEnabled = true;
+        calls.emplace_back("moreThan1Tile");
+    }
+    void fullTileset() override
+    {
+        addInsertEnabled = false;
+        calls.emplace_back("fullTileset");
+    }
     void lessThan255Tiles() override
     {
         addInsertEnabled = true;
         calls.emplace_back("lessThan255Tiles");
     }
-    void enablePaste() override { pasteEnabled = true; calls.emplace_back("enablePaste"); }
+    void enablePaste() override
+    {
+        pasteEnabled = true;
+        calls.emplace_back("enablePaste");
+    }
 
     void setCaption(const QString &text) override
     {
@@ -60,7 +73,7 @@ public:
         calls.emplace_back("setCaption");
     }
 
-private:
+  private:
     static std::size_t slot(OutlineId outline) { return static_cast<std::size_t>(outline); }
     static const char *name(OutlineId outline)
     {

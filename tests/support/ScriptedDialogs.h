@@ -17,7 +17,7 @@ namespace quorvex::test {
 
 class ScriptedPrompts : public Prompts
 {
-public:
+  public:
     // Answers in order; with none left, a test that did not expect a message fails.
     std::deque<MessageAnswer> answers;
     std::vector<Message> shown;
@@ -43,7 +43,7 @@ public:
 
 class ScriptedFileDialog : public FileDialog
 {
-public:
+  public:
     // Each entry is a chosen path, or no value for Cancel.
     std::deque<std::optional<QString>> answers;
     QStringList titles;
@@ -67,7 +67,7 @@ public:
     void setPath(const QString &path) override { path_ = path; }
     QString path() const override { return path_; }
 
-private:
+  private:
     QString path_;
 };
 

@@ -28,8 +28,8 @@ inline std::string tilesetBytesFault(QByteArrayView bytes)
     }
     if (!loaded)
         return "a file with tiles was refused";
-    if (tileset.tileCount != count || tileset.solidStart != byteAt(kSolidStartOffset)
-        || tileset.hurtyStart != byteAt(kHurtyStartOffset))
+    if (tileset.tileCount != count || tileset.solidStart != byteAt(kSolidStartOffset) ||
+        tileset.hurtyStart != byteAt(kHurtyStartOffset))
         return "count or starts differ from the file";
     unpackRows(tileset);
     for (int slot = 0; slot < kTileSlots; ++slot) {

@@ -19,7 +19,7 @@ namespace {
 
 class AboutBox : public MainWindowFixture
 {
-protected:
+  protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();

@@ -1,4 +1,5 @@
 #include "support/MainWindowFixture.h"
+#include "support/TempFolder.h"
 
 #include "document/CellGeometry.h"
 #include "ui/QtDialogs.h"
@@ -28,7 +29,7 @@ const QString kUntitledCaption = QStringLiteral("[Untitled] - Quorvex: Tileset E
 
 class FileMenu : public MainWindowFixture
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
@@ -36,36 +37,13 @@ protected:
     }
 
     QString path(const QString &name) const { return folder.filePath(name); }
-    QByteArray fileBytes(const QString &name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
-    void writeFile(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
     QString caption(const QString &name) const
     {
         return QLatin1Char('[') + path(name) + QStringLiteral("] - Quorvex: Tileset Editor");
     }
-    // "Delete Cut Add Insert" as 1 (enabled) or 0, for the menu and the toolbar.
-    QString tileCommands() const
-    {
-        QString states;
-        for (const char *name :
-             {"mnuTilesetDelete", "mnuEditCut", "mnuTilesetAdd", "mnuTilesetInsert"})
-            states += action(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-        states += QLatin1Char(' ');
-        for (const char *key : {"Delete", "Cut", "Add", "Insert"})
-            states += toolbarButton(QLatin1String(key))->isEnabled() ? QLatin1Char('1')
-                                                                     : QLatin1Char('0');
-        return states;
-    }
+    QString tileCommands() const { return enabledStates({"Delete", "Cut", "Add", "Insert"}); }
 
-    QTemporaryDir folder;
+    TempFolder folder;
 };
 
 // Each way the user starts New, Open and Save reaches its command.
@@ -73,7 +51,7 @@ TEST_F(FileMenu, MenuItemsShortcutsAndToolbarButtonsRunTheFileCommands)
 {
     const QByteArray oneTile =
         QByteArray("R5Y_ONE01") + QByteArray::fromHex("01 00 00  00 00 00 00 00 00 00 81");
-    writeFile("kvqone01.bin", oneTile);
+    folder.writeFile("kvqone01.bin", oneTile);
     const struct
     {
         const char *what;
@@ -110,7 +88,7 @@ TEST_F(FileMenu, MenuItemsShortcutsAndToolbarButtonsRunTheFileCommands)
         SCOPED_TRACE(save.what);
         tileset().pixel(0, 0, column++) = 1;
         save.run();
-        EXPECT_EQ(static_cast<std::uint8_t>(fileBytes("kvqone01.bin").at(12)),
+        EXPECT_EQ(static_cast<std::uint8_t>(folder.fileBytes("kvqone01.bin").at(12)),
                   0xFF << (8 - column) & 0xFF);
     }
 
@@ -137,7 +115,7 @@ TEST_F(FileMenu, MenuItemsShortcutsAndToolbarButtonsRunTheFileCommands)
     fileDialog.answers = {path("KVQTWO02.BIN")};
     action("mnuFileSaveAs")->trigger();
     EXPECT_EQ(window->windowTitle(), caption("kvqtwo02.bin"));
-    EXPECT_EQ(fileBytes("kvqtwo02.bin").left(10), QByteArray("R5Y_TWO02\x01"));
+    EXPECT_EQ(folder.fileBytes("kvqtwo02.bin").left(10), QByteArray("R5Y_TWO02\x01"));
 }
 
 TEST_F(FileMenu, OpenOfAFullTilesetShowsItAndSetsTheCommandsCaptionAndOutlines)
@@ -148,7 +126,7 @@ TEST_F(FileMenu, OpenOfAFullTilesetShowsItAndSetsTheCommandsCaptionAndOutlines)
     for (int tile = 0; tile < 255; ++tile)
         for (int row = 0; row < 8; ++row)
             bytes += char(row == tile % 8 ? 0x80 >> (tile / 32) : 0);
-    writeFile("kvqfull1.bin", bytes);
+    folder.writeFile("kvqfull1.bin", bytes);
     window->setOutlineVisible(OutlineId::Solid, true);
     tileset().currentTile = 0;
     prompts.answers = {MessageAnswer::No};
@@ -171,11 +149,11 @@ TEST_F(FileMenu, OpenOfAFullTilesetShowsItAndSetsTheCommandsCaptionAndOutlines)
 
     // A later Save writes the same bytes back.
     action("mnuFileSave")->trigger();
-    EXPECT_EQ(fileBytes("kvqfull1.bin"), bytes);
+    EXPECT_EQ(folder.fileBytes("kvqfull1.bin"), bytes);
 
     // And a one-tile file makes Delete and Cut unavailable, Add and Insert available.
-    writeFile("kvqone01.bin",
-              QByteArray("R5Y_ONE01") + QByteArray::fromHex("01 00 05") + QByteArray(8, '\0'));
+    folder.writeFile("kvqone01.bin", QByteArray("R5Y_ONE01") + QByteArray::fromHex("01 00 05") +
+                                         QByteArray(8, '\0'));
     prompts.answers = {MessageAnswer::No};
     fileDialog.answers = {path("kvqone01.bin")};
     toolbarButton("Open")->trigger();
@@ -277,7 +255,7 @@ TEST_F(FileMenu, SavedTilesReadBackTheSameAfterNew)
     fileDialog.answers = {path("kvqround.bin")};
     action("mnuFileSave")->trigger();
     EXPECT_EQ(
-        fileBytes("kvqround.bin"),
+        folder.fileBytes("kvqround.bin"),
         QByteArray("R5Y_ROUND") +
             QByteArray::fromHex("02 01 00  80 40 20 10 08 04 02 FE  FF 81 81 81 81 81 81 FF"));
 
@@ -356,7 +334,7 @@ TEST(QtPrompts, SaveQuestionHasYesNoCancelWithYesDefaultAndEscapeOrCloseAnswerCa
 
 TEST(QtFileDialog, ShowsTitleAndFilterTakesANewNameAndStartsFromTheLastPath)
 {
-    QTemporaryDir folder;
+    TempFolder folder;
     ASSERT_TRUE(folder.isValid());
     QWidget owner;
     QtFileDialog dialog(&owner);

@@ -94,7 +94,8 @@ TEST_F(MainWindow, ShownOutlinesUseTheirColoursAndCursorLiesOnTop)
     EXPECT_EQ(picTileset()->composedImage().pixelColor(0, 0), QColor(255, 128, 0));
 }
 
-struct MenuRow {
+struct MenuRow
+{
     const char *name;
     const char *caption;
     QKeySequence shortcut;
@@ -117,7 +118,8 @@ TEST_F(MainWindow, MenuItemsHaveTheirCaptionsShortcutsAndStartStates)
         {"mnuViewHurty", "Start of &Hurty Tiles", QKeySequence(), true, true},
         {"mnuTilesetAdd", "&Add a Tile", QKeySequence(QStringLiteral("F1")), true, false},
         {"mnuTilesetInsert", "&Insert a Tile", QKeySequence(QStringLiteral("F2")), true, false},
-        {"mnuTilesetDelete", "&Delete Current Tile", QKeySequence(QStringLiteral("Del")), false, false},
+        {"mnuTilesetDelete", "&Delete Current Tile", QKeySequence(QStringLiteral("Del")), false,
+         false},
         {"mnuHelpAbout", "&About ", QKeySequence(QStringLiteral("F12")), true, false},
         {"mnuTilesetPopupSolid", "Set as Start of Solid Tiles", QKeySequence(), true, false},
         {"mnuTilesetPopupHurty", "Set as Start of Hurty Tiles", QKeySequence(), true, false},
@@ -168,10 +170,11 @@ TEST_F(MainWindow, ToolbarHasElevenEntriesWithKeysToolTipsPicturesAndStartStates
             seen << QStringLiteral("-");
             continue;
         }
-        seen << entry->data().toString() + QLatin1Char('/') + entry->toolTip()
-                    + (entry->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        seen << entry->data().toString() + QLatin1Char('/') + entry->toolTip() +
+                    (entry->isEnabled() ? QString() : QStringLiteral(" (off)"));
         EXPECT_FALSE(entry->icon().isNull());
-        EXPECT_TRUE(entry->text().isEmpty() || toolbar->toolButtonStyle() == Qt::ToolButtonIconOnly);
+        EXPECT_TRUE(entry->text().isEmpty() ||
+                    toolbar->toolButtonStyle() == Qt::ToolButtonIconOnly);
         EXPECT_EQ(toolbar->widgetForAction(entry)->size(), QSize(23, 22));
     }
     EXPECT_EQ(seen, QStringList({"New/New", "Open/Open", "Save/Save", "-", "Cut/Cut (off)",
@@ -190,7 +193,8 @@ TEST_F(MainWindow, ControlsSitAtTheirPlacesInAFixedInnerArea)
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(window->windowIcon().isNull());
 
-    const struct {
+    const struct
+    {
         const char *name;
         QRect geometry;
         const char *caption;
@@ -242,15 +246,7 @@ TEST_F(MainWindow, StatusBarShowsStatusDateAndTime)
 // Each availability procedure sets its menu items and toolbar buttons together.
 TEST_F(MainWindow, AvailabilityProceduresSetMenuItemsAndToolbarButtonsTogether)
 {
-    auto states = [this] {
-        QString s;
-        for (const char *name : {"mnuTilesetDelete", "mnuEditCut", "mnuTilesetAdd", "mnuTilesetInsert"})
-            s += action(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-        s += QLatin1Char(' ');
-        for (const char *key : {"Delete", "Cut", "Add", "Insert"})
-            s += toolbarButton(QLatin1String(key))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-        return s;
-    };
+    auto states = [this] { return enabledStates({"Delete", "Cut", "Add", "Insert"}); };
     EXPECT_EQ(states(), QStringLiteral("0011 0011"));
     window->moreThan1Tile();
     EXPECT_EQ(states(), QStringLiteral("1111 1111"));
@@ -300,8 +296,10 @@ TEST_F(MainWindow, DrawTilesetLeavesTheCellsBeforeItsStartAsTheyWere)
         tileset().pixel(i, 0, 0) = 1;
     window->drawTileset(0);
     // Paint over two cells behind the record's back, then redraw from 200.
-    picTileset()->fillRect(cellLeft(199), cellTop(199), cellLeft(199) + 15, cellTop(199) + 15, Qt::red);
-    picTileset()->fillRect(cellLeft(200), cellTop(200), cellLeft(200) + 15, cellTop(200) + 15, Qt::red);
+    picTileset()->fillRect(cellLeft(199), cellTop(199), cellLeft(199) + 15, cellTop(199) + 15,
+                           Qt::red);
+    picTileset()->fillRect(cellLeft(200), cellTop(200), cellLeft(200) + 15, cellTop(200) + 15,
+                           Qt::red);
     window->drawTileset(200);
     EXPECT_EQ(sheetPixel(cellLeft(199) + 5, cellTop(199) + 5), QColor(Qt::red));
     for (int i = 200; i < 256; ++i)
@@ -310,7 +308,8 @@ TEST_F(MainWindow, DrawTilesetLeavesTheCellsBeforeItsStartAsTheyWere)
     EXPECT_EQ(sheetPixel(cellLeft(150), cellTop(150)), kGrey);
 }
 
-struct SheetMouseCase {
+struct SheetMouseCase
+{
     const char *what;
     QPointF position;
     Qt::MouseButtons held;
@@ -400,7 +399,8 @@ TEST_F(MainWindow, RightPressOnATileInUseOpensTheContextMenuAndKeepsPopupTile)
             QStringList items;
             for (QAction *item : menu->actions())
                 items << item->text();
-            EXPECT_EQ(items, QStringList({"Set as Start of Solid Tiles", "Set as Start of Hurty Tiles"}));
+            EXPECT_EQ(items,
+                      QStringList({"Set as Start of Solid Tiles", "Set as Start of Hurty Tiles"}));
         }
     });
     press(picTileset(), {16 * 7 + 3, 16 + 3}, Qt::RightButton);
@@ -477,16 +477,20 @@ namespace {
 // handlers are cut off here: only the delivery of the keys is under test.
 TEST_F(MainWindowFixture, ShortcutsTriggerTheirEnabledMenuItems)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         QKeyCombination key;
     } rows[] = {
-        {"mnuFileNew", Qt::CTRL | Qt::Key_N},      {"mnuFileOpen", Qt::CTRL | Qt::Key_O},
-        {"mnuFileSave", Qt::CTRL | Qt::Key_S},     {"mnuEditCopy", Qt::CTRL | Qt::Key_C},
+        {"mnuFileNew", Qt::CTRL | Qt::Key_N},
+        {"mnuFileOpen", Qt::CTRL | Qt::Key_O},
+        {"mnuFileSave", Qt::CTRL | Qt::Key_S},
+        {"mnuEditCopy", Qt::CTRL | Qt::Key_C},
         {"mnuTilesetAdd", QKeyCombination(Qt::Key_F1)},
         {"mnuTilesetInsert", QKeyCombination(Qt::Key_F2)},
         {"mnuHelpAbout", QKeyCombination(Qt::Key_F12)},
-        {"mnuEditCut", Qt::CTRL | Qt::Key_X},      {"mnuEditPaste", Qt::CTRL | Qt::Key_V},
+        {"mnuEditCut", Qt::CTRL | Qt::Key_X},
+        {"mnuEditPaste", Qt::CTRL | Qt::Key_V},
         {"mnuTilesetDelete", QKeyCombination(Qt::Key_Delete)},
     };
     for (QAction *item : window->findChildren<QAction *>())

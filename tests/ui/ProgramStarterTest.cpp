@@ -13,7 +13,7 @@ namespace {
 
 class SystemPrograms : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
     QString path(const QString &name) const { return folder.filePath(name); }

@@ -54,7 +54,7 @@ bool chance(Rng &rng, double p)
 // among the buttons the box has.
 class SessionPrompts : public Prompts
 {
-public:
+  public:
     explicit SessionPrompts(Rng &rng) : rng_(rng) {}
     std::deque<MessageAnswer> queue;
     int shown = 0;
@@ -79,13 +79,13 @@ public:
         return MessageAnswer::Cancel;
     }
 
-private:
+  private:
     Rng &rng_;
 };
 
 class SessionFileDialog : public FileDialog
 {
-public:
+  public:
     SessionFileDialog(Rng &rng, const QString &folder) : rng_(rng), folder_(folder) {}
     std::deque<std::optional<QString>> queue;
 
@@ -105,7 +105,7 @@ public:
     void setPath(const QString &path) override { path_ = path; }
     QString path() const override { return path_; }
 
-private:
+  private:
     std::optional<QString> randomAnswer()
     {
         switch (pick(rng_, 10)) {
@@ -153,7 +153,8 @@ QImage expectedTilesetView(const Tileset &t)
             const int index = (y / 16) * 32 + x / 16;
             QRgb colour = qRgb(192, 192, 192);
             if (index < t.tileCount)
-                colour = t.pixel(index, (y % 16) / 2, (x % 16) / 2) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+                colour = t.pixel(index, (y % 16) / 2, (x % 16) / 2) ? qRgb(0, 0, 0)
+                                                                    : qRgb(255, 255, 255);
             image.setPixel(x, y, colour);
         }
     }
@@ -162,7 +163,7 @@ QImage expectedTilesetView(const Tileset &t)
 
 class RandomSession : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         const QByteArray seedText = qgetenv("QUORVEX_SEED");
@@ -232,28 +233,31 @@ protected:
         if (t.saveAsFromSave)
             return "saveAsFromSave left set";
         const bool many = t.tileCount > 1, room = t.tileCount < 255;
-        const struct {
+        const struct
+        {
             const char *name;
             bool enabled;
         } states[] = {
-            {"mnuTilesetDelete", many}, {"mnuEditCut", many},        {"tbToolBarDelete", many},
-            {"tbToolBarCut", many},     {"mnuTilesetAdd", room},     {"mnuTilesetInsert", room},
-            {"tbToolBarAdd", room},     {"tbToolBarInsert", room},   {"mnuEditCopy", true},
+            {"mnuTilesetDelete", many}, {"mnuEditCut", many},      {"tbToolBarDelete", many},
+            {"tbToolBarCut", many},     {"mnuTilesetAdd", room},   {"mnuTilesetInsert", room},
+            {"tbToolBarAdd", room},     {"tbToolBarInsert", room}, {"mnuEditCopy", true},
             {"tbToolBarCopy", true},
         };
         for (const auto &state : states)
             if (item(QLatin1String(state.name))->isEnabled() != state.enabled)
-                return std::string(state.name) + " enabled state does not follow the count "
-                       + std::to_string(t.tileCount);
+                return std::string(state.name) + " enabled state does not follow the count " +
+                       std::to_string(t.tileCount);
         const bool paste = item(QStringLiteral("mnuEditPaste"))->isEnabled();
         if (paste != item(QStringLiteral("tbToolBarPaste"))->isEnabled())
             return "Paste menu item and toolbar button disagree";
         if (pasteSeen && !paste)
             return "Paste was disabled again";
         pasteSeen = paste;
-        const QString caption = QLatin1Char('[') + t.fileName + QStringLiteral("] - Quorvex: Tileset Editor");
+        const QString caption =
+            QLatin1Char('[') + t.fileName + QStringLiteral("] - Quorvex: Tileset Editor");
         if (window->isVisible() && window->windowTitle() != caption)
-            return "caption " + window->windowTitle().toStdString() + " does not name " + t.fileName.toStdString();
+            return "caption " + window->windowTitle().toStdString() + " does not name " +
+                   t.fileName.toStdString();
         return {};
     }
 
@@ -275,9 +279,9 @@ protected:
         for (int i = 0; i < 3; ++i)
             if (sheetView->outlinePosition(i) != QPoint(cellLeft(cells[i]), cellTop(cells[i])))
                 return std::string(names[i]) + " outline is not on its cell";
-        if (sheetView->isOutlineVisible(0) != item(QStringLiteral("mnuViewSolid"))->isChecked()
-            || sheetView->isOutlineVisible(1) != item(QStringLiteral("mnuViewHurty"))->isChecked()
-            || !sheetView->isOutlineVisible(2))
+        if (sheetView->isOutlineVisible(0) != item(QStringLiteral("mnuViewSolid"))->isChecked() ||
+            sheetView->isOutlineVisible(1) != item(QStringLiteral("mnuViewHurty"))->isChecked() ||
+            !sheetView->isOutlineVisible(2))
             return "outline visibility does not follow the View menu";
         return {};
     }
@@ -293,16 +297,16 @@ protected:
             return "Save As did not show its dialog";
         QFile written(path);
         if (written.size() != 12 + 8 * before.tileCount)
-            return "saved file has " + std::to_string(written.size()) + " bytes for "
-                   + std::to_string(before.tileCount) + " tiles";
+            return "saved file has " + std::to_string(written.size()) + " bytes for " +
+                   std::to_string(before.tileCount) + " tiles";
         prompts->queue = {MessageAnswer::No};
         dialog->queue = {path};
         item(QStringLiteral("mnuFileOpen"))->trigger();
         if (!prompts->queue.empty() || !dialog->queue.empty())
             return "Open did not ask as expected";
         const Tileset &after = record();
-        if (after.tileCount != before.tileCount || after.solidStart != before.solidStart
-            || after.hurtyStart != before.hurtyStart || after.currentTile != 0)
+        if (after.tileCount != before.tileCount || after.solidStart != before.solidStart ||
+            after.hurtyStart != before.hurtyStart || after.currentTile != 0)
             return "Open after Save gave another count, starts or current tile";
         if (!std::equal(before.tiles.begin(), before.tiles.end(), after.tiles.begin()))
             return "Open after Save gave other pixels";
@@ -312,8 +316,7 @@ protected:
     // Runs `action` while a context menu or modal window it opens is answered
     // at random: a context menu item is chosen or the menu dismissed; a modal
     // window is closed.
-    template <typename Action>
-    void withModalsAnswered(Action action)
+    template <typename Action> void withModalsAnswered(Action action)
     {
         const int choice = pick(rng, 3);
         QTimer::singleShot(0, window.get(), [choice] {
@@ -339,9 +342,13 @@ protected:
 
     Qt::MouseButtons randomButtons()
     {
-        static const Qt::MouseButtons states[] = {
-            Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
-            Qt::LeftButton | Qt::RightButton, Qt::LeftButton | Qt::MiddleButton, Qt::NoButton};
+        static const Qt::MouseButtons states[] = {Qt::LeftButton,
+                                                  Qt::LeftButton,
+                                                  Qt::RightButton,
+                                                  Qt::MiddleButton,
+                                                  Qt::LeftButton | Qt::RightButton,
+                                                  Qt::LeftButton | Qt::MiddleButton,
+                                                  Qt::NoButton};
         return states[pick(rng, 7)];
     }
 
@@ -356,25 +363,28 @@ protected:
     {
         const Qt::MouseButtons held = randomButtons();
         const Qt::MouseButton first =
-            held.testFlag(Qt::LeftButton) ? Qt::LeftButton
-                                          : (held.testFlag(Qt::RightButton) ? Qt::RightButton
-                                                                            : Qt::MiddleButton);
+            held.testFlag(Qt::LeftButton)
+                ? Qt::LeftButton
+                : (held.testFlag(Qt::RightButton) ? Qt::RightButton : Qt::MiddleButton);
         const Qt::KeyboardModifiers modifiers =
             chance(rng, 0.2) ? Qt::ShiftModifier | Qt::ControlModifier : Qt::NoModifier;
         QPointF point = randomPoint(width, height);
         if (held != Qt::NoButton)
             withModalsAnswered([&] {
-                quorvex::test::sendMouseEvent(target, QEvent::MouseButtonPress, point, first, held, modifiers);
+                quorvex::test::sendMouseEvent(target, QEvent::MouseButtonPress, point, first, held,
+                                              modifiers);
             });
         const int moves = pick(rng, 6);
         for (int i = 0; i < moves; ++i) {
             point = randomPoint(width, height);
             withModalsAnswered([&] {
-                quorvex::test::sendMouseEvent(target, QEvent::MouseMove, point, Qt::NoButton, held, modifiers);
+                quorvex::test::sendMouseEvent(target, QEvent::MouseMove, point, Qt::NoButton, held,
+                                              modifiers);
             });
         }
         if (held != Qt::NoButton)
-            quorvex::test::sendMouseEvent(target, QEvent::MouseButtonRelease, point, first, Qt::NoButton, modifiers);
+            quorvex::test::sendMouseEvent(target, QEvent::MouseButtonRelease, point, first,
+                                          Qt::NoButton, modifiers);
     }
 
     void clickToolbar(const QString &key)
@@ -386,19 +396,25 @@ protected:
 
     std::string randomStep()
     {
-        static const char *commands[] = {"mnuFileNew",    "mnuFileOpen",     "mnuFileSave",
-                                         "mnuFileSaveAs", "mnuEditCut",      "mnuEditCopy",
-                                         "mnuEditPaste",  "mnuTilesetAdd",   "mnuTilesetInsert",
-                                         "mnuTilesetDelete", "mnuViewSolid", "mnuViewHurty"};
-        static const char *keys[] = {"New", "Open", "Save", "Cut", "Copy", "Paste", "Add", "Insert", "Delete"};
-        static const QKeyCombination shortcuts[] = {
-            Qt::CTRL | Qt::Key_N, Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S,
-            Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_V,
-            QKeyCombination(Qt::Key_F1), QKeyCombination(Qt::Key_F2), QKeyCombination(Qt::Key_Delete),
-            QKeyCombination(Qt::Key_F12)};
-        static const char *buttons[] = {"cmdClear", "cmdInvert", "cmdUp", "cmdDown", "cmdLeft",
-                                        "cmdRight", "cmdHorizontal", "cmdVertical",
-                                        "cmdTurnLeft", "cmdTurnRight", "chkRotate"};
+        static const char *commands[] = {"mnuFileNew",       "mnuFileOpen",   "mnuFileSave",
+                                         "mnuFileSaveAs",    "mnuEditCut",    "mnuEditCopy",
+                                         "mnuEditPaste",     "mnuTilesetAdd", "mnuTilesetInsert",
+                                         "mnuTilesetDelete", "mnuViewSolid",  "mnuViewHurty"};
+        static const char *keys[] = {"New",   "Open", "Save",   "Cut",   "Copy",
+                                     "Paste", "Add",  "Insert", "Delete"};
+        static const QKeyCombination shortcuts[] = {Qt::CTRL | Qt::Key_N,
+                                                    Qt::CTRL | Qt::Key_O,
+                                                    Qt::CTRL | Qt::Key_S,
+                                                    Qt::CTRL | Qt::Key_X,
+                                                    Qt::CTRL | Qt::Key_C,
+                                                    Qt::CTRL | Qt::Key_V,
+                                                    QKeyCombination(Qt::Key_F1),
+                                                    QKeyCombination(Qt::Key_F2),
+                                                    QKeyCombination(Qt::Key_Delete),
+                                                    QKeyCombination(Qt::Key_F12)};
+        static const char *buttons[] = {
+            "cmdClear",      "cmdInvert",   "cmdUp",       "cmdDown",      "cmdLeft",  "cmdRight",
+            "cmdHorizontal", "cmdVertical", "cmdTurnLeft", "cmdTurnRight", "chkRotate"};
         const int kind = pick(rng, 100);
         if (kind < 30) {
             mouseStroke(view("picTile"), 128, 128);
@@ -433,9 +449,8 @@ protected:
         }
         if (kind < 97) {
             const QKeyCombination key = shortcuts[pick(rng, 10)];
-            withModalsAnswered([&] {
-                QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
-            });
+            withModalsAnswered(
+                [&] { QTest::keyClick(window.get(), key.key(), key.keyboardModifiers()); });
             return "key " + QKeySequence(key).toString().toStdString();
         }
         withModalsAnswered([&] { window->close(); });

@@ -64,15 +64,8 @@ class TileList : public MainWindowFixture
     // menu items, then the toolbar buttons.
     QString enabledStates() const
     {
-        QString states;
-        for (const char *name : {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuTilesetAdd",
-                                 "mnuTilesetInsert", "mnuTilesetDelete"})
-            states += action(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-        states += QLatin1Char(' ');
-        for (const char *key : {"Cut", "Copy", "Paste", "Add", "Insert", "Delete"})
-            states += toolbarButton(QLatin1String(key))->isEnabled() ? QLatin1Char('1')
-                                                                     : QLatin1Char('0');
-        return states;
+        return MainWindowFixture::enabledStates(
+            {"Cut", "Copy", "Paste", "Add", "Insert", "Delete"});
     }
 
     bool cellShows(int tile, const Rows &rows) const
