@@ -482,7 +482,8 @@ TEST_F(RandomSession, KeepsTheRecordViewsAndFilesSound)
     QElapsedTimer clock;
     clock.start();
     const int steps = 3000;
-    for (int step = 0; seconds > 0 ? clock.elapsed() < seconds * 1000LL : step < steps; ++step) {
+    int step = 0;
+    for (; seconds > 0 ? clock.elapsed() < seconds * 1000LL : step < steps; ++step) {
         note(randomStep());
         std::string fault = invariantFault();
         ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
@@ -498,6 +499,8 @@ TEST_F(RandomSession, KeepsTheRecordViewsAndFilesSound)
             ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
         }
     }
+    if (seconds > 0)
+        std::printf("random session: %d steps, no fault\n", step);
 }
 
 } // namespace
