@@ -1,5 +1,6 @@
 #include "ui/FrmMain.h"
 
+#include "document/FileCommands.h"
 #include "document/NewTileset.h"
 #include "ui/QtDialogs.h"
 
@@ -50,7 +51,7 @@ void FrmMain::setCaption(const QString &caption)
 
 void FrmMain::updateCaption()
 {
-    setCaption(QLatin1Char('[') + tileset_.fileName + QStringLiteral("] - ") + kApplicationTitle);
+    setCaption(windowCaption(tileset_.fileName));
 }
 
 void FrmMain::setToolbarButtonEnabled(const QString &key, bool enabled)
