@@ -85,7 +85,9 @@ BENCHMARK_CAPTURE(Transform, Vertical, TileTransform::Vertical);
 BENCHMARK_CAPTURE(Transform, TurnLeft, TileTransform::TurnLeft);
 BENCHMARK_CAPTURE(Transform, TurnRight, TileTransform::TurnRight);
 
-void InsertAtTile0Of254(benchmark::State &state)
+// Runs `command` on a fresh copy of a 254-tile set each time, tile 0 current;
+// only the command is timed.
+template <typename Command> void OnTile0Of254(benchmark::State &state, Command command)
 {
     const Tileset start = randomTileset(254);
     Tileset tileset = start;
@@ -94,24 +96,20 @@ void InsertAtTile0Of254(benchmark::State &state)
         state.PauseTiming();
         tileset = start;
         state.ResumeTiming();
-        insertTile(tileset, window, window);
+        command(tileset, window);
         benchmark::DoNotOptimize(tileset.tiles.data());
     }
+}
+
+void InsertAtTile0Of254(benchmark::State &state)
+{
+    OnTile0Of254(state, [](Tileset &t, NoWindow &w) { insertTile(t, w, w); });
 }
 BENCHMARK(InsertAtTile0Of254);
 
 void DeleteAtTile0Of254(benchmark::State &state)
 {
-    const Tileset start = randomTileset(254);
-    Tileset tileset = start;
-    NoWindow window;
-    for (auto _ : state) {
-        state.PauseTiming();
-        tileset = start;
-        state.ResumeTiming();
-        deleteCurrentTile(tileset, window, window, window, window);
-        benchmark::DoNotOptimize(tileset.tiles.data());
-    }
+    OnTile0Of254(state, [](Tileset &t, NoWindow &w) { deleteCurrentTile(t, w, w, w, w); });
 }
 BENCHMARK(DeleteAtTile0Of254);
 

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "document/CellGeometry.h"
 #include "document/Tileset.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace quorvex {
-
-// Each pixel of the tile is a square of this many pixels in the edit view.
-constexpr int kEditSquareSize = 16;
 
 // The pixel one mouse event over the edit view writes, and the value it gets.
 struct PaintStep

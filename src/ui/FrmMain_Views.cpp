@@ -13,9 +13,6 @@
 namespace quorvex {
 
 namespace {
-constexpr int kEditSquare = 16;
-constexpr int kSheetBlock = 2;
-
 const QColor &pixelColour(std::uint8_t value)
 {
     return value == 0 ? kPixelOff : kPixelOn;
@@ -26,9 +23,9 @@ void FrmMain::editTile(int index)
 {
     for (int row = 0; row < kTileSize; ++row) {
         for (int column = 0; column < kTileSize; ++column) {
-            const int x = kEditSquare * column;
-            const int y = kEditSquare * row;
-            picTile->fillRect(x, y, x + kEditSquare - 1, y + kEditSquare - 1,
+            const int x = kEditSquareSize * column;
+            const int y = kEditSquareSize * row;
+            picTile->fillRect(x, y, x + kEditSquareSize - 1, y + kEditSquareSize - 1,
                               pixelColour(tileset_.pixel(index, row, column)));
         }
     }

@@ -1,3 +1,4 @@
+#include "support/ExpectedViews.h"
 #include "support/MainWindowFixture.h"
 #include "support/TempFolder.h"
 
@@ -22,9 +23,6 @@ using namespace quorvex::test;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kGrey(192, 192, 192);
 const QString kUntitledCaption = QStringLiteral("[Untitled] - Quorvex: Tileset Editor");
 
 class FileMenu : public MainWindowFixture

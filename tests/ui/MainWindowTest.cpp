@@ -1,3 +1,4 @@
+#include "support/ExpectedViews.h"
 #include "support/MainWindowFixture.h"
 
 #include "document/CellGeometry.h"
@@ -22,10 +23,6 @@ using namespace quorvex;
 using namespace quorvex::test;
 
 namespace {
-
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kGrey(192, 192, 192);
 
 using MainWindow = MainWindowFixture;
 

@@ -12,6 +12,7 @@
 // steps; QUORVEX_SEED=S replays a seed (printed with every failure).
 
 #include "document/CellGeometry.h"
+#include "support/ExpectedViews.h"
 #include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/FrmMain.h"
@@ -136,31 +137,6 @@ class SessionFileDialog : public FileDialog
     QString path_;
 };
 
-QImage expectedEditView(const Tileset &t)
-{
-    QImage image(128, 128, QImage::Format_RGB32);
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x)
-            image.setPixel(x, y, t.pixel(t.currentTile, y / 16, x / 16) ? 0xff000000 : 0xffffffff);
-    return image;
-}
-
-QImage expectedTilesetView(const Tileset &t)
-{
-    QImage image(512, 128, QImage::Format_RGB32);
-    for (int y = 0; y < 128; ++y) {
-        for (int x = 0; x < 512; ++x) {
-            const int index = (y / 16) * 32 + x / 16;
-            QRgb colour = qRgb(192, 192, 192);
-            if (index < t.tileCount)
-                colour = t.pixel(index, (y % 16) / 2, (x % 16) / 2) ? qRgb(0, 0, 0)
-                                                                    : qRgb(255, 255, 255);
-            image.setPixel(x, y, colour);
-        }
-    }
-    return image;
-}
-
 class RandomSession : public ::testing::Test
 {
   protected:
@@ -264,13 +240,12 @@ class RandomSession : public ::testing::Test
     std::string viewFault()
     {
         const Tileset &t = record();
-        if (view("picTile")->image() != expectedEditView(t))
+        if (view("picTile")->image() != test::expectedEditView(t, t.currentTile))
             return "edit view differs from the current tile";
         const QImage sheet = view("picTileset")->image();
-        const QImage expected = expectedTilesetView(t);
         for (int index = 0; index < kTileSlots; ++index) {
             const QRect cell(cellLeft(index), cellTop(index), 16, 16);
-            if (sheet.copy(cell) != expected.copy(cell))
+            if (sheet.copy(cell) != test::expectedCell(t, index))
                 return "tileset view cell " + std::to_string(index) + " is stale";
         }
         TileView *sheetView = view("picTileset");

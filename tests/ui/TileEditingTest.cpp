@@ -1,9 +1,9 @@
+#include "support/ExpectedViews.h"
 #include "support/MainWindowFixture.h"
 
 #include "document/CellGeometry.h"
 
 #include <QCheckBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QWindow>
 
@@ -17,8 +17,6 @@ using namespace quorvex::test;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 
 using Cell = std::pair<int, int>; // row, column
@@ -62,26 +60,13 @@ class TileEditing : public MainWindowFixture
         return on;
     }
 
-    // The tile as the edit view should show it, 16 by 16 pixels a square.
     QImage expectedEditView(int tile) const
     {
-        QImage image(128, 128, QImage::Format_RGB32);
-        image.fill(kWhite);
-        QPainter painter(&image);
-        for (const Cell &cell : onPixels(tile))
-            painter.fillRect(16 * cell.second, 16 * cell.first, 16, 16, kBlack);
-        return image;
+        return test::expectedEditView(window->tileset(), tile);
     }
-
-    // The tile's cell as the tileset view should show it, 2 by 2 a pixel.
     QImage expectedSheetCell(int tile) const
     {
-        QImage image(16, 16, QImage::Format_RGB32);
-        image.fill(kWhite);
-        QPainter painter(&image);
-        for (const Cell &cell : onPixels(tile))
-            painter.fillRect(2 * cell.second, 2 * cell.first, 2, 2, kBlack);
-        return image;
+        return test::expectedSheetCell(window->tileset(), tile);
     }
 
     QImage sheetCell(int tile) const

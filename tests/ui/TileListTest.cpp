@@ -1,3 +1,4 @@
+#include "support/ExpectedViews.h"
 #include "support/MainWindowFixture.h"
 
 #include "document/CellGeometry.h"
@@ -11,10 +12,6 @@ using namespace quorvex;
 using namespace quorvex::test;
 
 namespace {
-
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kGrey(192, 192, 192);
 
 using Rows = std::array<const char *, 8>;
 const Rows kTileA{"#.......", "##......", "#.#.....", "#..#....",
