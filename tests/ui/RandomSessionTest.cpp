@@ -90,7 +90,7 @@ class SessionFileDialog : public FileDialog
     SessionFileDialog(Rng &rng, const QString &folder) : rng_(rng), folder_(folder) {}
     std::deque<std::optional<QString>> queue;
 
-    std::optional<QString> choose(const QString &, const FileFilter &) override
+    std::optional<QString> choose(FileDialogKind, const QString &, const FileFilter &) override
     {
         std::optional<QString> answer;
         if (!queue.empty()) {
