@@ -114,7 +114,8 @@ void FileCommands::fileOpen()
 {
     if (!saveQuestionLetsGoOn())
         return;
-    const std::optional<QString> chosen = dialog_.choose(FileDialogKind::Open, kOpenTitle, kTilesetFilter);
+    const std::optional<QString> chosen =
+        dialog_.choose(FileDialogKind::Open, kOpenTitle, kTilesetFilter);
     if (!chosen || chosen->isEmpty())
         return;
     // The path is kept as chosen, so that a later Save writes back to the

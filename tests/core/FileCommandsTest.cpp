@@ -3,6 +3,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/RecordingEnvironment.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StandInSession.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -204,7 +205,7 @@ TEST_F(FileCommandsTest, AYesWhoseSaveWritesNothingStopsNewOpenAndCloseAsCancel)
     const struct
     {
         const char *what;
-        const char *fileName; // nullptr: untitled
+        const char *fileName;                      // nullptr: untitled
         std::deque<std::optional<QString>> saveAs; // names given to Save As, in the folder
         std::deque<MessageAnswer> laterAnswers;    // replace questions, the failure's Ok
         const char *reason;                        // of the failure reported, if any
@@ -286,9 +287,9 @@ class FileCommandsCutShort : public FileCommandsTest
         const Tileset before = tileset;
         const QString captionBefore = env.caption;
         // Untitled: Save As names the existing file and replacing it is allowed.
-        prompts.answers = titled ? std::deque{MessageAnswer::Yes, MessageAnswer::Ok}
-                                 : std::deque{MessageAnswer::Yes, MessageAnswer::Yes,
-                                              MessageAnswer::Ok};
+        prompts.answers =
+            titled ? std::deque{MessageAnswer::Yes, MessageAnswer::Ok}
+                   : std::deque{MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Ok};
         if (!titled)
             dialog.answers = {path("KVQBIG01.BIN")};
         const bool wentOn = runAsker(asker);
@@ -337,24 +338,52 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAnotherFile)
         QStringList asked;   // the names the replace questions showed
         const char *written; // the file that then holds the tileset; nullptr: none
     } cases[] = {
-        {"another file: No, then a new name", nullptr, {"kvqother.bin", "kvqnew01.bin"},
-         {MessageAnswer::No}, {"kvqother.bin"}, "kvqnew01.bin"},
-        {"another file: Yes", nullptr, {"kvqother.bin"}, {MessageAnswer::Yes}, {"kvqother.bin"},
+        {"another file: No, then a new name",
+         nullptr,
+         {"kvqother.bin", "kvqnew01.bin"},
+         {MessageAnswer::No},
+         {"kvqother.bin"},
+         "kvqnew01.bin"},
+        {"another file: Yes",
+         nullptr,
+         {"kvqother.bin"},
+         {MessageAnswer::Yes},
+         {"kvqother.bin"},
          "kvqother.bin"},
-        {"a capitalised name of another file", "kvqmine1.bin", {"KVQOTHER.BIN"},
-         {MessageAnswer::Yes}, {"kvqother.bin"}, "kvqother.bin"},
+        {"a capitalised name of another file",
+         "kvqmine1.bin",
+         {"KVQOTHER.BIN"},
+         {MessageAnswer::Yes},
+         {"kvqother.bin"},
+         "kvqother.bin"},
         {"the tileset's own file", "kvqmine1.bin", {"KVQMINE1.BIN"}, {}, {}, "kvqmine1.bin"},
         {"its own file as ./", "./kvqmine1.bin", {"kvqmine1.bin"}, {}, {}, "kvqmine1.bin"},
-        {"its own file through a symbolic link", "kvqmine1.bin", {"kvqlink1.bin"}, {}, {},
+        {"its own file through a symbolic link",
+         "kvqmine1.bin",
+         {"kvqlink1.bin"},
+         {},
+         {},
          "kvqmine1.bin"},
-        {"a symbolic link to another file", "kvqmine1.bin", {"kvqlink2.bin", "kvqnew01.bin"},
-         {MessageAnswer::No}, {"kvqlink2.bin"}, "kvqnew01.bin"},
+        {"a symbolic link to another file",
+         "kvqmine1.bin",
+         {"kvqlink2.bin", "kvqnew01.bin"},
+         {MessageAnswer::No},
+         {"kvqlink2.bin"},
+         "kvqnew01.bin"},
         // Opened as typed, so its own file keeps its capitals; the lower-cased
         // name Save As writes is another file.
-        {"opened with capitals, saved onto the lower-cased other file", "KVQCAPS1.BIN",
-         {"KVQCAPS1.BIN"}, {MessageAnswer::Yes}, {"kvqcaps1.bin"}, "kvqcaps1.bin"},
-        {"a folder is not replaced; the save says why", nullptr, {"kvqadir1.bin"},
-         {MessageAnswer::Ok}, {}, nullptr},
+        {"opened with capitals, saved onto the lower-cased other file",
+         "KVQCAPS1.BIN",
+         {"KVQCAPS1.BIN"},
+         {MessageAnswer::Yes},
+         {"kvqcaps1.bin"},
+         "kvqcaps1.bin"},
+        {"a folder is not replaced; the save says why",
+         nullptr,
+         {"kvqadir1.bin"},
+         {MessageAnswer::Ok},
+         {},
+         nullptr},
     };
     const QStringList files = {"kvqother.bin", "kvqmine1.bin", "KVQCAPS1.BIN", "kvqcaps1.bin"};
     ASSERT_TRUE(QDir(folder.path()).mkdir("kvqadir1.bin"));
@@ -414,19 +443,6 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAnotherFile)
         }
     }
 }
-
-// The session manager's question at logout or shutdown.
-class StandInSession : public SessionManager
-{
-  public:
-    explicit StandInSession(bool interaction) : interaction_(interaction) {}
-    bool allowsInteraction() override { return interaction_; }
-    void cancel() override { ++cancels; }
-    int cancels = 0;
-
-  private:
-    bool interaction_;
-};
 
 TEST_F(FileCommandsTest, TheEndOfTheSessionAsksWhenAllowedAndStopsItAsTheCloseWould)
 {

@@ -1,5 +1,6 @@
 #include "support/ExpectedViews.h"
 #include "support/MainWindowFixture.h"
+#include "support/StandInSession.h"
 #include "support/TempFolder.h"
 
 #include "document/CellGeometry.h"
@@ -302,19 +303,6 @@ TEST_F(FileMenu, AYesThatSavesNothingLeavesTheWindowAsItWas)
     }
 }
 
-// The session manager's side of a logout or shutdown.
-class StandInSession : public SessionManager
-{
-  public:
-    explicit StandInSession(bool interaction) : interaction_(interaction) {}
-    bool allowsInteraction() override { return interaction_; }
-    void cancel() override { ++cancels; }
-    int cancels = 0;
-
-  private:
-    bool interaction_;
-};
-
 // Qt does not close the window when a logout was allowed; the close that
 // ends the program then (the session manager's quit) must not ask again,
 // unless the work changed since, for instance after another program stopped
@@ -484,22 +472,27 @@ TEST(QtPrompts, EveryKindShowsPlainTextWithItsDefaultButton)
         QMessageBox::StandardButton defaultButton;
         MessageAnswer onReturn;
     } cases[] = {
-        {"a failure", {markup, kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning},
-         QMessageBox::Ok, MessageAnswer::Ok},
+        {"a failure",
+         {markup, kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning},
+         QMessageBox::Ok,
+         MessageAnswer::Ok},
         {"a refused name",
          {markup, kApplicationTitle, MessageButtons::Ok, MessageIcon::Exclamation},
-         QMessageBox::Ok, MessageAnswer::Ok},
+         QMessageBox::Ok,
+         MessageAnswer::Ok},
         {"the delete question",
-         {markup, QStringLiteral("Delete Current Tile"), MessageButtons::YesNo,
-          MessageIcon::None},
-         QMessageBox::Yes, MessageAnswer::Yes},
+         {markup, QStringLiteral("Delete Current Tile"), MessageButtons::YesNo, MessageIcon::None},
+         QMessageBox::Yes,
+         MessageAnswer::Yes},
         {"the replace question",
          {markup, kApplicationTitle, MessageButtons::YesNo, MessageIcon::Warning,
           MessageAnswer::No},
-         QMessageBox::No, MessageAnswer::No},
+         QMessageBox::No,
+         MessageAnswer::No},
         {"the save question",
          {markup, kApplicationTitle, MessageButtons::YesNoCancel, MessageIcon::None},
-         QMessageBox::Yes, MessageAnswer::Yes},
+         QMessageBox::Yes,
+         MessageAnswer::Yes},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
