@@ -564,6 +564,7 @@ TEST_F(FileCommandsTest, OpenReadsTheFileIntoTheRecordAndBringsTheWindowInLine)
     commands().fileOpen();
 
     EXPECT_EQ(dialog.titles, QStringList({"Open"}));
+    EXPECT_EQ(dialog.kinds, std::vector({FileDialogKind::Open}));
     EXPECT_EQ(dialog.filters[0].description, QStringLiteral("Quorvex Tilesets (kvq?????.bin)"));
     EXPECT_EQ(dialog.filters[0].pattern, QStringLiteral("kvq?????.bin"));
     EXPECT_EQ(tileset.fileName, path("KVQLevl1.BIN")) << "kept exactly as chosen";
@@ -713,6 +714,7 @@ TEST_F(FileCommandsTest, SaveOfAnUntitledTilesetAsksUntilTheNameIsValidThenWrite
     EXPECT_EQ(commands().fileSave(), SaveOutcome::Written);
 
     EXPECT_EQ(dialog.titles, QStringList({"Save As", "Save As", "Save As"}));
+    EXPECT_EQ(dialog.kinds, std::vector(3, FileDialogKind::Save));
     EXPECT_EQ(dialog.startPaths, QStringList({path("earlier.bin"), path("Tiles/level.bin"),
                                               path("Tiles/kvqlev1.bin")}));
     EXPECT_EQ(dialog.path(), path("Tiles/kvqlevl1.bin"));
