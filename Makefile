@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
-	libgtest-dev libgmock-dev googletest clang libclang-rt-dev
+	libgtest-dev libgmock-dev googletest clang libclang-rt-dev libtifiles-dev pasmo z80asm
 # Only the measurements need an X server and Google Benchmark.
 BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev
 
