@@ -177,9 +177,12 @@ FileError readCalculatorFile(FileKind kind, const QByteArray &file, TilesetSourc
     Content content(tifiles_content_create_regular(CALC_NONE));
     if (!content)
         return QStringLiteral("out of memory");
-    if (const int result = tifiles_file_read_regular(encodedPath.constData(), content.get()))
+    if (const int result = tifiles_file_read_regular(encodedPath.constData(), content.get())) {
+        // A failed read has already released the content.
+        (void)content.release();
         return QStringLiteral("it is not a readable %1 variable file (%2)")
             .arg(modelText(kind), libraryReason(result));
+    }
     // The library reads files of every model the extension could stand for,
     // and only notes a checksum that does not match.
     const char *signature = tifiles_calctype2signature(content->model);

@@ -5,6 +5,7 @@
 #include "document/TilesetFileName.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 
@@ -66,7 +67,8 @@ std::optional<ToolError> checkOutput(const QString &in, const QString &out, File
 {
     if (sameFile(in, out))
         return ToolError{out, QStringLiteral("it is the input file, which is not written over")};
-    if (outKind == FileKind::Tileset && !isTilesetFilePath(out))
+    // The rule is written for the absolute paths of the editor's dialogs.
+    if (outKind == FileKind::Tileset && !isTilesetFilePath(QFileInfo(out).absoluteFilePath()))
         return ToolError{out, kInvalidFileNameWarning};
     if (isCalculatorKind(outKind))
         if (const auto problem = programNameProblem(programNameFor(out)))
@@ -87,7 +89,8 @@ FileError outputBytes(const LoadedTileset &tileset, const QString &out, FileKind
         return pngFileBytes(tileset, options.pngOut, bytes);
     case FileKind::Assembly:
     case FileKind::CSource:
-        bytes = sourceText(tileset, options.syntax);
+        // C is the one syntax of .c and .h files.
+        bytes = sourceText(tileset, outKind == FileKind::CSource ? SourceSyntax::C : options.syntax);
         return std::nullopt;
     case FileKind::Ti83:
     case FileKind::Ti83Plus:
