@@ -2,6 +2,7 @@
 
 #include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
+#include "tiles/QuietStderr.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -121,6 +122,10 @@ FileError pngFileBytes(const LoadedTileset &tileset, const PngWriteOptions &opti
 
 FileError readPng(const QByteArray &png, const PngReadOptions &options, TilesetSource &source)
 {
+    static const QByteArray signature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
+    if (!png.startsWith(signature))
+        return QStringLiteral("it is not a PNG picture");
+    QuietStderr quiet;
     QBuffer buffer;
     buffer.setData(png);
     buffer.open(QIODevice::ReadOnly);

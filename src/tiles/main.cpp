@@ -5,10 +5,17 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
+namespace {
+
+// Qt's image readers warn on stderr about damaged pictures ("libpng error:
+// ..."); the program reports every failure itself, in one line.
+void dropQtMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(dropQtMessage);
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -48,11 +48,15 @@ TEST(CommandLine, RefusedInputsLeaveNoFileBehind)
         const char *reason;
     };
     const QByteArray bin = test::workedExample();
+    QByteArray damagedPng = pngBytes({16, 8});
+    damagedPng[damagedPng.size() - 16] = static_cast<char>(damagedPng[damagedPng.size() - 16] ^ 0x55);
     const Case cases[] = {
+        {"damaged PNG", "in.png", damagedPng, {"in.png", "kvqabcde.bin"}, "in.png", "cannot be read"},
         {"PNG of 20×16", "in.png", pngBytes({20, 16}), {"in.png", "kvqabcde.bin"}, "in.png",
          "20×16 pixels"},
         {"PNG of 256 blocks", "in.png", pngBytes({256, 64}), {"in.png", "kvqabcde.bin"}, "in.png",
          "256×64 pixels holds 256 blocks"},
+        {"not a PNG", "in.png", bin, {"in.png", "kvqabcde.bin"}, "in.png", "not a PNG picture"},
         {"truncated .8xp", "in.8xp", good8xp.left(70), {"in.8xp", "kvqabcde.bin"}, "in.8xp",
          "not a readable TI-83+ variable file"},
         {"bad checksum", "in.8xp", badSum, {"in.8xp", "kvqabcde.bin"}, "in.8xp", "checksum"},
