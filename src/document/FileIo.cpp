@@ -60,21 +60,24 @@ FileError readFileStart(const QString &path, qsizetype limit, QByteArray &bytes,
     // bytes asked for.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return file.errorString();
-    QByteArray read(limit, '\0');
-    qsizetype total = 0;
-    // A read may deliver fewer bytes than asked before the end of the file.
-    while (total < read.size()) {
-        const qint64 got = file.read(read.data() + total, read.size() - total);
+    // In pieces, so that a generous limit costs nothing for a small file.
+    constexpr qsizetype kPiece = 64 * 1024;
+    QByteArray read;
+    while (read.size() < limit) {
+        const qsizetype start = read.size();
+        const qsizetype wanted = std::min(kPiece, limit - start);
+        read.resize(start + wanted);
+        // A read may deliver fewer bytes than asked before the end of the file.
+        const qint64 got = file.read(read.data() + start, wanted);
         if (got < 0)
             return file.errorString();
+        read.resize(start + static_cast<qsizetype>(got));
         if (got == 0)
             break;
-        total += static_cast<qsizetype>(got);
     }
-    read.truncate(total);
     bytes = read;
     if (fileSize)
-        *fileSize = std::max<qint64>(file.size(), total);
+        *fileSize = std::max<qint64>(file.size(), read.size());
     return std::nullopt;
 }
 

@@ -25,7 +25,6 @@ constexpr int kRowBytesPerTile = 8;
 // 2,052 bytes: the longest file that can matter; nothing after it is read.
 constexpr int kLargestTilesetFile = kHeadSize + kRowBytesPerTile * kMaxTiles;
 
-
 // Packs the pixels of tiles 0..tileCount-1 into packedRows. Only a pixel byte
 // of exactly 1 counts as on.
 void packRows(Tileset &tileset);

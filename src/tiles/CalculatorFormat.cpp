@@ -28,8 +28,8 @@ void dropLibraryMessage(const gchar *, GLogLevelFlags, const gchar *, gpointer) 
 void initialiseLibrary()
 {
     static const bool initialised = [] {
-        const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL |
-                                                        G_LOG_FLAG_RECURSION);
+        const auto levels =
+            static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION);
         for (const char *domain : {"tifiles", "ticonv"})
             g_log_set_handler(domain, levels, dropLibraryMessage, nullptr);
         tifiles_library_init();

@@ -66,8 +66,7 @@ void onlyWith(const QCommandLineParser &parser, const QList<const QCommandLineOp
         return;
     for (const QCommandLineOption *option : options)
         if (parser.isSet(*option))
-            fail(QStringLiteral("--%1 applies only to %2")
-                     .arg(option->names().constLast(), where));
+            fail(QStringLiteral("--%1 applies only to %2").arg(option->names().constLast(), where));
 }
 
 void printError(QTextStream &err, const ToolError &error)
@@ -121,7 +120,8 @@ ConvertOptions convertOptions(const QCommandLineParser &parser, const Options &o
              QStringLiteral("a PNG input"));
     onlyWith(parser, {&options.columns}, pngOut, QStringLiteral("a PNG output"));
     onlyWith(parser, {&options.scale}, pngIn || pngOut, QStringLiteral("PNG input and output"));
-    onlyWith(parser, {&options.syntax}, outKind == FileKind::Assembly || outKind == FileKind::CSource,
+    onlyWith(parser, {&options.syntax},
+             outKind == FileKind::Assembly || outKind == FileKind::CSource,
              QStringLiteral("source output (.asm, .inc, .z80, .c, .h)"));
     onlyWith(parser, {&options.protectedProgram}, isCalculatorKind(outKind),
              QStringLiteral("calculator output (.83p, .8xp)"));
@@ -155,8 +155,8 @@ ConvertOptions convertOptions(const QCommandLineParser &parser, const Options &o
         if ((*syntax == SourceSyntax::C) != (outKind == FileKind::CSource))
             fail(QStringLiteral("--syntax %1 does not suit a .%2 file: c is for .c and .h, "
                                 "tasm and plain for .asm, .inc and .z80")
-                     .arg(parser.value(options.syntax), fileExtension(parser.positionalArguments()
-                                                                          .constLast())));
+                     .arg(parser.value(options.syntax),
+                          fileExtension(parser.positionalArguments().constLast())));
         result.syntax = *syntax;
     }
     result.program.protectedProgram = parser.isSet(options.protectedProgram);
@@ -196,9 +196,9 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
     Options options;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({options.help, options.version, options.json, options.columns,
-                       options.scale, options.count, options.solid, options.hurty, options.name,
-                       options.syntax, options.protectedProgram, options.archived});
+    parser.addOptions({options.help, options.version, options.json, options.columns, options.scale,
+                       options.count, options.solid, options.hurty, options.name, options.syntax,
+                       options.protectedProgram, options.archived});
     try {
         if (!parser.parse(arguments))
             fail(parser.errorText());

@@ -90,7 +90,8 @@ FileError outputBytes(const LoadedTileset &tileset, const QString &out, FileKind
     case FileKind::Assembly:
     case FileKind::CSource:
         // C is the one syntax of .c and .h files.
-        bytes = sourceText(tileset, outKind == FileKind::CSource ? SourceSyntax::C : options.syntax);
+        bytes =
+            sourceText(tileset, outKind == FileKind::CSource ? SourceSyntax::C : options.syntax);
         return std::nullopt;
     case FileKind::Ti83:
     case FileKind::Ti83Plus:

@@ -10,12 +10,12 @@ namespace quorvex::tiles {
 
 enum class FileKind
 {
-    Tileset,   // .bin, the editor's own file
-    Png,       // .png, a sheet of tiles
-    Assembly,  // .asm, .inc, .z80
-    CSource,   // .c, .h
-    Ti83,      // .83p, a TI-83 variable file
-    Ti83Plus,  // .8xp, a TI-83+ variable file
+    Tileset,  // .bin, the editor's own file
+    Png,      // .png, a sheet of tiles
+    Assembly, // .asm, .inc, .z80
+    CSource,  // .c, .h
+    Ti83,     // .83p, a TI-83 variable file
+    Ti83Plus, // .8xp, a TI-83+ variable file
 };
 
 // The kinds `convert` and `info` read: .bin, .png, .83p, .8xp.

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kWhiteIndex = 0;
 constexpr int kBlackIndex = 1;
-constexpr int kDarkBelow = 128;   // grey level
-constexpr int kOpaqueFrom = 128;  // alpha
+constexpr int kDarkBelow = 128;  // grey level
+constexpr int kOpaqueFrom = 128; // alpha
 
 QString sizeText(QSize size)
 {
@@ -208,7 +208,6 @@ FileError readPng(const QByteArray &png, const PngReadOptions &options, TilesetS
             .arg(block)
             .arg(*count);
     const int tiles = count.value_or(static_cast<int>(blocks));
-
 
     Tileset record;
     record.tileCount = static_cast<std::uint8_t>(tiles);

@@ -60,20 +60,21 @@ QByteArray assemblyText(const LoadedTileset &tileset, bool tasm)
     const QString directive = tasm ? QStringLiteral("        .db ") : QStringLiteral("        db ");
     QString text;
     QTextStream out(&text);
-    out << "; Quorvex tileset \"" << commentText(headerName(tileset.header)) << "\": "
-        << record.tileCount << (record.tileCount == 1 ? " tile" : " tiles") << ", first solid "
-        << record.solidStart << ", first hurty " << record.hurtyStart << '\n';
+    out << "; Quorvex tileset \"" << commentText(headerName(tileset.header))
+        << "\": " << record.tileCount << (record.tileCount == 1 ? " tile" : " tiles")
+        << ", first solid " << record.solidStart << ", first hurty " << record.hurtyStart << '\n';
     out << sourceLabel(tileset.header) << ":\n";
-    out << directive << decimalList(tileset.header) << " ; \"" << commentText(QString::fromLatin1(tileset.header))
-        << "\"\n";
+    out << directive << decimalList(tileset.header) << " ; \""
+        << commentText(QString::fromLatin1(tileset.header)) << "\"\n";
     out << directive << record.tileCount << ',' << record.solidStart << ',' << record.hurtyStart
         << " ; count, first solid, first hurty\n";
     for (int tile = 0; tile < record.tileCount; ++tile) {
         out << "; " << tileNote(record, tile) << '\n';
         for (int row = 0; row < kTileSize; ++row) {
             const std::uint8_t value = record.packedRow(row, tile);
-            out << directive << (tasm ? QStringLiteral("%") + binaryByte(value)
-                                      : binaryByte(value) + QLatin1Char('b'))
+            out << directive
+                << (tasm ? QStringLiteral("%") + binaryByte(value)
+                         : binaryByte(value) + QLatin1Char('b'))
                 << '\n';
         }
     }
@@ -87,9 +88,10 @@ QByteArray cText(const LoadedTileset &tileset)
     const QByteArray bytes = canonicalBytes(tileset);
     QString text;
     QTextStream out(&text);
-    out << "/* Quorvex tileset \"" << commentText(headerName(tileset.header)) << "\": "
-        << record.tileCount << (record.tileCount == 1 ? " tile" : " tiles") << ", first solid "
-        << record.solidStart << ", first hurty " << record.hurtyStart << " */\n";
+    out << "/* Quorvex tileset \"" << commentText(headerName(tileset.header))
+        << "\": " << record.tileCount << (record.tileCount == 1 ? " tile" : " tiles")
+        << ", first solid " << record.solidStart << ", first hurty " << record.hurtyStart
+        << " */\n";
     out << "static const unsigned char " << sourceLabel(tileset.header) << '[' << bytes.size()
         << "] = {\n";
     out << "    " << decimalList(tileset.header).replace(QLatin1Char(','), QStringLiteral(", "))

@@ -62,17 +62,18 @@ QList<Oddity> oddities(const TilesetSource &source)
         found.append({QStringLiteral("count-zero"),
                       QStringLiteral("the count is 0: the file holds no tiles")});
     if (source.storedSize < needed)
-        found.append({QStringLiteral("short-file"),
-                      QStringLiteral("the file has %1 where %2 need %3; the missing bytes read as 0")
-                          .arg(bytesText(source.storedSize), tilesText(count))
-                          .arg(needed)});
+        found.append(
+            {QStringLiteral("short-file"),
+             QStringLiteral("the file has %1 where %2 need %3; the missing bytes read as 0")
+                 .arg(bytesText(source.storedSize), tilesText(count))
+                 .arg(needed)});
     else if (count > 0 && source.storedSize > needed)
         found.append({QStringLiteral("trailing-bytes"),
                       QStringLiteral("%1 after the last tile, which are ignored")
                           .arg(bytesText(source.storedSize - needed))});
     if (count > 0) {
-        const std::pair<const char *, int> starts[] = {
-            {"solid", byteAt(bytes, kSolidStartOffset)}, {"hurty", byteAt(bytes, kHurtyStartOffset)}};
+        const std::pair<const char *, int> starts[] = {{"solid", byteAt(bytes, kSolidStartOffset)},
+                                                       {"hurty", byteAt(bytes, kHurtyStartOffset)}};
         for (const auto &[which, start] : starts)
             if (start >= count)
                 found.append({QStringLiteral("%1-start-beyond-count").arg(QLatin1String(which)),
@@ -82,9 +83,9 @@ QList<Oddity> oddities(const TilesetSource &source)
                                   .arg(count)});
     }
     if (!bytes.startsWith(kHeaderTag))
-        found.append({QStringLiteral("bad-tag"),
-                      QStringLiteral("the head does not begin with \"%1\"")
-                          .arg(QString::fromLatin1(kHeaderTag))});
+        found.append(
+            {QStringLiteral("bad-tag"), QStringLiteral("the head does not begin with \"%1\"")
+                                            .arg(QString::fromLatin1(kHeaderTag))});
     return found;
 }
 
@@ -122,12 +123,12 @@ QJsonObject reportJson(const QString &path, const TilesetSource &source)
     object[QStringLiteral("size")] = source.storedSize;
     if (source.program) {
         const ProgramVariable &program = *source.program;
-        object[QStringLiteral("program")] = QJsonObject{
-            {QStringLiteral("name"), program.name},
-            {QStringLiteral("calculator"),
-             program.ti83Plus ? QStringLiteral("TI-83+") : QStringLiteral("TI-83")},
-            {QStringLiteral("protected"), program.protectedProgram},
-            {QStringLiteral("archived"), program.archived}};
+        object[QStringLiteral("program")] =
+            QJsonObject{{QStringLiteral("name"), program.name},
+                        {QStringLiteral("calculator"),
+                         program.ti83Plus ? QStringLiteral("TI-83+") : QStringLiteral("TI-83")},
+                        {QStringLiteral("protected"), program.protectedProgram},
+                        {QStringLiteral("archived"), program.archived}};
     }
     QJsonArray list;
     for (const Oddity &oddity : oddities(source))

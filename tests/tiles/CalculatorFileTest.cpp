@@ -29,7 +29,9 @@ TEST(CalculatorFile, WorkedExampleIsTheLayoutByteForByte)
     const Case cases[] = {
         {"kvqabcde.8xp", {}, test::variableFile(true, {{0x05, "KVQABCDE", program, false}})},
         {"kvqabcde.83p", {}, test::variableFile(false, {{0x05, "KVQABCDE", program, false}})},
-        {"kvqabcde.8xp", {true, true}, test::variableFile(true, {{0x06, "KVQABCDE", program, true}})},
+        {"kvqabcde.8xp",
+         {true, true},
+         test::variableFile(true, {{0x06, "KVQABCDE", program, true}})},
         {"kvqabcde.83p", {true, false}, test::variableFile(false, {{0x06, "KVQABCDE", program}})},
         {"tiles1.8xp", {}, test::variableFile(true, {{0x05, "TILES1", program, false}})},
     };
@@ -39,20 +41,28 @@ TEST(CalculatorFile, WorkedExampleIsTheLayoutByteForByte)
         "51756f727665782074696c6573657400000000000000000000" // "Quorvex tileset", zeros
         "0000000000000000000000000000000000"                 // to 42 bytes
         "2700"                                               // data section: 39 bytes
-        "0d00" "1600" "05" "4b5651414243444500" "00" "1600"  // header, type, name...
-        "1400" "5235595f41424344450100008000000000000000"   // length word, the file
-        "a205");                                             // checksum
+        "0d00"
+        "1600"
+        "05"
+        "4b5651414243444500"
+        "00"
+        "1600" // header, type, name...
+        "1400"
+        "5235595f41424344450100008000000000000000" // length word, the file
+        "a205");                                   // checksum
     ASSERT_EQ(cases[0].expected, spelled);
 
     for (const Case &testCase : cases) {
-        SCOPED_TRACE(std::string(testCase.file) + (testCase.options.protectedProgram ? " protected" : "") +
+        SCOPED_TRACE(std::string(testCase.file) +
+                     (testCase.options.protectedProgram ? " protected" : "") +
                      (testCase.options.archived ? " archived" : ""));
         test::TempFolder folder;
         folder.writeFile(QStringLiteral("kvqabcde.bin"), test::workedExample());
         ConvertOptions options;
         options.program = testCase.options;
-        const auto error = convertFile(folder.filePath(QStringLiteral("kvqabcde.bin")),
-                                       folder.filePath(QString::fromLatin1(testCase.file)), options);
+        const auto error =
+            convertFile(folder.filePath(QStringLiteral("kvqabcde.bin")),
+                        folder.filePath(QString::fromLatin1(testCase.file)), options);
         ASSERT_FALSE(error) << error->reason.toStdString();
         EXPECT_EQ(folder.fileBytes(QString::fromLatin1(testCase.file)).toHex(),
                   testCase.expected.toHex());
@@ -87,7 +97,8 @@ TEST(CalculatorFile, RefusesWhatIsNotOneTilesetProgram)
     };
     const Case cases[] = {
         {"truncated", FileKind::Ti83Plus, good.left(good.size() - 10), "not a readable TI-83+"},
-        {"checksum only half there", FileKind::Ti83Plus, good.left(good.size() - 1), "not a readable"},
+        {"checksum only half there", FileKind::Ti83Plus, good.left(good.size() - 1),
+         "not a readable"},
         {"bad checksum", FileKind::Ti83Plus, badSum, "checksum"},
         {"list variable", FileKind::Ti83Plus,
          test::variableFile(true, {{0x01, QByteArray("\x5d\x00", 2), program}}), "not a program"},

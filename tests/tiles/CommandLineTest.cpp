@@ -49,44 +49,96 @@ TEST(CommandLine, RefusedInputsLeaveNoFileBehind)
     };
     const QByteArray bin = test::workedExample();
     QByteArray damagedPng = pngBytes({16, 8});
-    damagedPng[damagedPng.size() - 16] = static_cast<char>(damagedPng[damagedPng.size() - 16] ^ 0x55);
+    damagedPng[damagedPng.size() - 16] =
+        static_cast<char>(damagedPng[damagedPng.size() - 16] ^ 0x55);
     const Case cases[] = {
-        {"damaged PNG", "in.png", damagedPng, {"in.png", "kvqabcde.bin"}, "in.png", "cannot be read"},
-        {"PNG of 20×16", "in.png", pngBytes({20, 16}), {"in.png", "kvqabcde.bin"}, "in.png",
+        {"damaged PNG",
+         "in.png",
+         damagedPng,
+         {"in.png", "kvqabcde.bin"},
+         "in.png",
+         "cannot be read"},
+        {"PNG of 20×16",
+         "in.png",
+         pngBytes({20, 16}),
+         {"in.png", "kvqabcde.bin"},
+         "in.png",
          "20×16 pixels"},
-        {"PNG of 256 blocks", "in.png", pngBytes({256, 64}), {"in.png", "kvqabcde.bin"}, "in.png",
+        {"PNG of 256 blocks",
+         "in.png",
+         pngBytes({256, 64}),
+         {"in.png", "kvqabcde.bin"},
+         "in.png",
          "256×64 pixels holds 256 blocks"},
         {"not a PNG", "in.png", bin, {"in.png", "kvqabcde.bin"}, "in.png", "not a PNG picture"},
-        {"truncated .8xp", "in.8xp", good8xp.left(70), {"in.8xp", "kvqabcde.bin"}, "in.8xp",
+        {"truncated .8xp",
+         "in.8xp",
+         good8xp.left(70),
+         {"in.8xp", "kvqabcde.bin"},
+         "in.8xp",
          "not a readable TI-83+ variable file"},
         {"bad checksum", "in.8xp", badSum, {"in.8xp", "kvqabcde.bin"}, "in.8xp", "checksum"},
-        {"list variable", "in.8xp",
+        {"list variable",
+         "in.8xp",
          test::variableFile(true, {{0x01, QByteArray("\x5d\x00", 2), program()}}),
-         {"in.8xp", "kvqabcde.bin"}, "in.8xp", "not a program"},
-        {"two variables", "in.83p",
+         {"in.8xp", "kvqabcde.bin"},
+         "in.8xp",
+         "not a program"},
+        {"two variables",
+         "in.83p",
          test::variableFile(false, {{0x05, "KVQABCDE", program()}, {0x05, "B", program()}}),
-         {"in.83p", "kvqabcde.bin"}, "in.83p", "2 variables"},
-        {"output named level.bin", "kvqabcde.bin", bin, {"kvqabcde.bin", "level.bin"}, "level.bin",
+         {"in.83p", "kvqabcde.bin"},
+         "in.83p",
+         "2 variables"},
+        {"output named level.bin",
+         "kvqabcde.bin",
+         bin,
+         {"kvqabcde.bin", "level.bin"},
+         "level.bin",
          "Invalid file name!"},
-        {"output equal to input", "kvqabcde.bin", bin, {"kvqabcde.bin", "./kvqabcde.bin"},
-         "./kvqabcde.bin", "input file"},
-        {"program name with '-'", "kvqabcde.bin", bin, {"kvqabcde.bin", "kvq-abc.8xp"},
-         "kvq-abc.8xp", "holds '-'"},
-        {"program name too long", "kvqabcde.bin", bin, {"kvqabcde.bin", "kvqabcdef.83p"},
-         "kvqabcdef.83p", "9 characters"},
-        {"no tiles", "kvqzero.bin", QByteArray("R5Y_ZERO \0\0\0", 12),
-         {"kvqzero.bin", "zero.png"}, "kvqzero.bin", "The file holds no tiles."},
-        {"missing input", "kvqabcde.bin", bin, {"kvqother.bin", "other.png"}, "kvqother.bin",
+        {"output equal to input",
+         "kvqabcde.bin",
+         bin,
+         {"kvqabcde.bin", "./kvqabcde.bin"},
+         "./kvqabcde.bin",
+         "input file"},
+        {"program name with '-'",
+         "kvqabcde.bin",
+         bin,
+         {"kvqabcde.bin", "kvq-abc.8xp"},
+         "kvq-abc.8xp",
+         "holds '-'"},
+        {"program name too long",
+         "kvqabcde.bin",
+         bin,
+         {"kvqabcde.bin", "kvqabcdef.83p"},
+         "kvqabcdef.83p",
+         "9 characters"},
+        {"no tiles",
+         "kvqzero.bin",
+         QByteArray("R5Y_ZERO \0\0\0", 12),
+         {"kvqzero.bin", "zero.png"},
+         "kvqzero.bin",
+         "The file holds no tiles."},
+        {"missing input",
+         "kvqabcde.bin",
+         bin,
+         {"kvqother.bin", "other.png"},
+         "kvqother.bin",
          "No such file"},
-        {"folder that does not exist", "kvqabcde.bin", bin, {"kvqabcde.bin", "no/where.png"},
-         "no/where.png", ""},
+        {"folder that does not exist",
+         "kvqabcde.bin",
+         bin,
+         {"kvqabcde.bin", "no/where.png"},
+         "no/where.png",
+         ""},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.what);
         test::TempFolder folder;
         folder.writeFile(QString::fromLatin1(testCase.input), testCase.bytes);
-        const test::ToolRun run =
-            test::runTiles(QStringList{QStringLiteral("convert")} + testCase.arguments, folder.path());
+        const test::ToolRun run = test::runTiles(
+            QStringList{QStringLiteral("convert")} + testCase.arguments, folder.path());
         EXPECT_EQ(run.exitCode, 1);
         const QString err = QString::fromUtf8(run.err);
         const QString prefix =
@@ -105,7 +157,8 @@ TEST(CommandLine, TheNameRefusalIsTheEditorsWarning)
 {
     test::TempFolder folder;
     folder.writeFile(QStringLiteral("kvqabcde.bin"), test::workedExample());
-    const test::ToolRun run = test::runTiles({"convert", "kvqabcde.bin", "level.bin"}, folder.path());
+    const test::ToolRun run =
+        test::runTiles({"convert", "kvqabcde.bin", "level.bin"}, folder.path());
     EXPECT_EQ(QString::fromUtf8(run.err),
               QStringLiteral("quorvex-tiles: level.bin: ") + kInvalidFileNameWarning + '\n');
 }
@@ -125,8 +178,10 @@ TEST(CommandLine, WrongUsageExitsWithTwoAndTheUsage)
         {{"convert", "kvqabcde.bin", "tiles.txt"}, "tiles.txt: cannot write this kind of file"},
         {{"convert", "tiles.gif", "kvqabcde.bin"}, "tiles.gif: cannot read this kind of file"},
         {{"convert", "kvqabcde.bin", "kvqabcde.83p", "--archived"}, "--archived applies only"},
-        {{"convert", "kvqabcde.bin", "a.png", "--scale", "17"}, "--scale takes a number from 1 to 16"},
-        {{"convert", "kvqabcde.bin", "a.png", "--count", "3"}, "--count applies only to a PNG input"},
+        {{"convert", "kvqabcde.bin", "a.png", "--scale", "17"},
+         "--scale takes a number from 1 to 16"},
+        {{"convert", "kvqabcde.bin", "a.png", "--count", "3"},
+         "--count applies only to a PNG input"},
         {{"convert", "a.png", "kvqabcde.bin", "--name", "TOOLONG"}, "longer than 5 characters"},
         {{"convert", "kvqabcde.bin", "a.c", "--syntax", "tasm"}, "--syntax tasm does not suit"},
         {{"convert", "kvqabcde.bin", "a.asm", "--syntax", "gas"}, "--syntax is tasm, plain or c"},
@@ -140,7 +195,8 @@ TEST(CommandLine, WrongUsageExitsWithTwoAndTheUsage)
         EXPECT_EQ(run.exitCode, 2);
         const QStringList lines = QString::fromUtf8(run.err).split(QLatin1Char('\n'));
         EXPECT_TRUE(lines[0].startsWith(QStringLiteral("quorvex-tiles: ")));
-        EXPECT_TRUE(lines[0].contains(QString::fromUtf8(testCase.message))) << run.err.toStdString();
+        EXPECT_TRUE(lines[0].contains(QString::fromUtf8(testCase.message)))
+            << run.err.toStdString();
         EXPECT_TRUE(run.err.contains("Usage: quorvex-tiles info"));
         EXPECT_EQ(folder.entries(), QStringList{"kvqabcde.bin"});
     }
@@ -151,9 +207,9 @@ TEST(CommandLine, HelpShowsAnExampleOfEachConversion)
     test::TempFolder folder;
     const test::ToolRun run = test::runTiles({"--help"}, folder.path());
     EXPECT_EQ(run.exitCode, 0);
-    for (const char *example : {".bin sheet.png", "sheet.png kvqabcde.bin", "tiles.asm",
-                                "--syntax plain", "tiles.h", "kvqabcde.8xp", "kvqabcde.83p",
-                                "kvqabcde.8xp kvqabcde.bin", "info --json"})
+    for (const char *example :
+         {".bin sheet.png", "sheet.png kvqabcde.bin", "tiles.asm", "--syntax plain", "tiles.h",
+          "kvqabcde.8xp", "kvqabcde.83p", "kvqabcde.8xp kvqabcde.bin", "info --json"})
         EXPECT_TRUE(run.out.contains(example)) << example;
 }
 
@@ -162,14 +218,15 @@ TEST(CommandLine, InfoReportsEachFileAndExitsOneWhenOneCannotBeLoaded)
     test::TempFolder folder;
     folder.writeFile(QStringLiteral("kvqabcde.bin"), test::workedExample());
     QByteArray odd = test::randomTilesetFile(3, 4, "ODD");
-    odd[10] = 3;  // first solid at the count
-    odd[11] = 9;  // first hurty beyond it
+    odd[10] = 3; // first solid at the count
+    odd[11] = 9; // first hurty beyond it
     odd.append("xx");
     folder.writeFile(QStringLiteral("odd.bin"), odd);
     folder.writeFile(QStringLiteral("kvqabcde.8xp"),
                      test::variableFile(true, {{0x06, "KVQABCDE", program(), true}}));
 
-    const test::ToolRun good = test::runTiles({"info", "--json", "kvqabcde.bin", "odd.bin", "kvqabcde.8xp"}, folder.path());
+    const test::ToolRun good = test::runTiles(
+        {"info", "--json", "kvqabcde.bin", "odd.bin", "kvqabcde.8xp"}, folder.path());
     EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
     EXPECT_TRUE(good.err.isEmpty());
     const QList<QByteArray> lines = good.out.trimmed().split('\n');
@@ -196,9 +253,8 @@ TEST(CommandLine, InfoReportsEachFileAndExitsOneWhenOneCannotBeLoaded)
     const test::ToolRun bad =
         test::runTiles({"info", "kvqabcde.bin", "missing.png", "zero.bin"}, folder.path());
     EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_EQ(QString::fromUtf8(bad.err),
-              "quorvex-tiles: missing.png: No such file or directory\n"
-              "quorvex-tiles: zero.bin: The file holds no tiles.\n");
+    EXPECT_EQ(QString::fromUtf8(bad.err), "quorvex-tiles: missing.png: No such file or directory\n"
+                                          "quorvex-tiles: zero.bin: The file holds no tiles.\n");
     EXPECT_TRUE(bad.out.contains("kvqabcde.bin:\n  name: ABCDE\n"));
     EXPECT_TRUE(bad.out.contains("zero.bin:\n"));
     EXPECT_TRUE(bad.out.contains("  odd: the count is 0"));

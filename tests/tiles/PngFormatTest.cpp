@@ -103,7 +103,8 @@ TEST(PngInput, SamplesTheBlockCentresForDarkOpaquePixels)
     expected.hurtyStart = 200;
     for (const Pixel &pixel : pixels)
         if (pixel.on)
-            expected.packedRow(pixel.row, pixel.tile) |= static_cast<std::uint8_t>(0x80 >> pixel.column);
+            expected.packedRow(pixel.row, pixel.tile) |=
+                static_cast<std::uint8_t>(0x80 >> pixel.column);
     EXPECT_EQ(source.bytes.toHex(), tilesetFileBytes(expected, "R5Y_DRAWN").toHex());
 }
 

@@ -49,8 +49,9 @@ TEST(SourceOutput, PlainAssemblesToTheFileWithPasmoAndZ80asm)
 
     EXPECT_EQ(runInFolder(QStringLiteral("pasmo"), {"tiles.z80", "pasmo.out"}, folder.path()), "");
     EXPECT_EQ(folder.fileBytes(QStringLiteral("pasmo.out")).toHex(), file.toHex());
-    EXPECT_EQ(runInFolder(QStringLiteral("z80asm"), {"-o", "z80asm.out", "tiles.z80"}, folder.path()),
-              "");
+    EXPECT_EQ(
+        runInFolder(QStringLiteral("z80asm"), {"-o", "z80asm.out", "tiles.z80"}, folder.path()),
+        "");
     EXPECT_EQ(folder.fileBytes(QStringLiteral("z80asm.out")).toHex(), file.toHex());
 }
 
@@ -104,8 +105,8 @@ TEST(SourceOutput, TasmDataLinesSpellTheFile)
     }
     EXPECT_EQ(assembled.toHex(), file.toHex());
     EXPECT_EQ(tileComments, 37);
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^kvqround:$"),
-                                                 QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(text.contains(
+        QRegularExpression(QStringLiteral("^kvqround:$"), QRegularExpression::MultilineOption)));
 }
 
 } // namespace
