@@ -75,6 +75,26 @@ void printError(QTextStream &err, const ToolError &error)
         << '\n';
 }
 
+// What a PNG input without text chunks cannot say, for info and convert.
+PngReadOptions pngReadOptions(const QCommandLineParser &parser, const Options &options)
+{
+    PngReadOptions result;
+    if (parser.isSet(options.scale))
+        result.scale = number(parser, options.scale, 1, kLargestScale);
+    if (parser.isSet(options.count))
+        result.count = number(parser, options.count, 1, kMaxTiles);
+    if (parser.isSet(options.solid))
+        result.solidStart = number(parser, options.solid, 0, 255);
+    if (parser.isSet(options.hurty))
+        result.hurtyStart = number(parser, options.hurty, 0, 255);
+    if (parser.isSet(options.name)) {
+        result.name = parser.value(options.name);
+        if (const auto problem = tilesetNameProblem(result.name))
+            fail(QStringLiteral("--name: %1").arg(*problem));
+    }
+    return result;
+}
+
 int runInfo(const QCommandLineParser &parser, const Options &options, const QStringList &files,
             QTextStream &out, QTextStream &err)
 {
@@ -86,11 +106,12 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
                                 ".83p and .8xp")
                      .arg(file));
     const bool json = parser.isSet(options.json);
+    const PngReadOptions pngOptions = pngReadOptions(parser, options);
     int exitCode = kExitSuccess;
     bool first = true;
     for (const QString &file : files) {
         TilesetSource source;
-        const FileError readFailure = readInput(file, *inputKind(file), {}, source);
+        const FileError readFailure = readInput(file, *inputKind(file), pngOptions, source);
         const FileError failure =
             readFailure || storedTileCount(source.bytes) != 0 ? readFailure : kNoTilesReason;
         if (json) {
@@ -129,23 +150,11 @@ ConvertOptions convertOptions(const QCommandLineParser &parser, const Options &o
              QStringLiteral("TI-83+ output (.8xp): the TI-83 has no archive"));
 
     ConvertOptions result;
-    if (parser.isSet(options.scale)) {
-        result.pngIn.scale = number(parser, options.scale, 1, kLargestScale);
+    result.pngIn = pngReadOptions(parser, options);
+    if (parser.isSet(options.scale))
         result.pngOut.scale = *result.pngIn.scale;
-    }
     if (parser.isSet(options.columns))
         result.pngOut.columns = number(parser, options.columns, 1, kMaxTiles);
-    if (parser.isSet(options.count))
-        result.pngIn.count = number(parser, options.count, 1, kMaxTiles);
-    if (parser.isSet(options.solid))
-        result.pngIn.solidStart = number(parser, options.solid, 0, 255);
-    if (parser.isSet(options.hurty))
-        result.pngIn.hurtyStart = number(parser, options.hurty, 0, 255);
-    if (parser.isSet(options.name)) {
-        result.pngIn.name = parser.value(options.name);
-        if (const auto problem = tilesetNameProblem(result.pngIn.name))
-            fail(QStringLiteral("--name: %1").arg(*problem));
-    }
     result.syntax = outKind == FileKind::CSource ? SourceSyntax::C : SourceSyntax::Tasm;
     if (parser.isSet(options.syntax)) {
         const auto syntax = sourceSyntaxNamed(parser.value(options.syntax));
@@ -215,11 +224,10 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
             fail(QStringLiteral("no command given"));
         const QString command = positional.takeFirst();
         if (command == QLatin1String("info")) {
-            onlyWith(parser,
-                     {&options.columns, &options.scale, &options.count, &options.solid,
-                      &options.hurty, &options.name, &options.syntax, &options.protectedProgram,
-                      &options.archived},
-                     false, QStringLiteral("convert"));
+            onlyWith(
+                parser,
+                {&options.columns, &options.syntax, &options.protectedProgram, &options.archived},
+                false, QStringLiteral("convert"));
             return runInfo(parser, options, positional, out, err);
         }
         if (command == QLatin1String("convert"))

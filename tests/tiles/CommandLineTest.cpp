@@ -6,6 +6,7 @@
 #include "tiles/TilesTestSupport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -151,6 +152,35 @@ TEST(CommandLine, RefusedInputsLeaveNoFileBehind)
         EXPECT_EQ(folder.entries(), QStringList{QString::fromLatin1(testCase.input)});
         EXPECT_EQ(folder.fileBytes(QString::fromLatin1(testCase.input)), testCase.bytes);
     }
+}
+
+// Without a display or a platform plugin, and with nothing from the
+// libraries on stderr.
+TEST(CommandLine, ConvertsSilentlyWithoutADisplay)
+{
+    test::TempFolder folder;
+    const QByteArray file = test::randomTilesetFile(37, 3, "SHEET");
+    folder.writeFile(QStringLiteral("kvqsheet.bin"), file);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("back")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("again")));
+    const QStringList steps[] = {
+        {"convert", "kvqsheet.bin", "sheet.png", "--scale", "2", "--columns", "8"},
+        {"convert", "sheet.png", "back/kvqsheet.bin"},
+        {"convert", "back/kvqsheet.bin", "kvqsheet.8xp", "--archived"},
+        {"convert", "kvqsheet.8xp", "again/kvqsheet.bin"},
+        {"info", "sheet.png", "kvqsheet.8xp"},
+    };
+    for (const QStringList &arguments : steps) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const test::ToolRun run = test::runTiles(arguments, folder.path());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err.toStdString(), "");
+        if (arguments[0] == QLatin1String("convert")) {
+            EXPECT_TRUE(run.out.isEmpty());
+        }
+    }
+    EXPECT_EQ(folder.fileBytes(QStringLiteral("back/kvqsheet.bin")), file);
+    EXPECT_EQ(folder.fileBytes(QStringLiteral("again/kvqsheet.bin")), file);
 }
 
 TEST(CommandLine, TheNameRefusalIsTheEditorsWarning)
