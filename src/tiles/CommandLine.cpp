@@ -112,8 +112,9 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
     for (const QString &file : files) {
         TilesetSource source;
         const FileError readFailure = readInput(file, *inputKind(file), pngOptions, source);
-        const FileError failure =
-            readFailure || storedTileCount(source.bytes) != 0 ? readFailure : kNoTilesReason;
+        FileError failure = readFailure;
+        if (!failure && storedTileCount(source.bytes) == 0)
+            failure = kNoTilesReason;
         if (json) {
             const QJsonObject object =
                 readFailure ? failureJson(file, *readFailure) : reportJson(file, source);
