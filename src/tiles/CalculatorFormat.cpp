@@ -147,16 +147,28 @@ FileError calculatorFileBytes(FileKind kind, const QByteArray &tilesetBytes, con
     const QString path = folder.filePath(kind == FileKind::Ti83 ? QStringLiteral("out.83p")
                                                                 : QStringLiteral("out.8xp"));
     const QByteArray encodedPath = QFile::encodeName(path);
-    char *written = nullptr;
-    const int result = tifiles_file_write_regular(encodedPath.constData(), content.get(), &written);
-    if (written)
-        tifiles_filename_free(written);
+    char *writtenName = nullptr;
+    const int result =
+        tifiles_file_write_regular(encodedPath.constData(), content.get(), &writtenName);
+    if (writtenName)
+        tifiles_filename_free(writtenName);
     if (result != 0)
         return libraryReason(result);
     QFile out(path);
     if (!out.open(QIODevice::ReadOnly))
         return out.errorString();
-    file = out.readAll();
+    const QByteArray written = out.readAll();
+
+    // The library reports success without checking its own writes: a file
+    // cut short (a full disk) is caught by reading it back.
+    TilesetSource back;
+    if (const FileError error = readCalculatorFile(kind, written, back))
+        return QStringLiteral("the variable file came out damaged (%1)").arg(*error);
+    if (back.bytes != tilesetBytes || back.program->name != name ||
+        back.program->protectedProgram != options.protectedProgram ||
+        back.program->archived != options.archived)
+        return QStringLiteral("the variable file came out different from its contents");
+    file = written;
     return std::nullopt;
 }
 

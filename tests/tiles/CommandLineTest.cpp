@@ -183,6 +183,25 @@ TEST(CommandLine, ConvertsSilentlyWithoutADisplay)
     EXPECT_EQ(folder.fileBytes(QStringLiteral("again/kvqsheet.bin")), file);
 }
 
+// A write cut short, as on a full disk, is reported and leaves neither the
+// output nor a temporary file.
+TEST(CommandLine, AFailedWriteLeavesNoHalfFile)
+{
+    for (const char *output : {"sheet.png", "kvqfull.8xp", "tiles.asm"}) {
+        SCOPED_TRACE(output);
+        test::TempFolder folder;
+        const QByteArray file = test::randomTilesetFile(255, 8, "FULL");
+        folder.writeFile(QStringLiteral("kvqfull.bin"), file);
+        const test::ToolRun run =
+            test::runTiles({"convert", "kvqfull.bin", output}, folder.path(), 1000);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith("quorvex-tiles: " + QByteArray(output) + ": "))
+            << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_EQ(folder.entries(), QStringList{"kvqfull.bin"});
+    }
+}
+
 TEST(CommandLine, TheNameRefusalIsTheEditorsWarning)
 {
     test::TempFolder folder;

@@ -11,8 +11,12 @@
 #include <QProcess>
 #include <QString>
 
+#include <csignal>
 #include <cstdint>
+#include <optional>
 #include <random>
+
+#include <sys/resource.h>
 
 namespace quorvex::test {
 
@@ -99,10 +103,19 @@ struct ToolRun
     QByteArray err;
 };
 
-// Runs the real quorvex-tiles in `folder` without a display.
-inline ToolRun runTiles(const QStringList &arguments, const QString &folder)
+// Runs the real quorvex-tiles in `folder` without a display; with
+// `largestFile`, every file it writes stops at that many bytes, as on a full
+// disk.
+inline ToolRun runTiles(const QStringList &arguments, const QString &folder,
+                        std::optional<rlim_t> largestFile = std::nullopt)
 {
     QProcess process;
+    if (largestFile)
+        process.setChildProcessModifier([bytes = *largestFile] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{bytes, bytes};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
     process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
