@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
-	libgtest-dev libgmock-dev googletest clang libclang-rt-dev
+	libgtest-dev libgmock-dev googletest clang libclang-rt-dev libtifiles-dev pasmo z80asm
 # Only the measurements need an X server and Google Benchmark.
 BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev
 
@@ -61,17 +61,24 @@ sanitize: deps
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
 
-# libFuzzer over the file reader, for FUZZ_SECONDS. New inputs it finds go to
-# $(FUZZ_DIR)/corpus; copy the interesting ones into fuzz/corpus.
+# libFuzzer over the file readers, FUZZ_SECONDS each: the tileset file, and
+# quorvex-tiles' calculator files and PNG sheets. New inputs each finds go
+# to $(FUZZ_DIR)/<fuzzer>-corpus; copy the interesting ones into the seed
+# corpus it starts from (fuzz/corpus, fuzz/calculator-corpus, fuzz/png-corpus).
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZERS := tileset_reader_fuzzer:corpus calculator_reader_fuzzer:calculator-corpus \
+	png_reader_fuzzer:png-corpus
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DQUORVEX_FUZZ=ON -DQUORVEX_BUILD_TESTS=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tileset_reader_fuzzer
-	mkdir -p $(FUZZ_DIR)/corpus
-	./$(FUZZ_DIR)/tileset_reader_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-		$(FUZZ_DIR)/corpus fuzz/corpus
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(foreach f,$(FUZZERS),$(word 1,$(subst :, ,$(f))))
+	set -e; for pair in $(FUZZERS); do \
+		fuzzer=$${pair%%:*}; seeds=$${pair#*:}; \
+		mkdir -p $(FUZZ_DIR)/$$fuzzer-corpus; \
+		./$(FUZZ_DIR)/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+			$(FUZZ_DIR)/$$fuzzer-corpus fuzz/$$seeds; \
+	done
 
 # Google Benchmark cases on the offscreen platform.
 bench: bench-deps build
