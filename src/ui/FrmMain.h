@@ -79,6 +79,9 @@ class FrmMain : public QMainWindow,
     void mnuFileSaveClick();
     void mnuFileSaveAsClick();
     void mnuFileExitClick();
+    // Opens a file named on the command line as Open does after its dialog,
+    // which then starts from that file (FrmMain_File.cpp).
+    void openCommandLineFile(const QString &path);
     // Menu handlers (FrmMain_Edit.cpp)
     void mnuEditCutClick();
     void mnuEditCopyClick();

@@ -1,0 +1,30 @@
+#pragma once
+
+// The editor's command line: quorvex-tileset-editor [FILE].
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quorvex {
+
+constexpr int kUsageExitCode = 2;
+
+struct CommandLine
+{
+    // Set when the program ends at once, with this code, after printing
+    // `output` on standard output and `errors` on standard error.
+    std::optional<int> exitCode;
+    QString output;
+    QString errors;
+    // The file to open once the main window shows, as an absolute path.
+    std::optional<QString> file;
+};
+
+// `arguments` as QCoreApplication::arguments() gives them, the program first.
+// --help and --version print and end with 0; an unknown option or a second
+// file prints the usage on standard error and ends with kUsageExitCode.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+} // namespace quorvex
