@@ -37,7 +37,8 @@ int main(int argc, char **argv)
                 return 1;
             const QImage scaled =
                 icon.picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            if (!scaled.save(out.filePath(folder + QLatin1Char('/') + icon.name + QStringLiteral(".png"))))
+            if (!scaled.save(
+                    out.filePath(folder + QLatin1Char('/') + icon.name + QStringLiteral(".png"))))
                 return 1;
         }
     }

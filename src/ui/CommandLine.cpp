@@ -21,8 +21,8 @@ CommandLine usageError(const QString &error, const QCommandLineParser &parser)
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Draws the tiles of Quorvex tilesets for the TI-83 and TI-83+ calculators."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Draws the tiles of Quorvex tilesets for the TI-83 and TI-83+ calculators."));
     // Not addHelpOption(): its --help-all would list Qt's own options, which
     // only parse() rather than process() cannot print.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},

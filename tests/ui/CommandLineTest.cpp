@@ -142,7 +142,8 @@ TEST(CommandLine, EachKindOfArgumentsStartsOrEndsTheProgramAsExpected)
             } else {
                 EXPECT_EQ(commandLine.output, c.output);
             }
-            EXPECT_TRUE(commandLine.errors.startsWith(c.errorStart)) << commandLine.errors.toStdString();
+            EXPECT_TRUE(commandLine.errors.startsWith(c.errorStart))
+                << commandLine.errors.toStdString();
             EXPECT_EQ(commandLine.errors.isEmpty(), c.errorStart.isEmpty());
             EXPECT_FALSE(commandLine.file.has_value());
             continue;

@@ -216,8 +216,8 @@ TEST(Pictures, TurnArrowsCarryTheirHeadOnTheSideTheyTurnTowards)
 
 TEST(Pictures, ApplicationAndDocumentIconsAre32x32WithATransparentSurround)
 {
-    for (const auto &[name, icon] : {std::pair{"application", applicationIcon()},
-                                     std::pair{"document", documentIcon()}}) {
+    for (const auto &[name, icon] :
+         {std::pair{"application", applicationIcon()}, std::pair{"document", documentIcon()}}) {
         SCOPED_TRACE(name);
         ASSERT_EQ(icon.size(), QSize(32, 32));
         ASSERT_TRUE(icon.hasAlphaChannel());
