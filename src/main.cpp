@@ -4,19 +4,17 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
     quorvex::describeApplication();
+    if (const std::optional<int> exitCode = quorvex::answerBeforeWindowSystem(argc, argv))
+        return *exitCode;
+
+    QApplication app(argc, argv);
     const quorvex::CommandLine commandLine =
         quorvex::parseCommandLine(QCoreApplication::arguments());
-    if (commandLine.exitCode) {
-        std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
-        std::fputs(commandLine.errors.toLocal8Bit().constData(), stderr);
-        return *commandLine.exitCode;
-    }
+    if (commandLine.exitCode)
+        return quorvex::finish(commandLine);
     quorvex::startUp(commandLine.file);
     return QApplication::exec();
 }

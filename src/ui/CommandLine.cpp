@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace quorvex {
 
 namespace {
@@ -59,6 +61,24 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (files.size() == 1)
         result.file = QFileInfo(files.first()).absoluteFilePath();
     return result;
+}
+
+int finish(const CommandLine &commandLine)
+{
+    std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
+    std::fputs(commandLine.errors.toLocal8Bit().constData(), stderr);
+    return commandLine.exitCode.value_or(0);
+}
+
+std::optional<int> answerBeforeWindowSystem(int argc, char **argv)
+{
+    if (argc < 2)
+        return std::nullopt; // the usual start pays nothing for this
+    const QCoreApplication application(argc, argv);
+    const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
+    if (commandLine.exitCode != 0)
+        return std::nullopt;
+    return finish(commandLine);
 }
 
 } // namespace quorvex

@@ -27,4 +27,13 @@ struct CommandLine
 // file prints the usage on standard error and ends with kUsageExitCode.
 CommandLine parseCommandLine(const QStringList &arguments);
 
+// Prints what the command line asks to print and gives its exit code.
+int finish(const CommandLine &commandLine);
+
+// Answers --help and --version before the window system is reached, so they
+// also work without a display: the exit code then, otherwise no value. Call
+// it before the QApplication exists. Mistakes are left to the full parse
+// after it, as only QApplication knows Qt's own options (-style and others).
+std::optional<int> answerBeforeWindowSystem(int argc, char **argv);
+
 } // namespace quorvex

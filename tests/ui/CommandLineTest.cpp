@@ -188,7 +188,8 @@ TEST(CommandLine, NamesTheApplicationAndItsDesktopEntry)
 }
 
 // The real program: what it prints, where, and its exit code, and that it
-// ends at once (a window would keep it running until the time-out).
+// ends at once (a window would keep it running until the time-out). Help and
+// version also work where no display is.
 TEST(CommandLine, TheProgramPrintsAndExitsWithoutAWindow)
 {
     const struct
@@ -212,7 +213,13 @@ TEST(CommandLine, TheProgramPrintsAndExitsWithoutAWindow)
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (c.exitCode == 0) {
+            // Help and version need no window system: none is offered.
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(QLatin1String(name));
+        } else {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        }
         // As in a desktop session; without it Qt warns on standard error.
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
         program.setProcessEnvironment(environment);
