@@ -5,11 +5,17 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
-	libgtest-dev libgmock-dev googletest clang libclang-rt-dev libtifiles-dev pasmo z80asm
+	libgtest-dev libgmock-dev googletest clang libclang-rt-dev libtifiles-dev pasmo z80asm \
+	desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin
+# Only the Debian package needs these: dpkg-shlibdeps, file (which CPack asks
+# what to strip) and lintian.
+PACKAGE_PACKAGES := dpkg-dev file lintian
+DEB_FILE := quorvex-tileset-editor_1.0_amd64.deb
 # Only the measurements need an X server and Google Benchmark.
 BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev
 
-.PHONY: all deps bench-deps install-packages build run test soak sanitize fuzz bench bench-startup clean
+.PHONY: all deps bench-deps install-packages build run test soak sanitize fuzz bench bench-startup \
+	package screenshot clean
 
 all: build
 
@@ -90,6 +96,18 @@ bench: bench-deps build
 bench-startup: bench-deps build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bare_window startup_probe
 	bench/startup.sh $(BUILD_DIR) $(or $(RUNS),21)
+
+# The Debian package of everything `cmake --install` installs, checked with
+# lintian: an error fails the target (the warnings kept are in the README).
+package: build
+	@$(MAKE) --no-print-directory install-packages PACKAGES="$(PACKAGE_PACKAGES)"
+	cd $(BUILD_DIR) && cpack -G DEB
+	lintian --fail-on error --display-info $(BUILD_DIR)/$(DEB_FILE)
+
+# The README's picture, grabbed from the real main window.
+screenshot: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target screenshot
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/docs/screenshot docs/main-window.png
 
 clean:
 	rm -rf $(BUILD_DIR)
