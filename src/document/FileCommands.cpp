@@ -72,6 +72,8 @@ void FileCommands::fileNew()
     if (!saveQuestionLetsGoOn())
         return;
     newTileset(tileset_, views_, outlines_, availability_);
+    if (history_)
+        history_->clear();
     updateCaption();
 }
 
@@ -99,6 +101,8 @@ void FileCommands::fileOpen()
     }
 
     newTileset(tileset_, views_, outlines_, availability_);
+    if (history_)
+        history_->clear();
     tileset_.fileName = path;
     loadTilesetBytes(tileset_, bytes);
     tileset_.currentTile = 0;

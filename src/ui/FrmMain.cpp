@@ -2,6 +2,7 @@
 
 #include "document/FileCommands.h"
 #include "document/NewTileset.h"
+#include "editing/PaintStrokeCommand.h"
 #include "ui/QtDialogs.h"
 
 #include <QAction>
@@ -132,6 +133,15 @@ void FrmMain::closeEvent(QCloseEvent *event)
     }
     event->accept();
     unloadOtherWindows();
+}
+
+void FrmMain::changeEvent(QEvent *event)
+{
+    // A window that loses the mouse to another one (a message box, a menu)
+    // may never hear the release that would end a stroke.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        PaintStrokeCommand::end(history_);
+    QMainWindow::changeEvent(event);
 }
 
 void FrmMain::unloadOtherWindows()

@@ -11,7 +11,7 @@ namespace {
 FileCommands fileCommands(FrmMain &window)
 {
     return FileCommands(window.tileset(), window, window, window, window, window.prompts(),
-                        window.fileDialog());
+                        window.fileDialog(), &window.history());
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+#include "tileset/RemoveTileCommand.h"
+
+#include "tileset/TileListCommands.h"
+#include "tileset/TileSlots.h"
+
+#include <algorithm>
+
+namespace quorvex {
+
+RemoveTileCommand::RemoveTileCommand(EditContext &context, const QString &text)
+    : TileListStep(context, context.tileset.currentTile, text)
+{
+    // Only a tile in the list is ever removed; for any other index the
+    // command refuses and this step is dropped.
+    const Tileset &record = context.tileset;
+    if (record.currentTile >= 0 && record.currentTile < record.tileCount)
+        std::copy_n(record.tileData(record.currentTile), kPixelsPerTile, removed_.begin());
+}
+
+void RemoveTileCommand::deleteCurrent(EditHistory &history, Prompts &prompts)
+{
+    history.closeOpenStep();
+    EditContext &context = history.context();
+    auto step = std::make_unique<RemoveTileCommand>(context, QStringLiteral("Delete Current Tile"));
+    deleteCurrentTile(context.tileset, context.views, context.outlines, context.availability,
+                      prompts);
+    history.record(std::move(step));
+}
+
+void RemoveTileCommand::cut(EditHistory &history)
+{
+    history.closeOpenStep();
+    EditContext &context = history.context();
+    auto step = std::make_unique<RemoveTileCommand>(context, QStringLiteral("Cut"));
+    cutTile(context.tileset, context.views, context.outlines, context.availability);
+    history.record(std::move(step));
+}
+
+void RemoveTileCommand::revert()
+{
+    openTileSlot(tileset(), index());
+    std::copy_n(removed_.begin(), kPixelsPerTile, tileset().tileData(index()));
+}
+
+void RemoveTileCommand::reapply()
+{
+    closeTileSlot(tileset(), index());
+}
+
+} // namespace quorvex
