@@ -20,6 +20,7 @@ struct RecordSnapshot
     std::uint8_t hurtyStart = 0;
     std::int16_t currentTile = 0;
 
+    RecordSnapshot() = default;
     explicit RecordSnapshot(const Tileset &t)
         : tiles(t.tiles), tileCount(t.tileCount), solidStart(t.solidStart),
           hurtyStart(t.hurtyStart), currentTile(t.currentTile)
