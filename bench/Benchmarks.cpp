@@ -23,6 +23,7 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -207,23 +208,34 @@ BENCHMARK_CAPTURE(HistoryBytesPerStep, SetStart, 1000,
     ->Iterations(1);
 
 // Delete at tile 0 of 255 tiles as the editor runs it (the step recorded),
-// and the undo of that Delete; only the command or the undo is timed.
+// and the undo of that Delete. Each iteration times the one call with the
+// clock, so that the resetting in between costs neither case anything.
+template <typename Timed, typename Between>
+void TimedAlone(benchmark::State &state, Timed timed, Between between)
+{
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        timed();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        between();
+    }
+}
+
 void DeleteAtTile0Of255(benchmark::State &state)
 {
     const Tileset start = randomTileset(255);
     Tileset tileset = start;
     NoWindow window;
     EditHistory history(tileset, window, window, window);
-    for (auto _ : state) {
-        state.PauseTiming();
-        history.clear();
-        tileset = start;
-        state.ResumeTiming();
-        RemoveTileCommand::deleteCurrent(history, window);
-        benchmark::DoNotOptimize(tileset.tiles.data());
-    }
+    TimedAlone(
+        state, [&] { RemoveTileCommand::deleteCurrent(history, window); },
+        [&] {
+            history.clear();
+            tileset = start;
+        });
 }
-BENCHMARK(DeleteAtTile0Of255);
+BENCHMARK(DeleteAtTile0Of255)->UseManualTime();
 
 void UndoDeleteAtTile0Of255(benchmark::State &state)
 {
@@ -231,15 +243,10 @@ void UndoDeleteAtTile0Of255(benchmark::State &state)
     NoWindow window;
     EditHistory history(tileset, window, window, window);
     RemoveTileCommand::deleteCurrent(history, window);
-    for (auto _ : state) {
-        history.undo();
-        benchmark::DoNotOptimize(tileset.tiles.data());
-        state.PauseTiming();
-        history.redo();
-        state.ResumeTiming();
-    }
+    TimedAlone(
+        state, [&] { history.undo(); }, [&] { history.redo(); });
 }
-BENCHMARK(UndoDeleteAtTile0Of255);
+BENCHMARK(UndoDeleteAtTile0Of255)->UseManualTime();
 
 // The real main window on the offscreen platform; the events and paints
 // included, so the two cases compare as the user feels them.
