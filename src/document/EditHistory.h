@@ -6,6 +6,7 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <utility>
 
 namespace quorvex {
 
@@ -26,9 +27,18 @@ class EditHistory : public History
     EditContext &context() { return context_; }
     QUndoStack &stack() { return stack_; }
 
-    // Finishes a step whose command has just run and records it, unless it
-    // changed nothing. Close the open step before the command runs.
-    void record(std::unique_ptr<TilesetStep> step);
+    // Runs one command as a step: closes the open step first, so that the
+    // steps keep the order of their changes, makes a Step from the record as
+    // the command finds it, runs the command and records the step unless the
+    // command changed nothing.
+    template <typename Step, typename Command, typename... StepArguments>
+    void run(Command command, StepArguments &&...arguments)
+    {
+        closeOpenStep();
+        auto step = std::make_unique<Step>(context_, std::forward<StepArguments>(arguments)...);
+        command(context_);
+        record(std::move(step));
+    }
 
     TilesetStep *openStep() const { return open_.get(); }
     void open(std::unique_ptr<TilesetStep> step);
@@ -40,6 +50,10 @@ class EditHistory : public History
     void clear() override;
 
   private:
+    // Finishes a step whose command has just run and records it, unless it
+    // changed nothing.
+    void record(std::unique_ptr<TilesetStep> step);
+
     EditContext context_;
     QUndoStack stack_;
     std::unique_ptr<TilesetStep> open_;

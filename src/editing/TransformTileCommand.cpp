@@ -38,11 +38,11 @@ TransformTileCommand::TransformTileCommand(EditContext &context, TileTransform t
 
 void TransformTileCommand::run(EditHistory &history, TileTransform transform, bool wrap)
 {
-    history.closeOpenStep();
-    EditContext &context = history.context();
-    auto step = std::make_unique<TransformTileCommand>(context, transform);
-    transformCurrentTile(context.tileset, context.views, transform, wrap);
-    history.record(std::move(step));
+    history.run<TransformTileCommand>(
+        [=](EditContext &context) {
+            transformCurrentTile(context.tileset, context.views, transform, wrap);
+        },
+        transform);
 }
 
 } // namespace quorvex

@@ -12,12 +12,9 @@ AddTileCommand::AddTileCommand(EditContext &context, int index, const QString &t
 
 void AddTileCommand::run(EditHistory &history)
 {
-    history.closeOpenStep();
-    EditContext &context = history.context();
-    auto step = std::make_unique<AddTileCommand>(context, context.tileset.tileCount,
-                                                 QStringLiteral("Add a Tile"));
-    addTile(context.tileset, context.views, context.availability);
-    history.record(std::move(step));
+    history.run<AddTileCommand>(
+        [](EditContext &context) { addTile(context.tileset, context.views, context.availability); },
+        history.context().tileset.tileCount, QStringLiteral("Add a Tile"));
 }
 
 // The new tile is blank again by the time this step is undone, so nothing

@@ -11,11 +11,9 @@ InsertTileCommand::InsertTileCommand(EditContext &context)
 
 void InsertTileCommand::run(EditHistory &history)
 {
-    history.closeOpenStep();
-    EditContext &context = history.context();
-    auto step = std::make_unique<InsertTileCommand>(context);
-    insertTile(context.tileset, context.views, context.availability);
-    history.record(std::move(step));
+    history.run<InsertTileCommand>([](EditContext &context) {
+        insertTile(context.tileset, context.views, context.availability);
+    });
 }
 
 } // namespace quorvex

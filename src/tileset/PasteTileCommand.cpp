@@ -11,11 +11,8 @@ PasteTileCommand::PasteTileCommand(EditContext &context)
 
 void PasteTileCommand::run(EditHistory &history)
 {
-    history.closeOpenStep();
-    EditContext &context = history.context();
-    auto step = std::make_unique<PasteTileCommand>(context);
-    pasteTile(context.tileset, context.views);
-    history.record(std::move(step));
+    history.run<PasteTileCommand>(
+        [](EditContext &context) { pasteTile(context.tileset, context.views); });
 }
 
 } // namespace quorvex

@@ -19,21 +19,21 @@ RemoveTileCommand::RemoveTileCommand(EditContext &context, const QString &text)
 
 void RemoveTileCommand::deleteCurrent(EditHistory &history, Prompts &prompts)
 {
-    history.closeOpenStep();
-    EditContext &context = history.context();
-    auto step = std::make_unique<RemoveTileCommand>(context, QStringLiteral("Delete Current Tile"));
-    deleteCurrentTile(context.tileset, context.views, context.outlines, context.availability,
-                      prompts);
-    history.record(std::move(step));
+    history.run<RemoveTileCommand>(
+        [&](EditContext &context) {
+            deleteCurrentTile(context.tileset, context.views, context.outlines,
+                              context.availability, prompts);
+        },
+        QStringLiteral("Delete Current Tile"));
 }
 
 void RemoveTileCommand::cut(EditHistory &history)
 {
-    history.closeOpenStep();
-    EditContext &context = history.context();
-    auto step = std::make_unique<RemoveTileCommand>(context, QStringLiteral("Cut"));
-    cutTile(context.tileset, context.views, context.outlines, context.availability);
-    history.record(std::move(step));
+    history.run<RemoveTileCommand>(
+        [](EditContext &context) {
+            cutTile(context.tileset, context.views, context.outlines, context.availability);
+        },
+        QStringLiteral("Cut"));
 }
 
 void RemoveTileCommand::revert()

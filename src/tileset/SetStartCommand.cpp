@@ -33,14 +33,14 @@ void SetStartCommand::finish()
 
 void SetStartCommand::run(EditHistory &history, OutlineId start)
 {
-    history.closeOpenStep();
-    EditContext &context = history.context();
-    auto step = std::make_unique<SetStartCommand>(context, start);
-    if (start == OutlineId::Solid)
-        setStartOfSolidTiles(context.tileset, context.outlines);
-    else
-        setStartOfHurtyTiles(context.tileset, context.outlines);
-    history.record(std::move(step));
+    history.run<SetStartCommand>(
+        [start](EditContext &context) {
+            if (start == OutlineId::Solid)
+                setStartOfSolidTiles(context.tileset, context.outlines);
+            else
+                setStartOfHurtyTiles(context.tileset, context.outlines);
+        },
+        start);
 }
 
 } // namespace quorvex
