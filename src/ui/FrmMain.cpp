@@ -2,7 +2,6 @@
 
 #include "document/FileCommands.h"
 #include "document/NewTileset.h"
-#include "editing/PaintStrokeCommand.h"
 #include "ui/QtDialogs.h"
 
 #include <QAction>
@@ -140,7 +139,7 @@ void FrmMain::changeEvent(QEvent *event)
     // A window that loses the mouse to another one (a message box, a menu)
     // may never hear the release that would end a stroke.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        PaintStrokeCommand::end(history_);
+        endStroke();
     QMainWindow::changeEvent(event);
 }
 

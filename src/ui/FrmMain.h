@@ -147,6 +147,8 @@ class FrmMain : public QMainWindow,
     // Unloads every other top-level window once this one closes.
     void unloadOtherWindows();
     int outlineIndex(OutlineId outline) const;
+    // Ends the stroke being painted, if any (FrmMain_Tile.cpp).
+    void endStroke();
 
     Tileset tileset_;
     EditHistory history_{tileset_, *this, *this, *this};

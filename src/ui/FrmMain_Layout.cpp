@@ -4,7 +4,6 @@
 #include "ui/FrmMain.h"
 
 #include "document/CellGeometry.h"
-#include "editing/PaintStrokeCommand.h"
 #include "ui/Pictures.h"
 #include "ui/TileView.h"
 #include "ui/ViewColours.h"
@@ -159,8 +158,7 @@ void FrmMain::buildControls()
 
     // A press with no button held starts a new stroke, even when the
     // release of the one before went to another window.
-    connect(picTile, &TileView::firstButtonDown, this,
-            [this] { PaintStrokeCommand::end(history_); });
+    connect(picTile, &TileView::firstButtonDown, this, &FrmMain::endStroke);
     connect(picTile, &TileView::mouseDown, this, &FrmMain::picTileMouseDown);
     connect(picTile, &TileView::mouseMove, this, &FrmMain::picTileMouseMove);
     connect(picTile, &TileView::mouseUp, this, &FrmMain::picTileMouseUp);

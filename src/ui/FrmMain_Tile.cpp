@@ -73,6 +73,9 @@ void FrmMain::picTileMouseMove(int buttons, int /*shift*/, QPointF position)
                                                 picTile->innerWidth(), picTile->innerHeight());
     if (!step)
         return;
+    // Undo takes back a stroke in progress, even the first one, before the
+    // history holds a step.
+    mnuEditUndo->setEnabled(true);
     // Only the one square changes in the edit view; the tileset view's cell is
     // redrawn from the record.
     const int left = kEditSquareSize * step->column;
@@ -87,7 +90,13 @@ void FrmMain::picTileMouseMove(int buttons, int /*shift*/, QPointF position)
 void FrmMain::picTileMouseUp(int /*button*/, int buttonsHeld, QPointF /*position*/)
 {
     if (buttonsHeld == 0)
-        PaintStrokeCommand::end(history_);
+        endStroke();
+}
+
+void FrmMain::endStroke()
+{
+    PaintStrokeCommand::end(history_);
+    mnuEditUndo->setEnabled(history_.stack().canUndo());
 }
 
 } // namespace quorvex

@@ -221,19 +221,28 @@ TEST_F(UndoRedo, AStrokeLastsUntilTheLastButtonIsUp)
 
 TEST_F(UndoRedo, UndoDuringAStrokeTakesBackTheStrokeSoFar)
 {
-    key(QKeyCombination(Qt::Key_F1));
-    const RecordSnapshot added = record();
+    // The first stroke, with nothing in the history yet.
+    const RecordSnapshot start = record();
     press(picTile(), square(1, 1), Qt::LeftButton);
     move(picTile(), square(1, 2), Qt::LeftButton);
     key(Qt::CTRL | Qt::Key_Z);
-    EXPECT_EQ(record(), added);
+    EXPECT_EQ(record(), start);
+    EXPECT_FALSE(undoItem()->isEnabled());
     expectViewsShowTheRecord();
     EXPECT_EQ(redoItem()->text(), QStringLiteral("&Redo Paint"));
     // The drag goes on painting: a new stroke.
     move(picTile(), square(2, 2), Qt::LeftButton);
     release(picTile(), square(2, 2), Qt::LeftButton);
-    EXPECT_EQ(window->undoStack().count(), 2);
+    EXPECT_EQ(window->undoStack().count(), 1);
     EXPECT_EQ(tileset().pixel(1, 2, 2), 1);
+    EXPECT_FALSE(redoItem()->isEnabled());
+
+    // A stroke that paints nothing new leaves Undo as the history has it.
+    key(Qt::CTRL | Qt::Key_Z);
+    press(picTile(), square(0, 0), Qt::LeftButton); // already black
+    EXPECT_TRUE(undoItem()->isEnabled());
+    release(picTile(), square(0, 0), Qt::LeftButton);
+    EXPECT_FALSE(undoItem()->isEnabled());
 }
 
 TEST_F(UndoRedo, AStrokeWhoseReleaseWentElsewhereEndsWhenTheWindowLosesTheMouse)
