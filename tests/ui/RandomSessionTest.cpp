@@ -556,9 +556,14 @@ class RandomSession : public ::testing::Test
         const test::RecordSnapshot final = model.after.empty() ? *model.start : model.after.back();
         while (stack().canUndo())
             item(QStringLiteral("mnuEditUndo"))->trigger();
-        if (test::RecordSnapshot(record()) != *model.start)
+        // The tiles, the count and the starts as the history began, and the
+        // tile that was current when the first step was made.
+        const test::RecordSnapshot first = model.before.empty() ? *model.start : model.before[0];
+        if (!sameTiles(first, *model.start))
+            return "the session's first step did not start from the starting record";
+        if (test::RecordSnapshot(record()) != first)
             return "undoing everything did not give the starting record:" +
-                   test::RecordSnapshot(record()).differenceFrom(*model.start);
+                   test::RecordSnapshot(record()).differenceFrom(first);
         while (stack().canRedo())
             item(QStringLiteral("mnuEditRedo"))->trigger();
         if (test::RecordSnapshot(record()) != final)
