@@ -95,10 +95,13 @@ struct Message
     QString title;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    // The button that Return presses; none means the first one.
+    std::optional<MessageAnswer> defaultAnswer = std::nullopt;
 };
 
-// Modal message boxes. The first button is the default one; Escape and the
-// close button give Cancel where there is one, otherwise No, otherwise Ok.
+// Modal message boxes. The text is shown as plain text, never as markup: it
+// often holds file names and system reasons. Escape and the close button give
+// Cancel where there is one, otherwise No, otherwise Ok.
 class Prompts
 {
   public:
@@ -112,6 +115,12 @@ struct FileFilter
     QString pattern;
 };
 
+enum class FileDialogKind
+{
+    Open, // only a file that exists can be chosen
+    Save, // a new name can be typed; replacing a file is left to the command to ask about
+};
+
 // The window's one file dialog. It remembers the last path chosen in it or set
 // into it and starts from that path the next time, for every command.
 class FileDialog
@@ -119,9 +128,22 @@ class FileDialog
   public:
     virtual ~FileDialog() = default;
     // The chosen path, or no value when the user cancelled.
-    virtual std::optional<QString> choose(const QString &title, const FileFilter &filter) = 0;
+    virtual std::optional<QString> choose(FileDialogKind kind, const QString &title,
+                                          const FileFilter &filter) = 0;
     virtual void setPath(const QString &path) = 0;
     virtual QString path() const = 0;
+};
+
+// The desktop's session manager while the session ends (logout, shutdown).
+class SessionManager
+{
+  public:
+    virtual ~SessionManager() = default;
+    // Whether the user may be asked now. It may wait for the session
+    // manager's leave, while other programs ask their users.
+    virtual bool allowsInteraction() = 0;
+    // Stops the logout or shutdown.
+    virtual void cancel() = 0;
 };
 
 } // namespace quorvex

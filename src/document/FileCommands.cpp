@@ -4,6 +4,12 @@
 #include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <filesystem>
+
 namespace quorvex {
 
 namespace {
@@ -35,11 +41,30 @@ QString openFailedText(const QString &path, const QString &reason)
     return QStringLiteral("The tileset \"%1\" could not be opened.\n\n%2").arg(path, reason);
 }
 
+// Whether both paths lead to one file: the same file system entry, however
+// spelled (./x and x, through a symbolic link, a hard link, or a letter-case
+// variant on a file system that ignores case).
+bool sameFile(const QString &a, const QString &b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
+                                       QFile::encodeName(b).toStdString(), error) &&
+           !error;
+}
+
 } // namespace
 
 QString windowCaption(const QString &fileName)
 {
     return QLatin1Char('[') + fileName + QStringLiteral("] - ") + kApplicationTitle;
+}
+
+bool sameWork(const Tileset &a, const Tileset &b)
+{
+    const auto inUse = static_cast<std::ptrdiff_t>(a.tileCount) * kPixelsPerTile;
+    return a.tileCount == b.tileCount && a.solidStart == b.solidStart &&
+           a.hurtyStart == b.hurtyStart && a.fileName == b.fileName &&
+           std::equal(a.tiles.begin(), a.tiles.begin() + inUse, b.tiles.begin());
 }
 
 void FileCommands::updateCaption()
@@ -58,8 +83,18 @@ bool FileCommands::saveQuestionLetsGoOn()
     const MessageAnswer answer = prompts_.showMessage(
         Message{kSaveQuestion, kApplicationTitle, MessageButtons::YesNoCancel, MessageIcon::None});
     switch (answer) {
-    case MessageAnswer::Yes:
-        return fileSave() != SaveOutcome::Failed;
+    case MessageAnswer::Yes: {
+        // The user asked to keep the work: nothing goes on unless it is on disk.
+        const QString fileNameBefore = tileset_.fileName;
+        if (fileSave() == SaveOutcome::Written)
+            return true;
+        // A name Save As took on for a write that failed is no file of this tileset.
+        if (tileset_.fileName != fileNameBefore) {
+            tileset_.fileName = fileNameBefore;
+            updateCaption();
+        }
+        return false;
+    }
     case MessageAnswer::No:
         return true;
     default:
@@ -81,7 +116,8 @@ void FileCommands::fileOpen()
 {
     if (!saveQuestionLetsGoOn())
         return;
-    const std::optional<QString> chosen = dialog_.choose(kOpenTitle, kTilesetFilter);
+    const std::optional<QString> chosen =
+        dialog_.choose(FileDialogKind::Open, kOpenTitle, kTilesetFilter);
     if (!chosen || chosen->isEmpty())
         return;
     // The path is kept as chosen, so that a later Save writes back to the
@@ -145,15 +181,25 @@ void FileCommands::fileSaveAs()
 {
     QString path;
     for (;;) {
-        const std::optional<QString> chosen = dialog_.choose(kSaveAsTitle, kTilesetFilter);
+        const std::optional<QString> chosen =
+            dialog_.choose(FileDialogKind::Save, kSaveAsTitle, kTilesetFilter);
         if (!chosen || chosen->isEmpty())
             return;
         path = saveAsPath(*chosen);
         dialog_.setPath(path);
-        if (isTilesetFilePath(path))
+        if (!isTilesetFilePath(path)) {
+            prompts_.showMessage(Message{kInvalidFileNameWarning, kApplicationTitle,
+                                         MessageButtons::Ok, MessageIcon::Exclamation});
+            continue;
+        }
+        if (!replacesAnotherFile(path))
             break;
-        prompts_.showMessage(Message{kInvalidFileNameWarning, kApplicationTitle, MessageButtons::Ok,
-                                     MessageIcon::Exclamation});
+        // Asked here rather than by the dialog, which only saw the name before
+        // lower-casing. No shows the dialog again.
+        const Message replace{kReplaceQuestion.arg(fileNameComponent(path)), kApplicationTitle,
+                              MessageButtons::YesNo, MessageIcon::Warning, MessageAnswer::No};
+        if (prompts_.showMessage(replace) == MessageAnswer::Yes)
+            break;
     }
     tileset_.fileName = path;
     updateCaption();
@@ -161,9 +207,28 @@ void FileCommands::fileSaveAs()
         fileSave();
 }
 
+bool FileCommands::replacesAnotherFile(const QString &path) const
+{
+    // A folder is never replaced: the save reports why it cannot write there.
+    const QFileInfo target(path);
+    if (!target.exists() || target.isDir())
+        return false;
+    return tileset_.fileName == kUntitled || !sameFile(path, tileset_.fileName);
+}
+
 bool FileCommands::queryUnload()
 {
     return saveQuestionLetsGoOn();
+}
+
+bool FileCommands::sessionMayEnd(SessionManager &manager)
+{
+    if (!manager.allowsInteraction())
+        return true;
+    if (queryUnload())
+        return true;
+    manager.cancel();
+    return false;
 }
 
 } // namespace quorvex

@@ -15,6 +15,9 @@ inline const QString kSaveQuestion = QStringLiteral("Save current Tileset?");
 inline const QString kInvalidFileNameWarning =
     QStringLiteral("Invalid file name! Must be of the format: kvq?????.bin, where ????? is the 5 "
                    "character Tileset name!");
+// %1 is the name of the file that would be replaced, without its folder.
+inline const QString kReplaceQuestion =
+    QStringLiteral("%1 already exists.\nDo you want to replace it?");
 inline const QString kOpenTitle = QStringLiteral("Open");
 inline const QString kSaveAsTitle = QStringLiteral("Save As");
 inline const FileFilter kTilesetFilter{QStringLiteral("Quorvex Tilesets (kvq?????.bin)"),
@@ -22,6 +25,10 @@ inline const FileFilter kTilesetFilter{QStringLiteral("Quorvex Tilesets (kvq????
 
 // "[" + fileName + "] - Quorvex: Tileset Editor"
 QString windowCaption(const QString &fileName);
+
+// Whether two records hold the same work: the tiles in use, the two starts and
+// the file name. The current tile and the clipboard tile are not work.
+bool sameWork(const Tileset &a, const Tileset &b);
 
 enum class SaveOutcome
 {
@@ -47,12 +54,20 @@ class FileCommands
     void fileSaveAs();
     // The check before every close of the window: true lets it close.
     bool queryUnload();
+    // The check when the desktop session ends: the close check when the user
+    // may be asked, else nothing (as a close that is not asked about). True
+    // lets the session end; otherwise the session manager has been told to
+    // stop it.
+    bool sessionMayEnd(SessionManager &manager);
 
   private:
     // Asks "Save current Tileset?" and saves on Yes. True when the asking
-    // command may go on: after No, and after Yes unless the save failed to
-    // write (unsaved work is never thrown away after a failed save).
+    // command may go on: after No, and after Yes only once Save has written
+    // the file. A Yes whose Save wrote nothing stops the command as Cancel
+    // does, with the tileset's name as it was.
     bool saveQuestionLetsGoOn();
+    // Whether writing `path` would replace a file other than the tileset's own.
+    bool replacesAnotherFile(const QString &path) const;
     void updateCaption();
     void reportFailure(const QString &text);
 

@@ -32,6 +32,10 @@ FrmMain::FrmMain(Prompts *prompts, FileDialog *fileDialog, QWidget *parent) : QM
     buildToolBar();
     buildStatusBar();
 
+    // Direct: the session manager is only valid during the signal.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &FrmMain::commitDataRequest,
+            Qt::DirectConnection);
+
     // The load: a blank one-tile tileset, then the caption that names it.
     newTileset(tileset_, *this, *this, *this);
     updateCaption();
@@ -126,7 +130,9 @@ void FrmMain::tbToolBarButtonClick(const QString &key)
 
 void FrmMain::closeEvent(QCloseEvent *event)
 {
-    if (!queryUnload()) {
+    const bool endOfAllowedSession =
+        sessionEndAllowedFor_ && sameWork(*sessionEndAllowedFor_, tileset_);
+    if (!endOfAllowedSession && !queryUnload()) {
         event->ignore();
         return;
     }

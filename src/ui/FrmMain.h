@@ -9,12 +9,14 @@
 #include <QPointF>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSessionManager;
 class QStatusBar;
 class QTimer;
 class QToolBar;
@@ -82,6 +84,9 @@ class FrmMain : public QMainWindow,
     void mnuFileSaveClick();
     void mnuFileSaveAsClick();
     void mnuFileExitClick();
+    // The desktop session ends (logout, shutdown): the close check, when the
+    // session manager lets the user be asked (FrmMain_File.cpp).
+    void commitData(SessionManager &manager);
     // Menu handlers (FrmMain_Edit.cpp)
     void mnuEditUndoClick();
     void mnuEditRedoClick();
@@ -144,6 +149,7 @@ class FrmMain : public QMainWindow,
     void setToolbarButtonEnabled(const QString &key, bool enabled);
     // The close check: true lets the window close (FrmMain_File.cpp).
     bool queryUnload();
+    void commitDataRequest(QSessionManager &manager);
     // Unloads every other top-level window once this one closes.
     void unloadOtherWindows();
     int outlineIndex(OutlineId outline) const;
@@ -158,6 +164,10 @@ class FrmMain : public QMainWindow,
     FileDialog *fileDialog_ = nullptr;
     Registry *registry_ = nullptr;
     ProgramStarter *programs_ = nullptr;
+    // The work as it was when the session's end was allowed. Qt does not
+    // close the window then; the close that ends the program afterwards does
+    // not ask again while the work is unchanged.
+    std::optional<Tileset> sessionEndAllowedFor_;
 
     // Controls, named as the user-visible objects they are (object names match).
     TileView *picTile = nullptr;

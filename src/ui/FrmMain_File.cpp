@@ -4,9 +4,22 @@
 
 #include "document/FileCommands.h"
 
+#include <QSessionManager>
+
 namespace quorvex {
 
 namespace {
+
+class QtSessionManager : public SessionManager
+{
+  public:
+    explicit QtSessionManager(QSessionManager &manager) : manager_(manager) {}
+    bool allowsInteraction() override { return manager_.allowsInteraction(); }
+    void cancel() override { manager_.cancel(); }
+
+  private:
+    QSessionManager &manager_;
+};
 
 FileCommands fileCommands(FrmMain &window)
 {
@@ -41,6 +54,20 @@ void FrmMain::mnuFileExitClick()
 bool FrmMain::queryUnload()
 {
     return fileCommands(*this).queryUnload();
+}
+
+void FrmMain::commitData(SessionManager &manager)
+{
+    if (fileCommands(*this).sessionMayEnd(manager))
+        sessionEndAllowedFor_ = tileset_;
+    else
+        sessionEndAllowedFor_.reset();
+}
+
+void FrmMain::commitDataRequest(QSessionManager &manager)
+{
+    QtSessionManager session(manager);
+    commitData(session);
 }
 
 } // namespace quorvex

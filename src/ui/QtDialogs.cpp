@@ -8,10 +8,31 @@
 
 namespace quorvex {
 
+namespace {
+
+QMessageBox::StandardButton standardButton(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::Ok:
+        return QMessageBox::Ok;
+    case MessageAnswer::Yes:
+        return QMessageBox::Yes;
+    case MessageAnswer::No:
+        return QMessageBox::No;
+    case MessageAnswer::Cancel:
+        return QMessageBox::Cancel;
+    }
+    return QMessageBox::NoButton;
+}
+
+} // namespace
+
 MessageAnswer QtPrompts::showMessage(const Message &message)
 {
     QMessageBox box(owner_);
     box.setWindowTitle(message.title.isEmpty() ? kApplicationTitle : message.title);
+    // File names and system reasons can look like markup; they are shown as they are.
+    box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
     box.setIcon(message.icon == MessageIcon::None ? QMessageBox::NoIcon : QMessageBox::Warning);
     switch (message.buttons) {
@@ -31,6 +52,8 @@ MessageAnswer QtPrompts::showMessage(const Message &message)
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
+    if (message.defaultAnswer)
+        box.setDefaultButton(standardButton(*message.defaultAnswer));
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
@@ -53,12 +76,22 @@ MessageAnswer QtPrompts::showMessage(const Message &message)
     return MessageAnswer::Cancel;
 }
 
-std::optional<QString> QtFileDialog::choose(const QString &title, const FileFilter &filter)
+std::optional<QString> QtFileDialog::choose(FileDialogKind kind, const QString &title,
+                                            const FileFilter &filter)
 {
     QFileDialog dialog(owner_, title);
-    // The open kind for both commands; AnyFile lets a new name be typed.
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    // The kind matters beyond the button's caption: a desktop's own dialog
+    // (GTK, or a portal under Flatpak and Snap) of the open kind accepts only
+    // files that exist, so Save As could never create one.
+    if (kind == FileDialogKind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // Save As asks itself, about the lower-cased name it will write.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
     dialog.setNameFilter(filter.description.section(QLatin1Char('('), 0, 0).trimmed() +
                          QStringLiteral(" (") + filter.pattern + QLatin1Char(')'));
     if (!path_.isEmpty()) {

@@ -17,13 +17,15 @@ class QtPrompts : public Prompts
     QWidget *owner_;
 };
 
-// The window's one file dialog. It lets the user type the name of a file that
-// does not exist yet, for Save As too, and starts from the last path.
+// The window's one file dialog, the desktop's own where there is one. It
+// starts from the last path; the save kind takes the name of a file that does
+// not exist yet.
 class QtFileDialog : public FileDialog
 {
   public:
     explicit QtFileDialog(QWidget *owner) : owner_(owner) {}
-    std::optional<QString> choose(const QString &title, const FileFilter &filter) override;
+    std::optional<QString> choose(FileDialogKind kind, const QString &title,
+                                  const FileFilter &filter) override;
     void setPath(const QString &path) override { path_ = path; }
     QString path() const override { return path_; }
 

@@ -1,16 +1,23 @@
 #include "document/FileCommands.h"
 #include "document/NewTileset.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingEnvironment.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StandInSession.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <functional>
+#include <utility>
 
 using namespace quorvex;
 using namespace quorvex::test;
@@ -30,16 +37,30 @@ class FlagNotingDialog : public ScriptedFileDialog
 {
   public:
     explicit FlagNotingDialog(const Tileset &tileset) : tileset_(tileset) {}
-    std::optional<QString> choose(const QString &title, const FileFilter &filter) override
+    std::optional<QString> choose(FileDialogKind kind, const QString &title,
+                                  const FileFilter &filter) override
     {
         flagWhenShown.push_back(tileset_.saveAsFromSave);
-        return ScriptedFileDialog::choose(title, filter);
+        return ScriptedFileDialog::choose(kind, title, filter);
     }
     std::vector<bool> flagWhenShown;
 
   private:
     const Tileset &tileset_;
 };
+
+// The three that ask the save question.
+enum class Asker
+{
+    New,
+    Open,
+    Close
+};
+
+const char *askerName(Asker asker)
+{
+    return asker == Asker::New ? "New" : asker == Asker::Open ? "Open" : "close";
+}
 
 class FileCommandsTest : public ::testing::Test
 {
@@ -61,6 +82,21 @@ class FileCommandsTest : public ::testing::Test
     }
 
     FileCommands commands() { return FileCommands(tileset, env, env, env, env, prompts, dialog); }
+    // Runs New, Open or the close check; the close check's answer, else true.
+    bool runAsker(Asker asker)
+    {
+        switch (asker) {
+        case Asker::New:
+            commands().fileNew();
+            break;
+        case Asker::Open:
+            commands().fileOpen();
+            break;
+        case Asker::Close:
+            return commands().queryUnload();
+        }
+        return true;
+    }
     QString path(const QString &name) const { return folder.filePath(name); }
     // A titled tileset of three tiles, as after an Open of `name`.
     void makeTitled(const QString &fileName)
@@ -98,17 +134,10 @@ TEST_F(FileCommandsTest, SaveQuestionIsYesNoCancelWithoutIconUnderTheApplication
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::None);
 }
 
-enum class Asker
-{
-    New,
-    Open,
-    Close
-};
-
 struct QuestionCase
 {
     const char *what;
-    const char *fileName; // "Untitled", a name in the folder, or one in a missing folder
+    const char *fileName; // "Untitled" or a name in the folder
     MessageAnswer answer;
     std::optional<QString> saveAsChoice; // for an untitled tileset answered Yes
     bool goesOn;
@@ -122,25 +151,18 @@ TEST_F(FileCommandsTest, EachAnswerOfTheSaveQuestionForNewOpenAndClose)
         {"Cancel", "kvqmine1.bin", MessageAnswer::Cancel, std::nullopt, false, false},
         {"No", "kvqmine1.bin", MessageAnswer::No, std::nullopt, true, false},
         {"Yes, titled", "kvqmine1.bin", MessageAnswer::Yes, std::nullopt, true, true},
-        {"Yes, untitled, Save As cancelled", "Untitled", MessageAnswer::Yes, std::nullopt, true,
-         false},
         {"Yes, untitled, named in Save As", "Untitled", MessageAnswer::Yes,
          QStringLiteral("KVQMINE1.BIN"), true, true},
-        {"Yes, the save fails", "missing/kvqmine1.bin", MessageAnswer::Yes, std::nullopt, false,
-         false},
     };
     for (Asker asker : {Asker::New, Asker::Open, Asker::Close}) {
         for (const QuestionCase &c : cases) {
-            SCOPED_TRACE(std::string(c.what) + " / asker " + std::to_string(int(asker)));
+            SCOPED_TRACE(std::string(c.what) + " / " + askerName(asker));
             startFresh();
             QFile::remove(path("kvqmine1.bin"));
             const QString fileName = QString::fromLatin1(c.fileName);
             if (fileName != kUntitled)
                 makeTitled(path(fileName));
             prompts.answers = {c.answer};
-            const bool failing = fileName.startsWith(QLatin1String("missing"));
-            if (failing)
-                prompts.answers.push_back(MessageAnswer::Ok);
             dialog.titles.clear();
             if (fileName == kUntitled && c.answer == MessageAnswer::Yes)
                 dialog.answers.push_back(c.saveAsChoice ? std::optional(path(*c.saveAsChoice))
@@ -148,27 +170,13 @@ TEST_F(FileCommandsTest, EachAnswerOfTheSaveQuestionForNewOpenAndClose)
             if (asker == Asker::Open && c.goesOn)
                 dialog.answers.push_back(std::nullopt); // the Open dialog, cancelled
 
-            bool closes = false;
-            switch (asker) {
-            case Asker::New:
-                commands().fileNew();
-                break;
-            case Asker::Open:
-                commands().fileOpen();
-                break;
-            case Asker::Close:
-                closes = commands().queryUnload();
-                break;
-            }
+            const bool closes = runAsker(asker);
 
             EXPECT_TRUE(prompts.answers.empty());
             EXPECT_TRUE(dialog.answers.empty());
             EXPECT_EQ(QFile::exists(path("kvqmine1.bin")), c.written);
             if (c.written) {
                 EXPECT_EQ(folder.fileBytes("kvqmine1.bin").at(12), '\x80');
-            }
-            if (failing) {
-                expectWarning(prompts.shown.back(), path(fileName), "No such file or directory");
             }
             switch (asker) {
             case Asker::New:
@@ -183,6 +191,347 @@ TEST_F(FileCommandsTest, EachAnswerOfTheSaveQuestionForNewOpenAndClose)
                 break;
             }
         }
+    }
+}
+
+// A Yes is a request to keep the work: when its Save writes nothing, New,
+// Open and the close stop as after Cancel, with the tileset, its name, the
+// caption and the window's states as they were.
+TEST_F(FileCommandsTest, AYesWhoseSaveWritesNothingStopsNewOpenAndCloseAsCancel)
+{
+    folder.writeFile("kvqother.bin", "another tileset");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("kvqadir1.bin"));
+    const QStringList entriesBefore = folder.entries();
+    const struct
+    {
+        const char *what;
+        const char *fileName;                      // nullptr: untitled
+        std::deque<std::optional<QString>> saveAs; // names given to Save As, in the folder
+        std::deque<MessageAnswer> laterAnswers;    // replace questions, the failure's Ok
+        const char *reason;                        // of the failure reported, if any
+    } cases[] = {
+        {"untitled, Save As cancelled", nullptr, {std::nullopt}, {}, nullptr},
+        {"untitled, Save As returned an empty path", nullptr, {QString()}, {}, nullptr},
+        {"untitled, replacing refused, then cancelled",
+         nullptr,
+         {QStringLiteral("kvqother.bin"), std::nullopt},
+         {MessageAnswer::No},
+         nullptr},
+        {"untitled, the write fails",
+         nullptr,
+         {QStringLiteral("missing/kvqnew01.bin")},
+         {MessageAnswer::Ok},
+         "No such file or directory"},
+        {"titled, the write fails",
+         "missing/kvqmine1.bin",
+         {},
+         {MessageAnswer::Ok},
+         "No such file or directory"},
+        {"titled, its file is a folder", "kvqadir1.bin", {}, {MessageAnswer::Ok}, "directory"},
+    };
+    for (Asker asker : {Asker::New, Asker::Open, Asker::Close}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " / " + askerName(asker));
+            startFresh();
+            if (c.fileName)
+                makeTitled(path(QLatin1String(c.fileName)));
+            const Tileset before = tileset;
+            const QString captionBefore = env.caption;
+            prompts.answers = {MessageAnswer::Yes};
+            prompts.answers.insert(prompts.answers.end(), c.laterAnswers.begin(),
+                                   c.laterAnswers.end());
+            dialog.answers.clear();
+            for (const std::optional<QString> &name : c.saveAs)
+                dialog.answers.push_back(name && !name->isEmpty() ? path(*name) : name);
+            dialog.titles.clear();
+
+            const bool closes = runAsker(asker);
+            if (asker == Asker::Close) {
+                EXPECT_FALSE(closes);
+            }
+
+            EXPECT_TRUE(prompts.answers.empty());
+            EXPECT_TRUE(dialog.answers.empty());
+            EXPECT_FALSE(dialog.titles.contains(QStringLiteral("Open")));
+            EXPECT_EQ(tileset.fileName, before.fileName);
+            EXPECT_EQ(tileset.tileCount, before.tileCount);
+            EXPECT_EQ(tileset.solidStart, before.solidStart);
+            EXPECT_EQ(tileset.currentTile, before.currentTile);
+            EXPECT_EQ(tileset.tiles, before.tiles);
+            EXPECT_EQ(env.caption, captionBefore);
+            for (const std::string &call : env.calls)
+                EXPECT_EQ(call, "setCaption") << "no redraw, outline or enabled state touched";
+            EXPECT_EQ(folder.entries(), entriesBefore);
+            EXPECT_EQ(folder.fileBytes("kvqother.bin"), QByteArray("another tileset"));
+            if (c.reason)
+                expectWarning(prompts.shown.back(),
+                              c.fileName ? path(QLatin1String(c.fileName)) : path(*c.saveAs.back()),
+                              c.reason);
+        }
+    }
+}
+
+class FileCommandsCutShort : public FileCommandsTest
+{
+  public:
+    // Saves a full tileset (2,052 bytes) in New, Open or the close under a
+    // file-size limit of 1,000 bytes, and exits with 0 when the command
+    // stopped with the record, its name and the caption as they were.
+    [[noreturn]] void ask(Asker asker, bool titled)
+    {
+        test::limitFileSize(1000);
+        if (titled)
+            makeTitled(path("kvqbig01.bin"));
+        tileset.tileCount = 255;
+        std::fill(tileset.tiles.begin(), tileset.tiles.begin() + 255 * kPixelsPerTile, 1);
+        const Tileset before = tileset;
+        const QString captionBefore = env.caption;
+        // Untitled: Save As names the existing file and replacing it is allowed.
+        prompts.answers =
+            titled ? std::deque{MessageAnswer::Yes, MessageAnswer::Ok}
+                   : std::deque{MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Ok};
+        if (!titled)
+            dialog.answers = {path("KVQBIG01.BIN")};
+        const bool wentOn = runAsker(asker);
+        const char *fault = nullptr;
+        if (asker == Asker::Close && wentOn)
+            fault = "the close went on";
+        else if (!prompts.answers.empty() || !dialog.answers.empty())
+            fault = "the answers were not all asked for";
+        else if (tileset.tiles != before.tiles || tileset.tileCount != before.tileCount ||
+                 tileset.fileName != before.fileName)
+            fault = "the record changed";
+        else if (env.caption != captionBefore)
+            fault = "the caption changed";
+        std::fprintf(stderr, "%s\nreason: %s\n", fault ? fault : "stopped",
+                     qPrintable(prompts.shown.back().text.section(QLatin1Char('\n'), -1)));
+        std::_Exit(fault ? 1 : 0);
+    }
+};
+
+// The limit is set in a forked child, so the test runner keeps writing freely.
+TEST_F(FileCommandsCutShort, AYesWhoseWriteIsCutShortStopsNewOpenAndCloseToo)
+{
+    folder.writeFile("kvqbig01.bin", "the old file");
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (Asker asker : {Asker::New, Asker::Open, Asker::Close}) {
+        for (bool titled : {false, true}) {
+            SCOPED_TRACE(std::string(askerName(asker)) + (titled ? ", titled" : ", untitled"));
+            EXPECT_EXIT(ask(asker, titled), ::testing::ExitedWithCode(0),
+                        "stopped\nreason: File too large");
+            EXPECT_EQ(folder.fileBytes("kvqbig01.bin"), QByteArray("the old file"));
+            EXPECT_EQ(folder.entries(), QStringList({"kvqbig01.bin"}));
+        }
+    }
+}
+
+// Save As asks before it replaces a file that is not the tileset's own, after
+// lower-casing, and No shows the dialog again.
+TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAnotherFile)
+{
+    const struct
+    {
+        const char *what;
+        const char *fileName; // the tileset's file; nullptr: untitled, and Save runs Save As
+        QStringList typed;    // into Save As, in order
+        std::deque<MessageAnswer> answers;
+        QStringList asked;   // the names the replace questions showed
+        const char *written; // the file that then holds the tileset; nullptr: none
+    } cases[] = {
+        {"another file: No, then a new name",
+         nullptr,
+         {"kvqother.bin", "kvqnew01.bin"},
+         {MessageAnswer::No},
+         {"kvqother.bin"},
+         "kvqnew01.bin"},
+        {"another file: Yes",
+         nullptr,
+         {"kvqother.bin"},
+         {MessageAnswer::Yes},
+         {"kvqother.bin"},
+         "kvqother.bin"},
+        {"a capitalised name of another file",
+         "kvqmine1.bin",
+         {"KVQOTHER.BIN"},
+         {MessageAnswer::Yes},
+         {"kvqother.bin"},
+         "kvqother.bin"},
+        {"the tileset's own file", "kvqmine1.bin", {"KVQMINE1.BIN"}, {}, {}, "kvqmine1.bin"},
+        {"its own file as ./", "./kvqmine1.bin", {"kvqmine1.bin"}, {}, {}, "kvqmine1.bin"},
+        {"its own file through a symbolic link",
+         "kvqmine1.bin",
+         {"kvqlink1.bin"},
+         {},
+         {},
+         "kvqmine1.bin"},
+        {"a symbolic link to another file",
+         "kvqmine1.bin",
+         {"kvqlink2.bin", "kvqnew01.bin"},
+         {MessageAnswer::No},
+         {"kvqlink2.bin"},
+         "kvqnew01.bin"},
+        // Opened as typed, so its own file keeps its capitals; the lower-cased
+        // name Save As writes is another file.
+        {"opened with capitals, saved onto the lower-cased other file",
+         "KVQCAPS1.BIN",
+         {"KVQCAPS1.BIN"},
+         {MessageAnswer::Yes},
+         {"kvqcaps1.bin"},
+         "kvqcaps1.bin"},
+        {"a folder is not replaced; the save says why",
+         nullptr,
+         {"kvqadir1.bin"},
+         {MessageAnswer::Ok},
+         {},
+         nullptr},
+    };
+    const QStringList files = {"kvqother.bin", "kvqmine1.bin", "KVQCAPS1.BIN", "kvqcaps1.bin"};
+    ASSERT_TRUE(QDir(folder.path()).mkdir("kvqadir1.bin"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &name : files)
+            folder.writeFile(name, name.toLatin1());
+        for (const auto &[link, target] : {std::pair{"kvqlink1.bin", "kvqmine1.bin"},
+                                           std::pair{"kvqlink2.bin", "kvqother.bin"}}) {
+            QFile::remove(path(link));
+            ASSERT_TRUE(QFile::link(path(target), path(link)));
+        }
+        QFile::remove(path("kvqnew01.bin"));
+        startFresh();
+        if (c.fileName)
+            makeTitled(path(QLatin1String(c.fileName)));
+        prompts.answers = c.answers;
+        for (const QString &name : c.typed)
+            dialog.answers.push_back(path(name));
+        dialog.startPaths.clear();
+
+        if (c.fileName)
+            commands().fileSaveAs();
+        else
+            commands().fileSave();
+
+        EXPECT_TRUE(prompts.answers.empty());
+        EXPECT_TRUE(dialog.answers.empty());
+        QStringList asked;
+        for (const Message &shown : prompts.shown) {
+            if (shown.buttons != MessageButtons::YesNo)
+                continue;
+            asked << shown.text.section(QLatin1Char(' '), 0, 0);
+            EXPECT_EQ(shown.text.section(QLatin1Char(' '), 1),
+                      QStringLiteral("already exists.\nDo you want to replace it?"));
+            EXPECT_EQ(shown.title, QStringLiteral("Quorvex: Tileset Editor"));
+            EXPECT_EQ(shown.icon, MessageIcon::Warning);
+            EXPECT_EQ(shown.defaultAnswer, std::optional(MessageAnswer::No));
+        }
+        EXPECT_EQ(asked, c.asked);
+        // After No the dialog starts again from the refused, lower-cased path.
+        if (c.typed.size() > 1) {
+            EXPECT_EQ(dialog.startPaths.at(1), path(c.typed.at(0).toLower()));
+        }
+        // A link saved through stays a link; its target gets the tileset.
+        EXPECT_TRUE(QFileInfo(path("kvqlink1.bin")).isSymLink());
+        EXPECT_TRUE(QFileInfo(path("kvqlink2.bin")).isSymLink());
+        for (const QString &name : files) {
+            const bool written = name == QLatin1String(c.written);
+            EXPECT_EQ(folder.fileBytes(name).startsWith("R5Y_"), written) << name.toStdString();
+        }
+        if (c.written) {
+            EXPECT_EQ(folder.fileBytes(QLatin1String(c.written)).at(12), '\x80');
+            EXPECT_EQ(tileset.fileName, path(c.typed.back().toLower()));
+        } else {
+            EXPECT_TRUE(prompts.shown.back().text.contains(QStringLiteral("directory")));
+        }
+    }
+}
+
+TEST_F(FileCommandsTest, TheEndOfTheSessionAsksWhenAllowedAndStopsItAsTheCloseWould)
+{
+    const struct
+    {
+        const char *what;
+        bool interaction;
+        const char *fileName; // nullptr: untitled
+        std::deque<MessageAnswer> answers;
+        std::deque<std::optional<QString>> saveAs;
+        bool ends;
+        bool written;
+    } cases[] = {
+        {"no interaction allowed", false, "kvqmine1.bin", {}, {}, true, false},
+        {"Cancel", true, "kvqmine1.bin", {MessageAnswer::Cancel}, {}, false, false},
+        {"No", true, "kvqmine1.bin", {MessageAnswer::No}, {}, true, false},
+        {"Yes, saved", true, "kvqmine1.bin", {MessageAnswer::Yes}, {}, true, true},
+        {"Yes, untitled, named in Save As",
+         true,
+         nullptr,
+         {MessageAnswer::Yes},
+         {QStringLiteral("kvqmine1.bin")},
+         true,
+         true},
+        {"Yes, untitled, Save As cancelled",
+         true,
+         nullptr,
+         {MessageAnswer::Yes},
+         {std::nullopt},
+         false,
+         false},
+        {"Yes, the write fails",
+         true,
+         "missing/kvqmine1.bin",
+         {MessageAnswer::Yes, MessageAnswer::Ok},
+         {},
+         false,
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path("kvqmine1.bin"));
+        startFresh();
+        if (c.fileName)
+            makeTitled(path(QLatin1String(c.fileName)));
+        const Tileset before = tileset;
+        prompts.answers = c.answers;
+        for (const std::optional<QString> &name : c.saveAs)
+            dialog.answers.push_back(name ? std::optional(path(*name)) : std::nullopt);
+        StandInSession session(c.interaction);
+
+        EXPECT_EQ(commands().sessionMayEnd(session), c.ends);
+
+        EXPECT_EQ(session.cancels, c.ends ? 0 : 1);
+        EXPECT_EQ(prompts.shown.empty(), !c.interaction);
+        EXPECT_TRUE(prompts.answers.empty());
+        EXPECT_TRUE(dialog.answers.empty());
+        EXPECT_EQ(QFile::exists(path("kvqmine1.bin")), c.written);
+        EXPECT_EQ(tileset.tiles, before.tiles);
+        EXPECT_EQ(tileset.tileCount, before.tileCount);
+    }
+}
+
+TEST(SameWork, ComparesTheTilesInUseTheStartsAndTheNameOnly)
+{
+    Tileset base;
+    base.tileCount = 2;
+    base.fileName = QStringLiteral("/tmp/kvqmine1.bin");
+    const struct
+    {
+        const char *what;
+        std::function<void(Tileset &)> change;
+        bool same;
+    } cases[] = {
+        {"a pixel of the last tile", [](Tileset &t) { t.pixel(1, 7, 7) = 1; }, false},
+        {"the tile count", [](Tileset &t) { t.tileCount = 3; }, false},
+        {"the solid start", [](Tileset &t) { t.solidStart = 1; }, false},
+        {"the hurty start", [](Tileset &t) { t.hurtyStart = 1; }, false},
+        {"the file name", [](Tileset &t) { t.fileName = kUntitled; }, false},
+        {"the current tile", [](Tileset &t) { t.currentTile = 1; }, true},
+        {"the clipboard tile", [](Tileset &t) { t.clipboardTile[0] = 1; }, true},
+        {"the packed rows", [](Tileset &t) { t.packedRows[0] = 0xFF; }, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Tileset changed = base;
+        c.change(changed);
+        EXPECT_EQ(sameWork(base, changed), c.same);
+        EXPECT_EQ(sameWork(changed, base), c.same);
     }
 }
 
@@ -215,6 +564,7 @@ TEST_F(FileCommandsTest, OpenReadsTheFileIntoTheRecordAndBringsTheWindowInLine)
     commands().fileOpen();
 
     EXPECT_EQ(dialog.titles, QStringList({"Open"}));
+    EXPECT_EQ(dialog.kinds, std::vector({FileDialogKind::Open}));
     EXPECT_EQ(dialog.filters[0].description, QStringLiteral("Quorvex Tilesets (kvq?????.bin)"));
     EXPECT_EQ(dialog.filters[0].pattern, QStringLiteral("kvq?????.bin"));
     EXPECT_EQ(tileset.fileName, path("KVQLevl1.BIN")) << "kept exactly as chosen";
@@ -364,6 +714,7 @@ TEST_F(FileCommandsTest, SaveOfAnUntitledTilesetAsksUntilTheNameIsValidThenWrite
     EXPECT_EQ(commands().fileSave(), SaveOutcome::Written);
 
     EXPECT_EQ(dialog.titles, QStringList({"Save As", "Save As", "Save As"}));
+    EXPECT_EQ(dialog.kinds, std::vector(3, FileDialogKind::Save));
     EXPECT_EQ(dialog.startPaths, QStringList({path("earlier.bin"), path("Tiles/level.bin"),
                                               path("Tiles/kvqlev1.bin")}));
     EXPECT_EQ(dialog.path(), path("Tiles/kvqlevl1.bin"));

@@ -1,4 +1,5 @@
 #include "document/TilesetFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,10 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -325,9 +324,7 @@ TEST_F(TilesetFile, ReportsASaveThatCannotCreateItsFileAndLeavesNothingBehind)
 // with 0 when the failure was reported.
 [[noreturn]] void saveUnderFileSizeLimit(const QString &target)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+    test::limitFileSize(1000);
     Tileset full = blankTileset(255);
     full.tiles.fill(1);
     const FileError error = writeTilesetFile(full, "R5Y_CUT01", target);

@@ -46,13 +46,16 @@ class ScriptedFileDialog : public FileDialog
   public:
     // Each entry is a chosen path, or no value for Cancel.
     std::deque<std::optional<QString>> answers;
+    std::vector<FileDialogKind> kinds;
     QStringList titles;
     std::vector<FileFilter> filters;
     // The path the dialog started from at each showing.
     QStringList startPaths;
 
-    std::optional<QString> choose(const QString &title, const FileFilter &filter) override
+    std::optional<QString> choose(FileDialogKind kind, const QString &title,
+                                  const FileFilter &filter) override
     {
+        kinds.push_back(kind);
         titles << title;
         filters.push_back(filter);
         startPaths << path_;

@@ -1,5 +1,6 @@
 #include "support/ExpectedViews.h"
 #include "support/MainWindowFixture.h"
+#include "support/StandInSession.h"
 #include "support/TempFolder.h"
 
 #include "document/CellGeometry.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -16,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 using namespace quorvex;
@@ -180,7 +184,7 @@ TEST_F(FileMenu, AFileThatCannotBeOpenedLeavesTheWindowAsItWas)
     EXPECT_EQ(sheetPixel(cellLeft(1), cellTop(1)), kBlack);
 }
 
-// Closing asks the save question; Cancel, and a save that failed, keep the window.
+// Closing asks the save question and follows the answer.
 TEST_F(FileMenu, ClosingTheWindowAsksAndFollowsTheAnswer)
 {
     const struct
@@ -195,18 +199,12 @@ TEST_F(FileMenu, ClosingTheWindowAsksAndFollowsTheAnswer)
         {"Cancel", "kvqmine1.bin", {MessageAnswer::Cancel}, {}, false, false},
         {"No", "kvqmine1.bin", {MessageAnswer::No}, {}, true, false},
         {"Yes", "kvqmine1.bin", {MessageAnswer::Yes}, {}, true, true},
-        {"Yes, untitled, Save As cancelled",
+        {"Yes, untitled, named in Save As",
          nullptr,
          {MessageAnswer::Yes},
-         {std::nullopt},
+         {QStringLiteral("kvqmine1.bin")},
          true,
-         false},
-        {"Yes, the save fails",
-         "missing/kvqmine1.bin",
-         {MessageAnswer::Yes, MessageAnswer::Ok},
-         {},
-         false,
-         false},
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,14 +217,18 @@ TEST_F(FileMenu, ClosingTheWindowAsksAndFollowsTheAnswer)
         tileset().pixel(0, 0, 0) = 1;
         prompts.shown.clear();
         prompts.answers = c.answers;
-        fileDialog.answers = c.dialog;
+        fileDialog.answers.clear();
+        for (const std::optional<QString> &name : c.dialog)
+            fileDialog.answers.push_back(name ? std::optional(path(*name)) : std::nullopt);
         window->close();
         EXPECT_TRUE(prompts.answers.empty());
         EXPECT_TRUE(fileDialog.answers.empty());
         EXPECT_EQ(prompts.shown.front().text, QStringLiteral("Save current Tileset?"));
         EXPECT_EQ(window->isVisible(), !c.closes);
         EXPECT_EQ(QFile::exists(path("kvqmine1.bin")), c.written);
-        EXPECT_EQ(window->windowTitle(), captionBefore);
+        if (c.fileName) {
+            EXPECT_EQ(window->windowTitle(), captionBefore);
+        }
         EXPECT_EQ(tileset().pixel(0, 0, 0), 1);
     }
 
@@ -238,6 +240,132 @@ TEST_F(FileMenu, ClosingTheWindowAsksAndFollowsTheAnswer)
     prompts.answers = {MessageAnswer::No};
     action("mnuFileExit")->trigger();
     EXPECT_FALSE(window->isVisible());
+}
+
+// A Yes whose Save wrote nothing leaves the window exactly as it was, for
+// New, Open and the close alike.
+TEST_F(FileMenu, AYesThatSavesNothingLeavesTheWindowAsItWas)
+{
+    const struct
+    {
+        const char *what;
+        const char *fileName; // nullptr: untitled
+        std::deque<std::optional<QString>> saveAs;
+        std::deque<MessageAnswer> laterAnswers;
+    } cases[] = {
+        {"untitled, Save As cancelled", nullptr, {std::nullopt}, {}},
+        {"untitled, Save As returned an empty path", nullptr, {QString()}, {}},
+        {"untitled, the write fails",
+         nullptr,
+         {QStringLiteral("missing/kvqnew01.bin")},
+         {MessageAnswer::Ok}},
+        {"titled, the write fails", "missing/kvqmine1.bin", {}, {MessageAnswer::Ok}},
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void()> run;
+    } askers[] = {
+        {"New", [this] { action("mnuFileNew")->trigger(); }},
+        {"Open", [this] { toolbarButton("Open")->trigger(); }},
+        {"close", [this] { window->close(); }},
+    };
+    for (const auto &asker : askers) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " / " + asker.what);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            tileset().fileName = c.fileName ? path(QLatin1String(c.fileName)) : kUntitled;
+            window->updateCaption();
+            const QString captionBefore = window->windowTitle();
+            window->moreThan1Tile();
+            tileset().tileCount = 2;
+            tileset().pixel(1, 0, 0) = 1;
+            window->drawTileset(0);
+            prompts.answers = {MessageAnswer::Yes};
+            prompts.answers.insert(prompts.answers.end(), c.laterAnswers.begin(),
+                                   c.laterAnswers.end());
+            fileDialog.answers.clear();
+            for (const std::optional<QString> &name : c.saveAs)
+                fileDialog.answers.push_back(name && !name->isEmpty() ? path(*name) : name);
+
+            asker.run();
+
+            EXPECT_TRUE(prompts.answers.empty());
+            EXPECT_TRUE(fileDialog.answers.empty()) << "the Open dialog is not shown";
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(window->windowTitle(), captionBefore);
+            EXPECT_EQ(tileset().tileCount, 2);
+            EXPECT_EQ(tileCommands(), QStringLiteral("1111 1111"));
+            EXPECT_EQ(sheetPixel(cellLeft(1), cellTop(1)), kBlack);
+            EXPECT_TRUE(folder.entries().isEmpty());
+        }
+    }
+}
+
+// Qt does not close the window when a logout was allowed; the close that
+// ends the program then (the session manager's quit) must not ask again,
+// unless the work changed since, for instance after another program stopped
+// the logout.
+TEST_F(FileMenu, TheCloseAfterAnAllowedLogoutDoesNotAskAgainWhileTheWorkIsUnchanged)
+{
+    const auto showAgain = [this] {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    };
+    tileset().fileName = path("kvqmine1.bin");
+    window->updateCaption();
+    tileset().pixel(0, 0, 0) = 1;
+
+    // Allowed with No: the session manager's quit, the Quit event that Qt
+    // sends on its "die" message, closes the window unasked. That event ends
+    // every later event loop of the process, so it is sent in a child that
+    // runs this test again up to here.
+    StandInSession asked(true);
+    prompts.answers = {MessageAnswer::No};
+    window->commitData(asked);
+    EXPECT_EQ(asked.cancels, 0);
+    EXPECT_TRUE(window->isVisible()) << "the logout may still be stopped by another program";
+    prompts.answers = {MessageAnswer::Cancel}; // would keep the window, were it asked
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+            const bool unasked = !window->isVisible() && prompts.answers.size() == 1;
+            std::fprintf(stderr, unasked ? "closed unasked\n" : "asked or kept open\n");
+            std::_Exit(unasked ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "closed unasked");
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(prompts.answers.size(), 1u);
+
+    // The logout stopped elsewhere, the user paints: the next close asks.
+    showAgain();
+    tileset().pixel(0, 1, 0) = 1;
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(prompts.answers.empty());
+
+    // Refused at the logout: the close asks as always.
+    prompts.answers = {MessageAnswer::Cancel, MessageAnswer::Cancel};
+    window->commitData(asked);
+    EXPECT_EQ(asked.cancels, 1);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(prompts.answers.empty());
+
+    // Allowed without interaction: neither the session's end nor its close asks.
+    StandInSession unasked(false);
+    prompts.shown.clear();
+    prompts.answers = {MessageAnswer::Cancel};
+    window->commitData(unasked);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(unasked.cancels, 0);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(tileset().pixel(0, 1, 0), 1) << "the work is still in the record";
 }
 
 TEST_F(FileMenu, SavedTilesReadBackTheSameAfterNew)
@@ -330,41 +458,125 @@ TEST(QtPrompts, SaveQuestionHasYesNoCancelWithYesDefaultAndEscapeOrCloseAnswerCa
               MessageAnswer::Ok);
 }
 
-TEST(QtFileDialog, ShowsTitleAndFilterTakesANewNameAndStartsFromTheLastPath)
+// Every kind of message box shows its text as plain text: a file name or a
+// system reason that looks like markup is shown as it is.
+TEST(QtPrompts, EveryKindShowsPlainTextWithItsDefaultButton)
+{
+    QWidget owner;
+    QtPrompts prompts(&owner);
+    const QString markup = QStringLiteral("kvq<b>a</b>.bin <img src=\"x.png\"> &amp;");
+    const struct
+    {
+        const char *what;
+        Message message;
+        QMessageBox::StandardButton defaultButton;
+        MessageAnswer onReturn;
+    } cases[] = {
+        {"a failure",
+         {markup, kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning},
+         QMessageBox::Ok,
+         MessageAnswer::Ok},
+        {"a refused name",
+         {markup, kApplicationTitle, MessageButtons::Ok, MessageIcon::Exclamation},
+         QMessageBox::Ok,
+         MessageAnswer::Ok},
+        {"the delete question",
+         {markup, QStringLiteral("Delete Current Tile"), MessageButtons::YesNo, MessageIcon::None},
+         QMessageBox::Yes,
+         MessageAnswer::Yes},
+        {"the replace question",
+         {markup, kApplicationTitle, MessageButtons::YesNo, MessageIcon::Warning,
+          MessageAnswer::No},
+         QMessageBox::No,
+         MessageAnswer::No},
+        {"the save question",
+         {markup, kApplicationTitle, MessageButtons::YesNoCancel, MessageIcon::None},
+         QMessageBox::Yes,
+         MessageAnswer::Yes},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        bool seen = false;
+        whenModalShows([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->text(), markup);
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->windowTitle(), c.message.title);
+            EXPECT_EQ(box->icon(), c.message.icon == MessageIcon::None ? QMessageBox::NoIcon
+                                                                       : QMessageBox::Warning);
+            EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()),
+                      box->button(c.defaultButton));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(prompts.showMessage(c.message), c.onReturn);
+        EXPECT_TRUE(seen);
+    }
+}
+
+// Save As gets a dialog of the save kind, whose own replace question is off;
+// Open one that takes only files that exist. The desktop's own dialog stays
+// allowed: the offscreen platform has none, so Qt's stands in here.
+TEST(QtFileDialog, SaveAsIsOfTheSaveKindOpenTakesOnlyExistingFilesBothStartFromTheLastPath)
 {
     TempFolder folder;
     ASSERT_TRUE(folder.isValid());
+    folder.writeFile(QStringLiteral("kvqold01.bin"), "an existing file");
     QWidget owner;
     QtFileDialog dialog(&owner);
     const FileFilter filter{QStringLiteral("Quorvex Tilesets (kvq?????.bin)"),
                             QStringLiteral("kvq?????.bin")};
     const QString typed = folder.filePath(QStringLiteral("kvqnew01.bin"));
+    const QString existing = folder.filePath(QStringLiteral("kvqold01.bin"));
 
+    const auto expectShown = [&](QFileDialog *shown, const QString &title) {
+        EXPECT_EQ(shown->windowTitle(), title);
+        EXPECT_EQ(shown->nameFilters(), QStringList({"Quorvex Tilesets (kvq?????.bin)"}));
+        EXPECT_FALSE(shown->testOption(QFileDialog::DontUseNativeDialog));
+    };
     whenModalShows([&](QWidget *modal) {
         auto *shown = qobject_cast<QFileDialog *>(modal);
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Save As"));
-        EXPECT_EQ(shown->nameFilters(), QStringList({"Quorvex Tilesets (kvq?????.bin)"}));
+        expectShown(shown, QStringLiteral("Save As"));
+        EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(shown->fileMode(), QFileDialog::AnyFile);
-        EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_TRUE(shown->testOption(QFileDialog::DontConfirmOverwrite));
         shown->selectFile(typed);
         static_cast<QDialog *>(shown)->accept(); // protected in QFileDialog
     });
-    EXPECT_EQ(dialog.choose(QStringLiteral("Save As"), filter), std::optional(typed));
+    EXPECT_EQ(dialog.choose(FileDialogKind::Save, QStringLiteral("Save As"), filter),
+              std::optional(typed));
     EXPECT_EQ(dialog.path(), typed);
+
+    // An existing file is taken without the dialog's own question.
+    whenModalShows([&](QWidget *modal) {
+        auto *shown = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(shown, nullptr);
+        shown->selectFile(existing);
+        static_cast<QDialog *>(shown)->accept();
+        EXPECT_FALSE(shown->isVisible()) << "accepted without a question";
+    });
+    EXPECT_EQ(dialog.choose(FileDialogKind::Save, QStringLiteral("Save As"), filter),
+              std::optional(existing));
 
     // The next showing, by either command, starts from that path; Cancel gives no value.
     whenModalShows([&](QWidget *modal) {
         auto *shown = qobject_cast<QFileDialog *>(modal);
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Open"));
+        expectShown(shown, QStringLiteral("Open"));
+        EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(shown->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(QDir(shown->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
         EXPECT_EQ(shown->selectedFiles().value(0).section(QLatin1Char('/'), -1),
-                  QStringLiteral("kvqnew01.bin"));
+                  QStringLiteral("kvqold01.bin"));
         shown->reject();
     });
-    EXPECT_EQ(dialog.choose(QStringLiteral("Open"), filter), std::nullopt);
-    EXPECT_EQ(dialog.path(), typed);
+    EXPECT_EQ(dialog.choose(FileDialogKind::Open, QStringLiteral("Open"), filter), std::nullopt);
+    EXPECT_EQ(dialog.path(), existing);
 }
 
 } // namespace

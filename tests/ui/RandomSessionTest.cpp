@@ -3,8 +3,9 @@
 // command through its menu item, shortcut and toolbar button (also while
 // disabled), the context menu, the View items, the About box, closing the
 // window, and the file commands against a temporary folder with answers that
-// include cancels, refused names and unreadable files. After every step the
-// record's invariants and the enabled states are checked; at intervals the
+// include cancels, refused names, replaced files and unreadable files. After
+// every step the record's invariants and the enabled states are checked, and
+// that a Yes to the save question lost no work; at intervals the
 // views are compared with a fresh drawing of the record and a save and an
 // open must give the record back.
 //
@@ -17,6 +18,8 @@
 // steps; QUORVEX_SEED=S replays a seed (printed with every failure).
 
 #include "document/CellGeometry.h"
+#include "document/FileCommands.h"
+#include "document/TilesetFile.h"
 #include "support/ExpectedViews.h"
 #include "support/MouseEvents.h"
 #include "support/RecordSnapshot.h"
@@ -30,6 +33,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
@@ -66,10 +70,21 @@ class SessionPrompts : public Prompts
     explicit SessionPrompts(Rng &rng) : rng_(rng) {}
     std::deque<MessageAnswer> queue;
     int shown = 0;
+    // Set when the save question was answered Yes; the session clears it.
+    bool yesToSave = false;
 
     MessageAnswer showMessage(const Message &message) override
     {
         ++shown;
+        const MessageAnswer answer = pickAnswer(message);
+        if (message.text == kSaveQuestion && answer == MessageAnswer::Yes)
+            yesToSave = true;
+        return answer;
+    }
+
+  private:
+    MessageAnswer pickAnswer(const Message &message)
+    {
         if (!queue.empty()) {
             const MessageAnswer answer = queue.front();
             queue.pop_front();
@@ -87,7 +102,6 @@ class SessionPrompts : public Prompts
         return MessageAnswer::Cancel;
     }
 
-  private:
     Rng &rng_;
 };
 
@@ -97,7 +111,7 @@ class SessionFileDialog : public FileDialog
     SessionFileDialog(Rng &rng, const QString &folder) : rng_(rng), folder_(folder) {}
     std::deque<std::optional<QString>> queue;
 
-    std::optional<QString> choose(const QString &, const FileFilter &) override
+    std::optional<QString> choose(FileDialogKind, const QString &, const FileFilter &) override
     {
         std::optional<QString> answer;
         if (!queue.empty()) {
@@ -274,9 +288,18 @@ class RandomSession : public ::testing::Test
         const Tileset before = record();
         const QString path = folder.filePath(QStringLiteral("kvqround.bin"));
         dialog->queue = {path};
+        // Replacing the file of an earlier round trip is asked about, unless
+        // the tileset was opened from it.
+        const bool replaces = QFile::exists(path) && before.fileName != path;
+        if (replaces)
+            prompts->queue = {MessageAnswer::Yes};
+        const int shownBefore = prompts->shown;
         item(QStringLiteral("mnuFileSaveAs"))->trigger();
         if (!dialog->queue.empty())
             return "Save As did not show its dialog";
+        if (prompts->shown - shownBefore != (replaces ? 1 : 0))
+            return replaces ? "Save As replaced another file unasked"
+                            : "Save As asked about replacing the tileset's own file";
         QFile written(path);
         if (written.size() != 12 + 8 * before.tileCount)
             return "saved file has " + std::to_string(written.size()) + " bytes for " +
@@ -293,6 +316,29 @@ class RandomSession : public ::testing::Test
         if (!std::equal(before.tiles.begin(), before.tiles.end(), after.tiles.begin()))
             return "Open after Save gave other pixels";
         return {};
+    }
+
+    // A Yes to the save question keeps the work: after the step it is still
+    // the window's, under the same name, or it is in a file of the folder.
+    std::string lostWorkFault(const Tileset &before, bool closed)
+    {
+        if (!prompts->yesToSave || (!closed && sameWork(before, record())))
+            return {};
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+        for (const QString &name : files) {
+            QByteArray bytes;
+            if (readTilesetFile(folder.filePath(name), bytes))
+                continue;
+            Tileset saved;
+            if (!loadTilesetBytes(saved, bytes))
+                continue;
+            unpackRows(saved);
+            saved.fileName = before.fileName;
+            if (sameWork(before, saved))
+                return {};
+        }
+        return closed ? "the window closed after Yes without saving the work"
+                      : "the work was replaced after Yes without being saved";
     }
 
     // Runs `action` while a context menu or modal window it opens is answered
@@ -437,6 +483,7 @@ class RandomSession : public ::testing::Test
         }
         withModalsAnswered([&] { window->close(); });
         const bool closed = !window->isVisible();
+        closedInStep = closed;
         if (closed) {
             window->show();
             window->activateWindow();
@@ -582,6 +629,7 @@ class RandomSession : public ::testing::Test
     std::unique_ptr<FrmMain> window;
     std::deque<std::string> history;
     bool pasteSeen = false;
+    bool closedInStep = false;
 };
 
 TEST_F(RandomSession, KeepsTheRecordViewsAndFilesSound)
@@ -595,12 +643,17 @@ TEST_F(RandomSession, KeepsTheRecordViewsAndFilesSound)
     int step = 0;
     watchHistory();
     for (; seconds > 0 ? clock.elapsed() < seconds * 1000LL : step < steps; ++step) {
+        const Tileset before = record();
+        prompts->yesToSave = false;
+        closedInStep = false;
         if (chance(rng, 0.12))
             note(undoOrRedoStep());
         else
             note(trackedStep([this] { return randomStep(); }));
         ASSERT_TRUE(model.fault.empty()) << model.fault << "\n" << context(step);
         std::string fault = invariantFault();
+        ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
+        fault = lostWorkFault(before, closedInStep);
         ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
         if (step % 20 == 0) {
             fault = viewFault();
