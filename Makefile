@@ -5,11 +5,17 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
-	libgtest-dev libgmock-dev googletest clang libclang-rt-dev
+	libgtest-dev libgmock-dev googletest clang libclang-rt-dev libtifiles-dev pasmo z80asm \
+	desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin
+# Only the Debian package needs these: dpkg-shlibdeps, file (which CPack asks
+# what to strip) and lintian.
+PACKAGE_PACKAGES := dpkg-dev file lintian
+DEB_FILE := quorvex-tileset-editor_1.0_amd64.deb
 # Only the measurements need an X server and Google Benchmark.
 BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev
 
-.PHONY: all deps bench-deps install-packages build run test soak sanitize fuzz bench bench-startup clean
+.PHONY: all deps bench-deps install-packages build run test soak sanitize fuzz bench bench-startup \
+	package screenshot clean
 
 all: build
 
@@ -61,17 +67,24 @@ sanitize: deps
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
 
-# libFuzzer over the file reader, for FUZZ_SECONDS. New inputs it finds go to
-# $(FUZZ_DIR)/corpus; copy the interesting ones into fuzz/corpus.
+# libFuzzer over the file readers, FUZZ_SECONDS each: the tileset file, and
+# quorvex-tiles' calculator files and PNG sheets. New inputs each finds go
+# to $(FUZZ_DIR)/<fuzzer>-corpus; copy the interesting ones into the seed
+# corpus it starts from (fuzz/corpus, fuzz/calculator-corpus, fuzz/png-corpus).
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZERS := tileset_reader_fuzzer:corpus calculator_reader_fuzzer:calculator-corpus \
+	png_reader_fuzzer:png-corpus
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DQUORVEX_FUZZ=ON -DQUORVEX_BUILD_TESTS=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tileset_reader_fuzzer
-	mkdir -p $(FUZZ_DIR)/corpus
-	./$(FUZZ_DIR)/tileset_reader_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-		$(FUZZ_DIR)/corpus fuzz/corpus
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(foreach f,$(FUZZERS),$(word 1,$(subst :, ,$(f))))
+	set -e; for pair in $(FUZZERS); do \
+		fuzzer=$${pair%%:*}; seeds=$${pair#*:}; \
+		mkdir -p $(FUZZ_DIR)/$$fuzzer-corpus; \
+		./$(FUZZ_DIR)/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+			$(FUZZ_DIR)/$$fuzzer-corpus fuzz/$$seeds; \
+	done
 
 # Google Benchmark cases on the offscreen platform.
 bench: bench-deps build
@@ -83,6 +96,18 @@ bench: bench-deps build
 bench-startup: bench-deps build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bare_window startup_probe
 	bench/startup.sh $(BUILD_DIR) $(or $(RUNS),21)
+
+# The Debian package of everything `cmake --install` installs, checked with
+# lintian: an error fails the target (the warnings kept are in the README).
+package: build
+	@$(MAKE) --no-print-directory install-packages PACKAGES="$(PACKAGE_PACKAGES)"
+	cd $(BUILD_DIR) && cpack -G DEB
+	lintian --fail-on error --display-info $(BUILD_DIR)/$(DEB_FILE)
+
+# The README's picture, grabbed from the real main window.
+screenshot: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target screenshot
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/docs/screenshot docs/main-window.png
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,9 +1,10 @@
-// Writes the application icon as PNG files for the desktop's icon theme, at
-// the sizes a menu and a launcher ask for, scaled without smoothing so the
-// pixel art stays crisp.
+// Writes the application icon and the tileset file type's icon as PNG files
+// for the desktop's icon theme, at the sizes a menu, a launcher and a file
+// manager ask for, scaled without smoothing so the pixel art stays crisp.
 //
 //   export_icons OUTPUT-DIR
 
+#include "ui/AppInfo.h"
 #include "ui/Pictures.h"
 
 #include <QDir>
@@ -18,15 +19,28 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const QImage icon = quorvex::applicationIcon();
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QString folder = QStringLiteral("%1x%1/apps").arg(size);
-        if (!out.mkpath(folder))
-            return 1;
-        const QImage scaled =
-            icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        if (!scaled.save(out.filePath(folder + QStringLiteral("/quorvex-tileset-editor.png"))))
-            return 1;
+    // The file type's icon is looked up by the type's name with '-' for '/'.
+    const struct
+    {
+        QString context;
+        QString name;
+        QImage picture;
+    } icons[] = {
+        {QStringLiteral("apps"), quorvex::kDesktopId, quorvex::applicationIcon()},
+        {QStringLiteral("mimetypes"), QStringLiteral("application-x-quorvex-tileset"),
+         quorvex::documentIcon()},
+    };
+    for (const auto &icon : icons) {
+        for (int size : {16, 32, 48, 64, 128, 256}) {
+            const QString folder = QStringLiteral("%1x%1/").arg(size) + icon.context;
+            if (!out.mkpath(folder))
+                return 1;
+            const QImage scaled =
+                icon.picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            if (!scaled.save(
+                    out.filePath(folder + QLatin1Char('/') + icon.name + QStringLiteral(".png"))))
+                return 1;
+        }
     }
     return 0;
 }

@@ -1,13 +1,20 @@
-#include "document/Tileset.h"
+#include "ui/AppInfo.h"
+#include "ui/CommandLine.h"
 #include "ui/Startup.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    quorvex::describeApplication();
+    if (const std::optional<int> exitCode = quorvex::answerBeforeWindowSystem(argc, argv))
+        return *exitCode;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(quorvex::kApplicationTitle);
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    quorvex::startUp();
+    const quorvex::CommandLine commandLine =
+        quorvex::parseCommandLine(QCoreApplication::arguments());
+    if (commandLine.exitCode)
+        return quorvex::finish(commandLine);
+    quorvex::startUp(commandLine.file);
     return QApplication::exec();
 }

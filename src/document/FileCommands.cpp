@@ -122,8 +122,11 @@ void FileCommands::fileOpen()
         return;
     // The path is kept as chosen, so that a later Save writes back to the
     // very file that was opened.
-    const QString path = *chosen;
+    openFile(*chosen);
+}
 
+void FileCommands::openFile(const QString &path)
+{
     // The file is read and checked before anything is replaced: a file that
     // cannot be read, or that holds no tiles, leaves the current work alone.
     QByteArray bytes;

@@ -50,6 +50,10 @@ class FileCommands
 
     void fileNew();
     void fileOpen();
+    // Open after its dialog: reads and checks the file, and only then replaces
+    // the tileset with it; a failure is reported and changes nothing. Also
+    // opens a file named on the command line.
+    void openFile(const QString &path);
     SaveOutcome fileSave();
     void fileSaveAs();
     // The check before every close of the window: true lets it close.

@@ -4,6 +4,7 @@
 // solid tile, the first hurty tile) and then eight row bytes per tile, the
 // top row first, the leftmost pixel in the most significant bit.
 
+#include "document/FileIo.h"
 #include "document/Tileset.h"
 
 #include <QByteArray>
@@ -23,9 +24,6 @@ constexpr int kHurtyStartOffset = 11;
 constexpr int kRowBytesPerTile = 8;
 // 2,052 bytes: the longest file that can matter; nothing after it is read.
 constexpr int kLargestTilesetFile = kHeadSize + kRowBytesPerTile * kMaxTiles;
-
-// The system's reason for a failed file operation; no value when it succeeded.
-using FileError = std::optional<QString>;
 
 // Packs the pixels of tiles 0..tileCount-1 into packedRows. Only a pixel byte
 // of exactly 1 counts as on.

@@ -7,10 +7,24 @@ namespace quorvex {
 constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 0;
 
-// "Version 1.0": major and minor in decimal, without leading zeros or spaces.
+// The one reverse-DNS name of the desktop entry, the software-centre metadata
+// and the file type, which the build also gives their installed files.
+inline const QString kDesktopId = QStringLiteral(QUORVEX_DESKTOP_ID);
+
+// "1.0": major and minor in decimal, without leading zeros or spaces.
+inline QString versionNumber()
+{
+    return QStringLiteral("%1.%2").arg(kVersionMajor).arg(kVersionMinor);
+}
+
+// "Version 1.0"
 inline QString versionText()
 {
-    return QStringLiteral("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor);
+    return QStringLiteral("Version ") + versionNumber();
 }
+
+// Names the running program for the command line (--version), the window
+// system and the desktop, which finds the entry and icon of the window by it.
+void describeApplication();
 
 } // namespace quorvex

@@ -84,6 +84,9 @@ class FrmMain : public QMainWindow,
     void mnuFileSaveClick();
     void mnuFileSaveAsClick();
     void mnuFileExitClick();
+    // Opens a file named on the command line as Open does after its dialog,
+    // which then starts from that file (FrmMain_File.cpp).
+    void openCommandLineFile(const QString &path);
     // The desktop session ends (logout, shutdown): the close check, when the
     // session manager lets the user be asked (FrmMain_File.cpp).
     void commitData(SessionManager &manager);

@@ -51,6 +51,12 @@ void FrmMain::mnuFileExitClick()
     close();
 }
 
+void FrmMain::openCommandLineFile(const QString &path)
+{
+    fileDialog_->setPath(path);
+    fileCommands(*this).openFile(path);
+}
+
 bool FrmMain::queryUnload()
 {
     return fileCommands(*this).queryUnload();

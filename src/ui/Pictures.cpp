@@ -553,6 +553,71 @@ QImage buildSplashLogo()
     return logo;
 }
 
+// ---- Document icon ----
+// The file type's icon: a page holding four of the splash logo's tiles, so a
+// tileset file reads as a sheet of game tiles in a file manager.
+
+// clang-format off
+constexpr IconRows kDocumentPage = {
+    "    #################           ",
+    "    #...............##          ",
+    "    #...............#.#         ",
+    "    #...............#..#        ",
+    "    #...............#...#       ",
+    "    #...............#....#      ",
+    "    #...............#.....#     ",
+    "    #...............########    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    #......................#    ",
+    "    ########################    ",
+};
+// clang-format on
+
+static_assert(wellFormed(kDocumentPage));
+
+// Where the four tiles sit on the page: two by two, two pixels apart.
+constexpr int kPageTilesLeft = 7;
+constexpr int kPageTilesTop = 11;
+constexpr int kPageTileStep = 10;
+
+QImage buildDocumentIcon()
+{
+    QImage icon = pictureFromRows(kDocumentPage, kTransparent, QImage::Format_ARGB32);
+    const TileRows *tiles[2][2] = {{&kHero, &kCoin}, {&kBrick, &kSpikes}};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            for (int y = 0; y < kTileSize; ++y) {
+                for (int x = 0; x < kTileSize; ++x)
+                    icon.setPixel(kPageTilesLeft + column * kPageTileStep + x,
+                                  kPageTilesTop + row * kPageTileStep + y,
+                                  colourOf((*tiles[row][column])[y][x], kWhite));
+            }
+        }
+    }
+    return icon;
+}
+
 } // namespace
 
 QImage toolbarPicture(const QString &key)
@@ -618,6 +683,12 @@ QImage applicationIcon()
 {
     static const QImage icon =
         pictureFromRows(kApplicationIcon, kTransparent, QImage::Format_ARGB32);
+    return icon;
+}
+
+QImage documentIcon()
+{
+    static const QImage icon = buildDocumentIcon();
     return icon;
 }
 

@@ -35,6 +35,9 @@ QImage buttonPicture(ButtonPicture which);
 // Application/window icon, 32x32, ARGB32.
 QImage applicationIcon();
 
+// Icon of the tileset file type, 32x32, ARGB32: a page of game tiles.
+QImage documentIcon();
+
 // Splash-window logo, 200 wide by 136 high: a few game tiles scaled up.
 QImage splashLogo();
 

@@ -9,7 +9,7 @@
 
 namespace quorvex {
 
-FrmMain *startUp()
+FrmMain *startUp(const std::optional<QString> &file)
 {
     auto *splash = new FrmSplash;
     splash->show();
@@ -28,6 +28,8 @@ FrmMain *startUp()
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         main->move(screen->availableGeometry().center() - main->rect().center());
     main->show();
+    if (file)
+        main->openCommandLineFile(*file);
     return main;
 }
 

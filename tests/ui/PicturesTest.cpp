@@ -214,16 +214,20 @@ TEST(Pictures, TurnArrowsCarryTheirHeadOnTheSideTheyTurnTowards)
     EXPECT_GT(anticlockwiseLeft, anticlockwiseRight);
 }
 
-TEST(Pictures, ApplicationIconIs32x32WithATransparentSurround)
+TEST(Pictures, ApplicationAndDocumentIconsAre32x32WithATransparentSurround)
 {
-    const QImage icon = applicationIcon();
-    ASSERT_EQ(icon.size(), QSize(32, 32));
-    ASSERT_TRUE(icon.hasAlphaChannel());
-    const std::set<QRgb> colours = coloursIn(icon);
-    EXPECT_TRUE(colours.count(kTransparent));
-    EXPECT_TRUE(colours.count(kBlack));
-    EXPECT_TRUE(colours.count(kWhite));
-    expectOnlyColours(icon, {kBlack, kWhite, kDarkGrey, kTransparent});
+    for (const auto &[name, icon] :
+         {std::pair{"application", applicationIcon()}, std::pair{"document", documentIcon()}}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(icon.size(), QSize(32, 32));
+        ASSERT_TRUE(icon.hasAlphaChannel());
+        const std::set<QRgb> colours = coloursIn(icon);
+        EXPECT_TRUE(colours.count(kTransparent));
+        EXPECT_TRUE(colours.count(kBlack));
+        EXPECT_TRUE(colours.count(kWhite));
+        expectOnlyColours(icon, {kBlack, kWhite, kDarkGrey, kTransparent});
+    }
+    EXPECT_NE(applicationIcon(), documentIcon());
 }
 
 TEST(Pictures, SplashLogoIs200x136OpaqueBlackAndWhite)

@@ -1,0 +1,124 @@
+// How long quorvex-tiles takes to convert a full tileset of 255 tiles each
+// way, in memory (the formats alone) and file to file (with the write
+// through a temporary file and its sync to disk).
+
+#include "document/TilesetFile.h"
+#include "tiles/Conversion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+using namespace quorvex;
+using namespace quorvex::tiles;
+
+namespace {
+
+QByteArray fullTilesetFile()
+{
+    std::mt19937 random(255);
+    Tileset record;
+    record.tileCount = kMaxTiles;
+    record.solidStart = 100;
+    record.hurtyStart = 200;
+    for (int tile = 0; tile < kMaxTiles; ++tile)
+        for (int row = 0; row < kTileSize; ++row)
+            record.packedRow(row, tile) = static_cast<std::uint8_t>(random());
+    return tilesetFileBytes(record, "R5Y_BENCH");
+}
+
+LoadedTileset fullTileset()
+{
+    const QByteArray file = fullTilesetFile();
+    LoadedTileset tileset;
+    loadSource(TilesetSource{file, file.size(), std::nullopt}, tileset);
+    return tileset;
+}
+
+void TilesToPng(benchmark::State &state)
+{
+    const LoadedTileset tileset = fullTileset();
+    const PngWriteOptions options{kDefaultColumns, static_cast<int>(state.range(0))};
+    for (auto _ : state) {
+        QByteArray png;
+        pngFileBytes(tileset, options, png);
+        benchmark::DoNotOptimize(png.data());
+    }
+}
+BENCHMARK(TilesToPng)->Arg(1)->Arg(16);
+
+void PngToTiles(benchmark::State &state)
+{
+    QByteArray png;
+    pngFileBytes(fullTileset(), {kDefaultColumns, static_cast<int>(state.range(0))}, png);
+    for (auto _ : state) {
+        TilesetSource source;
+        readPng(png, {}, source);
+        benchmark::DoNotOptimize(source.bytes.data());
+    }
+}
+BENCHMARK(PngToTiles)->Arg(1)->Arg(16);
+
+void TilesTo8xp(benchmark::State &state)
+{
+    const QByteArray file = fullTilesetFile();
+    for (auto _ : state) {
+        QByteArray variableFile;
+        calculatorFileBytes(FileKind::Ti83Plus, file, QStringLiteral("KVQBENCH"), {}, variableFile);
+        benchmark::DoNotOptimize(variableFile.data());
+    }
+}
+BENCHMARK(TilesTo8xp);
+
+void EightXpToTiles(benchmark::State &state)
+{
+    QByteArray variableFile;
+    calculatorFileBytes(FileKind::Ti83Plus, fullTilesetFile(), QStringLiteral("KVQBENCH"), {},
+                        variableFile);
+    for (auto _ : state) {
+        TilesetSource source;
+        readCalculatorFile(FileKind::Ti83Plus, variableFile, source);
+        benchmark::DoNotOptimize(source.bytes.data());
+    }
+}
+BENCHMARK(EightXpToTiles);
+
+void TilesToSource(benchmark::State &state)
+{
+    const LoadedTileset tileset = fullTileset();
+    const auto syntax = static_cast<SourceSyntax>(state.range(0));
+    for (auto _ : state) {
+        const QByteArray text = sourceText(tileset, syntax);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(TilesToSource)
+    ->Arg(static_cast<int>(SourceSyntax::Tasm))
+    ->Arg(static_cast<int>(SourceSyntax::C));
+
+// File to file, as the program runs it: read, convert, write and sync.
+void ConvertFile(benchmark::State &state, const char *from, const char *to)
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("out"));
+    const QString bin = folder.filePath(QStringLiteral("kvqbench.bin"));
+    const QString in = folder.filePath(QString::fromLatin1(from));
+    const QString out = folder.filePath(QString::fromLatin1(to));
+    QFile file(bin);
+    file.open(QIODevice::WriteOnly);
+    file.write(fullTilesetFile());
+    file.close();
+    if (in != bin)
+        convertFile(bin, in, {});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(convertFile(in, out, {}));
+}
+BENCHMARK_CAPTURE(ConvertFile, BinToPng, "kvqbench.bin", "sheet.png");
+BENCHMARK_CAPTURE(ConvertFile, PngToBin, "sheet.png", "out/kvqbench.bin");
+BENCHMARK_CAPTURE(ConvertFile, BinTo8xp, "kvqbench.bin", "kvqbench.8xp");
+BENCHMARK_CAPTURE(ConvertFile, EightXpToBin, "kvqbench.8xp", "out/kvqbench.bin");
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "tiles/CommandLine.h"
+
+namespace quorvex::tiles {
+
+QString helpText()
+{
+    return QStringLiteral(R"(Usage: quorvex-tiles info [--json] FILE...
+       quorvex-tiles convert [OPTIONS] IN OUT
+
+Moves Quorvex tilesets between the editor's kvq?????.bin files, PNG pictures,
+assembly and C source, and TI-83 / TI-83+ program variable files. The kind of
+each file comes from its extension.
+
+Commands:
+  info FILE...      Name, tile count, first solid and first hurty tile, and
+                    what is odd about each file (.bin, .png, .83p, .8xp).
+                    Exit 0 when every file can be loaded, 1 otherwise.
+  convert IN OUT    IN is .bin, .png, .83p or .8xp; OUT is .bin, .png,
+                    .asm/.inc/.z80, .c/.h, .83p or .8xp.
+
+Options:
+  --json            info: one JSON object per file, one per line.
+                    info also takes --scale, --count, --solid, --hurty and
+                    --name for PNG files without text chunks.
+  --columns N       PNG out: tiles per row of the sheet (1-255, default 32).
+  --scale N         PNG out and in: pixels per tile pixel (1-16; default 1,
+                    when reading the picture's own scale if it has one).
+  --count N         PNG in without text chunks: take the first N blocks
+                    (default: every block).
+  --solid N         PNG in without text chunks: first solid tile (default 0).
+  --hurty N         PNG in without text chunks: first hurty tile (default 0).
+  --name NAME       PNG in without text chunks: the tileset name, up to five
+                    characters.
+  --syntax S        .asm/.inc/.z80 out: tasm (default, ".db %01010101") or
+                    plain ("db 01010101b", for pasmo and z80asm); .c/.h out
+                    is always c (a static const unsigned char array).
+  --protected       .83p/.8xp out: a protected program.
+  --archived        .8xp out: set the archive flag.
+  -h, --help        Show this help.
+  --version         Show the version.
+
+Examples:
+  quorvex-tiles info kvqabcde.bin
+  quorvex-tiles info --json kvq*.bin
+  quorvex-tiles convert kvqabcde.bin sheet.png --scale 4 --columns 16
+  quorvex-tiles convert sheet.png kvqabcde.bin
+  quorvex-tiles convert drawn.png kvqabcde.bin --count 37 --solid 20 --hurty 30
+  quorvex-tiles convert kvqabcde.bin tiles.asm
+  quorvex-tiles convert kvqabcde.bin tiles.z80 --syntax plain
+  quorvex-tiles convert kvqabcde.bin tiles.h
+  quorvex-tiles convert kvqabcde.bin kvqabcde.8xp --archived
+  quorvex-tiles convert kvqabcde.bin kvqabcde.83p --protected
+  quorvex-tiles convert kvqabcde.8xp kvqabcde.bin
+
+A .bin output follows the editor's Save: its name must be kvq?????.bin and the
+five characters become the tileset's name. A calculator file holds the tileset
+file as one program named like the file (kvqabcde.8xp holds KVQABCDE).
+Errors are one line, "quorvex-tiles: FILE: REASON"; exit 1 for bad input or a
+failed write, 2 for wrong usage. An output is never half written, and the
+input is never written over.
+)");
+}
+
+} // namespace quorvex::tiles

@@ -1,0 +1,27 @@
+#pragma once
+
+// The tileset file's bytes as assembly or C source, under a label made from
+// the tileset's name, with a comment line per tile.
+
+#include "tiles/TilesetSource.h"
+
+#include <optional>
+
+namespace quorvex::tiles {
+
+enum class SourceSyntax
+{
+    Tasm,  // `.db %01010101`, for the assemblers of the TI community
+    Plain, // `db 01010101b`, for pasmo and z80asm
+    C,     // a static const unsigned char array
+};
+
+std::optional<SourceSyntax> sourceSyntaxNamed(const QString &name);
+
+// The label: "kvq" and the tileset's name in lower case, every character
+// that cannot be part of a label or identifier written as '_'.
+QString sourceLabel(const QByteArray &header);
+
+QByteArray sourceText(const LoadedTileset &tileset, SourceSyntax syntax);
+
+} // namespace quorvex::tiles

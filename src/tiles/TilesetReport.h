@@ -1,0 +1,27 @@
+#pragma once
+
+// What `info` says about a tileset: its name, count and starts, and what is
+// odd about the file, as text or as one JSON object.
+
+#include "tiles/TilesetSource.h"
+
+#include <QJsonObject>
+#include <QList>
+
+namespace quorvex::tiles {
+
+struct Oddity
+{
+    QString kind; // a short fixed word for scripts, e.g. "trailing-bytes"
+    QString text;
+};
+
+QList<Oddity> oddities(const TilesetSource &source);
+
+// The report on a file that could be read, as lines ending in '\n'.
+QString reportText(const QString &path, const TilesetSource &source);
+QJsonObject reportJson(const QString &path, const TilesetSource &source);
+// The object for a file that could not be read.
+QJsonObject failureJson(const QString &path, const QString &reason);
+
+} // namespace quorvex::tiles

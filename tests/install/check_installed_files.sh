@@ -1,0 +1,72 @@
+#!/bin/bash
+# Installs the build into a temporary prefix and checks what the desktop will
+# read there: the desktop entry and the software-centre metadata with their
+# validators, the file type with shared-mime-info's compiler and GLib's type
+# detection (the one GNOME's file manager uses), which must also offer the
+# desktop entry for the type.
+#
+#   check_installed_files.sh CMAKE BUILD-DIR APP-ID VERSION
+set -euo pipefail
+
+cmake=$1 build=$2 id=$3 version=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/usr
+failures=0
+fail() {
+    echo "FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+share=$prefix/share
+desktop=$share/applications/$id.desktop
+metainfo=$share/metainfo/$id.metainfo.xml
+mimefile=$share/mime/packages/$id.xml
+expected=(
+    "$prefix/bin/quorvex-tileset-editor" "$desktop" "$metainfo" "$mimefile"
+    "$prefix/bin/quorvex-tiles"
+    "$share/man/man1/quorvex-tileset-editor.1.gz" "$share/man/man1/quorvex-tiles.1.gz"
+    "$share/doc/quorvex-tileset-editor/copyright"
+    "$share/doc/quorvex-tileset-editor/changelog.gz"
+)
+for size in 16 32 48 64 128 256; do
+    expected+=("$share/icons/hicolor/${size}x$size/apps/$id.png"
+        "$share/icons/hicolor/${size}x$size/mimetypes/application-x-quorvex-tileset.png")
+done
+for file in "${expected[@]}"; do
+    [ -s "$file" ] || fail "not installed: ${file#"$prefix"/}"
+done
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate $id.desktop"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $id.metainfo.xml"
+xmllint --noout "$mimefile" || fail "xmllint $id.xml"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+shown=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work "$prefix/bin/quorvex-tileset-editor" --version)
+[ "$shown" = "Quorvex: Tileset Editor $version" ] || fail "--version printed \"$shown\""
+
+# The type as the desktop sees it once the package's triggers have run.
+update-mime-database "$share/mime" 2>/dev/null || fail "update-mime-database"
+update-desktop-database "$share/applications" || fail "update-desktop-database"
+# GLib offers a desktop entry only when its program is on the PATH.
+export PATH=$prefix/bin:$PATH XDG_RUNTIME_DIR=$work/home
+export XDG_DATA_DIRS=$share:/usr/share XDG_DATA_HOME=$work/home XDG_CONFIG_HOME=$work/home
+mkdir -p "$work/files" "$work/home"
+type_of() { gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'; }
+# By name alone, by content alone, and a file that is neither.
+printf '\000\001\002\003LEVEL\001\000\000' >"$work/files/kvqlevel.bin"
+printf 'R5Y_LEVEL\001\000\000\000\000\000\000\000\000\000\000' >"$work/files/renamed.dat"
+printf 'plain text\n' >"$work/files/notes.bin"
+for file in kvqlevel.bin renamed.dat; do
+    found=$(type_of "$work/files/$file")
+    [ "$found" = application/x-quorvex-tileset ] || fail "$file detected as \"$found\""
+done
+found=$(type_of "$work/files/notes.bin")
+[ "$found" != application/x-quorvex-tileset ] || fail "notes.bin detected as a tileset"
+offered=$(gio mime application/x-quorvex-tileset)
+grep -q "^Default application.*: $id.desktop\$" <<<"$offered" ||
+    fail "$id.desktop is not offered for application/x-quorvex-tileset: $offered"
+
+[ "$failures" = 0 ] && echo "installed files: all checks passed"
+exit "$failures"

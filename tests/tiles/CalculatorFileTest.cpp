@@ -1,0 +1,144 @@
+// Calculator files against the published layout, written out byte by byte
+// here, and the variable files the reader refuses.
+
+#include "support/TempFolder.h"
+#include "tiles/CalculatorFormat.h"
+#include "tiles/Conversion.h"
+#include "tiles/TilesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using namespace quorvex;
+using namespace quorvex::tiles;
+
+TEST(CalculatorFile, WorkedExampleIsTheLayoutByteForByte)
+{
+    struct Case
+    {
+        const char *file;
+        ProgramOptions options;
+        QByteArray expected;
+    };
+    // The worked example as a program: its 20 bytes after their length word.
+    const QByteArray program = test::programData(test::workedExample());
+    ASSERT_EQ(program.size(), 22);
+    const Case cases[] = {
+        {"kvqabcde.8xp", {}, test::variableFile(true, {{0x05, "KVQABCDE", program, false}})},
+        {"kvqabcde.83p", {}, test::variableFile(false, {{0x05, "KVQABCDE", program, false}})},
+        {"kvqabcde.8xp",
+         {true, true},
+         test::variableFile(true, {{0x06, "KVQABCDE", program, true}})},
+        {"kvqabcde.83p", {true, false}, test::variableFile(false, {{0x06, "KVQABCDE", program}})},
+        {"tiles1.8xp", {}, test::variableFile(true, {{0x05, "TILES1", program, false}})},
+    };
+    // Spelled out once in full, for the plain TI-83+ file.
+    const QByteArray spelled = QByteArray::fromHex(
+        "2a2a54493833462a1a0a00"                             // **TI83F* 1A 0A 00
+        "51756f727665782074696c6573657400000000000000000000" // "Quorvex tileset", zeros
+        "0000000000000000000000000000000000"                 // to 42 bytes
+        "2700"                                               // data section: 39 bytes
+        "0d00"
+        "1600"
+        "05"
+        "4b5651414243444500"
+        "00"
+        "1600" // header, type, name...
+        "1400"
+        "5235595f41424344450100008000000000000000" // length word, the file
+        "a205");                                   // checksum
+    ASSERT_EQ(cases[0].expected, spelled);
+
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(std::string(testCase.file) +
+                     (testCase.options.protectedProgram ? " protected" : "") +
+                     (testCase.options.archived ? " archived" : ""));
+        test::TempFolder folder;
+        folder.writeFile(QStringLiteral("kvqabcde.bin"), test::workedExample());
+        ConvertOptions options;
+        options.program = testCase.options;
+        const auto error =
+            convertFile(folder.filePath(QStringLiteral("kvqabcde.bin")),
+                        folder.filePath(QString::fromLatin1(testCase.file)), options);
+        ASSERT_FALSE(error) << error->reason.toStdString();
+        EXPECT_EQ(folder.fileBytes(QString::fromLatin1(testCase.file)).toHex(),
+                  testCase.expected.toHex());
+
+        // Reading takes the program and its flags back out.
+        TilesetSource source;
+        const auto kind = testCase.file[std::strlen(testCase.file) - 2] == 'x' ? FileKind::Ti83Plus
+                                                                               : FileKind::Ti83;
+        ASSERT_FALSE(readCalculatorFile(kind, testCase.expected, source));
+        EXPECT_EQ(source.bytes, test::workedExample());
+        ASSERT_TRUE(source.program);
+        EXPECT_EQ(source.program->protectedProgram, testCase.options.protectedProgram);
+        EXPECT_EQ(source.program->archived, testCase.options.archived);
+    }
+}
+
+TEST(CalculatorFile, RefusesWhatIsNotOneTilesetProgram)
+{
+    const QByteArray program = test::programData(test::workedExample());
+    const QByteArray good = test::variableFile(true, {{0x05, "KVQABCDE", program}});
+    QByteArray badSum = good;
+    badSum[badSum.size() - 1] = static_cast<char>(badSum.back() ^ 0x01);
+    // The program's own length word says 48 bytes; it holds 6.
+    const QByteArray badLength =
+        test::variableFile(true, {{0x05, "KVQABCDE", QByteArray("\x30\x00R5Y_AB", 8)}});
+    struct Case
+    {
+        const char *what;
+        FileKind kind;
+        QByteArray file;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"truncated", FileKind::Ti83Plus, good.left(good.size() - 10), "not a readable TI-83+"},
+        {"checksum only half there", FileKind::Ti83Plus, good.left(good.size() - 1),
+         "not a readable"},
+        {"bad checksum", FileKind::Ti83Plus, badSum, "checksum"},
+        {"list variable", FileKind::Ti83Plus,
+         test::variableFile(true, {{0x01, QByteArray("\x5d\x00", 2), program}}), "not a program"},
+        {"two programs", FileKind::Ti83Plus,
+         test::variableFile(true, {{0x05, "KVQABCDE", program}, {0x05, "KVQFGHIJ", program}}),
+         "2 variables"},
+        {"TI-83 file named .8xp", FileKind::Ti83Plus,
+         test::variableFile(false, {{0x05, "KVQABCDE", program}}), "not a TI-83+"},
+        {"TI-83+ file named .83p", FileKind::Ti83, good, "not a TI-83"},
+        {"length word disagrees", FileKind::Ti83Plus, badLength, "says it holds 48 bytes"},
+        {"empty", FileKind::Ti83, QByteArray(), "not a readable TI-83"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        TilesetSource source;
+        const FileError error = readCalculatorFile(testCase.kind, testCase.file, source);
+        ASSERT_TRUE(error);
+        EXPECT_TRUE(error->contains(QLatin1String(testCase.reason))) << error->toStdString();
+        EXPECT_FALSE(error->contains(QLatin1Char('\n')));
+    }
+}
+
+TEST(CalculatorFile, ProgramNamesNameTheOffendingCharacter)
+{
+    const std::pair<const char *, const char *> refused[] = {
+        {"", "empty"},
+        {"1ABC", "begins with '1'"},
+        {"KVQ_ABC", "holds '_'"},
+        {"KVQ ABC", "holds ' '"},
+        {"KVQÉ", "holds 'É'"},
+        {"ABCDEFGHI", "9 characters"},
+    };
+    for (const auto &[name, reason] : refused) {
+        const auto problem = programNameProblem(QString::fromUtf8(name));
+        ASSERT_TRUE(problem) << name;
+        EXPECT_TRUE(problem->contains(QString::fromUtf8(reason))) << problem->toStdString();
+    }
+    for (const char *name : {"A", "KVQABCDE", "Z9", "TILES1"})
+        EXPECT_FALSE(programNameProblem(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(programNameFor(QStringLiteral("/tmp/Tiles.v2/kvqabcde.8xp")), "KVQABCDE");
+}
+
+} // namespace

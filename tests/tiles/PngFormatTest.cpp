@@ -1,0 +1,167 @@
+// The sheet as written on disk (1-bit indexed, text chunks, white empty
+// cells) and the rules for reading a picture an image editor saved.
+
+#include "support/TempFolder.h"
+#include "tiles/Conversion.h"
+#include "tiles/TilesTestSupport.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace quorvex;
+using namespace quorvex::tiles;
+
+LoadedTileset loaded(const QByteArray &file)
+{
+    LoadedTileset tileset;
+    EXPECT_TRUE(loadSource(TilesetSource{file, file.size(), std::nullopt}, tileset));
+    return tileset;
+}
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QImageWriter(&buffer, "png").write(image));
+    return png;
+}
+
+TEST(PngOutput, IsAOneBitIndexedSheetWithTheTilesetInTextChunks)
+{
+    const QByteArray file = test::randomTilesetFile(37, 5, "SHEET");
+    QByteArray png;
+    ASSERT_FALSE(pngFileBytes(loaded(file), {16, 2}, png));
+
+    // IHDR right after the signature: width, height, bit depth, colour type.
+    ASSERT_EQ(png.mid(12, 4), "IHDR");
+    EXPECT_EQ(qFromBigEndian<quint32>(png.constData() + 16), 16u * 8 * 2);
+    EXPECT_EQ(qFromBigEndian<quint32>(png.constData() + 20), 3u * 8 * 2);
+    EXPECT_EQ(png[24], 1) << "bit depth";
+    EXPECT_EQ(png[25], 3) << "colour type: indexed";
+    const std::pair<const char *, const char *> chunks[] = {{"Quorvex Name", "SHEET"},
+                                                            {"Quorvex Count", "37"}};
+    for (const auto &[key, value] : chunks)
+        EXPECT_TRUE(png.contains("tEXt" + QByteArray(key) + '\0' + value)) << key;
+
+    const QImage image = QImage::fromData(png).convertToFormat(QImage::Format_RGB32);
+    const Tileset &record = loaded(file).record;
+    for (int tile = 0; tile < 48; ++tile)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool on = tile < 37 && (record.packedRow(y / 2, tile) & (0x80 >> (x / 2)));
+                const QRgb pixel = image.pixel((tile % 16) * 16 + x, (tile / 16) * 16 + y);
+                ASSERT_EQ(pixel, on ? qRgb(0, 0, 0) : qRgb(255, 255, 255))
+                    << "tile " << tile << " x " << x << " y " << y;
+            }
+}
+
+// A picture drawn at scale 3 with colours and transparency: only the
+// centre pixel of each 3×3 block counts, dark below grey 128 and opaque
+// from alpha 128.
+TEST(PngInput, SamplesTheBlockCentresForDarkOpaquePixels)
+{
+    QImage image(2 * 8 * 3, 8 * 3, QImage::Format_ARGB32);
+    image.fill(qRgba(255, 255, 255, 255));
+    struct Pixel
+    {
+        int tile, row, column;
+        QRgb colour;
+        bool on;
+    };
+    const Pixel pixels[] = {
+        {0, 0, 0, qRgba(0, 0, 0, 255), true},
+        {0, 0, 1, qRgba(127, 127, 127, 255), true},
+        {0, 0, 2, qRgba(128, 128, 128, 255), false},
+        {0, 0, 3, qRgba(0, 0, 0, 128), true},
+        {0, 0, 4, qRgba(0, 0, 0, 127), false},
+        {0, 3, 7, qRgba(200, 0, 0, 255), true}, // grey 62
+        {1, 7, 7, qRgba(0, 0, 200, 255), true},
+        {1, 0, 0, qRgba(255, 255, 0, 255), false},
+    };
+    for (const Pixel &pixel : pixels)
+        image.setPixel(pixel.tile * 24 + pixel.column * 3 + 1, pixel.row * 3 + 1, pixel.colour);
+    // Dark pixels off the centre of their blocks count for nothing.
+    image.setPixel(24 + 0, 0, qRgba(0, 0, 0, 255));
+    image.setPixel(24 + 2, 2, qRgba(0, 0, 0, 255));
+
+    PngReadOptions options;
+    options.scale = 3;
+    options.solidStart = 1;
+    options.hurtyStart = 200;
+    options.name = QStringLiteral("drawn");
+    TilesetSource source;
+    ASSERT_FALSE(readPng(pngOf(image), options, source));
+    Tileset expected;
+    expected.tileCount = 2;
+    expected.solidStart = 1;
+    expected.hurtyStart = 200;
+    for (const Pixel &pixel : pixels)
+        if (pixel.on)
+            expected.packedRow(pixel.row, pixel.tile) |=
+                static_cast<std::uint8_t>(0x80 >> pixel.column);
+    EXPECT_EQ(source.bytes.toHex(), tilesetFileBytes(expected, "R5Y_DRAWN").toHex());
+}
+
+TEST(PngInput, CountAndStartsComeFromTheChunksBeforeTheOptions)
+{
+    const QByteArray file = test::randomTilesetFile(37, 9, "CHUNK");
+    QByteArray png;
+    ASSERT_FALSE(pngFileBytes(loaded(file), {32, 1}, png));
+    PngReadOptions options;
+    options.count = 5;
+    options.solidStart = 3;
+    options.name = QStringLiteral("OTHER");
+    TilesetSource source;
+    ASSERT_FALSE(readPng(png, options, source));
+    EXPECT_EQ(source.bytes, file);
+
+    // Without chunks, the options decide and every block counts.
+    QImage plain(32 * 8, 2 * 8, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    ASSERT_FALSE(readPng(pngOf(plain), PngReadOptions{}, source));
+    EXPECT_EQ(storedTileCount(source.bytes), 64);
+    EXPECT_EQ(source.bytes.left(9), "R5Y_     ");
+    ASSERT_FALSE(readPng(pngOf(plain), options, source));
+    EXPECT_EQ(storedTileCount(source.bytes), 5);
+    EXPECT_EQ(source.bytes.mid(9, 3), QByteArray("\x05\x03\x00", 3));
+    EXPECT_EQ(source.bytes.left(9), "R5Y_OTHER");
+}
+
+TEST(PngInput, RefusedPicturesNameTheirSize)
+{
+    struct Case
+    {
+        QSize size;
+        std::optional<int> count;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {{20, 16}, {}, "20×16 pixels is not made of whole 8×8 blocks"},
+        {{128, 128}, {}, "128×128 pixels holds 256 blocks"},
+        {{16, 8}, 3, "16×8 pixels holds 2 blocks of 8×8, fewer than the count of 3"},
+        {{8 * 64, 8 * 5}, 255, "512×40 pixels holds 320 blocks"},
+        {{5000, 5000}, {}, "5000×5000 pixels is no tile sheet"},
+    };
+    for (const Case &testCase : cases) {
+        QImage image(testCase.size, QImage::Format_Mono);
+        image.fill(0);
+        PngReadOptions options;
+        options.count = testCase.count;
+        TilesetSource source;
+        const FileError error = readPng(pngOf(image), options, source);
+        ASSERT_TRUE(error) << testCase.reason;
+        EXPECT_TRUE(error->contains(QString::fromUtf8(testCase.reason))) << error->toStdString();
+    }
+    TilesetSource source;
+    const FileError notPng = readPng("R5Y_ABCDE\x01", {}, source);
+    ASSERT_TRUE(notPng);
+    EXPECT_TRUE(notPng->contains(QLatin1String("not a PNG")));
+}
+
+} // namespace

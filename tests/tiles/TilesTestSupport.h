@@ -1,0 +1,135 @@
+#pragma once
+
+// Shared pieces of the quorvex-tiles tests: tileset files to convert, TI
+// variable files built byte by byte from the published layout (independent
+// of libtifiles), and running the real program.
+
+#include "document/TilesetFile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+
+#include <csignal>
+#include <cstdint>
+#include <optional>
+#include <random>
+
+#include <sys/resource.h>
+
+namespace quorvex::test {
+
+// A tileset file of `count` random tiles with random starts, as the editor
+// saves it under the name "kvq" + name.
+inline QByteArray randomTilesetFile(int count, unsigned seed, const QByteArray &name = "ROUND")
+{
+    std::mt19937 random(seed);
+    Tileset record;
+    record.tileCount = static_cast<std::uint8_t>(count);
+    record.solidStart = static_cast<std::uint8_t>(random() % 256);
+    record.hurtyStart = static_cast<std::uint8_t>(random() % 256);
+    for (int tile = 0; tile < count; ++tile)
+        for (int row = 0; row < kTileSize; ++row)
+            record.packedRow(row, tile) = static_cast<std::uint8_t>(random() % 256);
+    return tilesetFileBytes(record, "R5Y_" + name);
+}
+
+// The one-tile file of the format's worked example (kvqabcde.bin).
+inline QByteArray workedExample()
+{
+    return QByteArray("R5Y_ABCDE\x01\x00\x00\x80\x00\x00\x00\x00\x00\x00\x00", 20);
+}
+
+inline void appendWord(QByteArray &bytes, unsigned value)
+{
+    bytes.append(static_cast<char>(value & 0xFF));
+    bytes.append(static_cast<char>((value >> 8) & 0xFF));
+}
+
+struct Variable
+{
+    std::uint8_t type = 0x05; // program; 0x06 protected program, 0x01 list
+    QByteArray name;          // up to 8 bytes, padded with 0
+    QByteArray data;          // the variable's data as stored
+    bool archived = false;    // TI-83+ only: flag byte 0x80
+};
+
+// A program's data: its length as a little-endian word, then its bytes.
+inline QByteArray programData(const QByteArray &contents)
+{
+    QByteArray data;
+    appendWord(data, static_cast<unsigned>(contents.size()));
+    return data + contents;
+}
+
+// A TI-83 (.83p) or TI-83+ (.8xp) variable file: the 8-byte signature,
+// 1A 0A 00, a 42-byte comment, the data section's length, the data section
+// (each variable: its header's length 0B or 0D, the data length, the type,
+// the 8-byte name, on the TI-83+ a version and a flag byte, the data length
+// again, the data) and the 16-bit sum of the data section's bytes.
+inline QByteArray variableFile(bool ti83Plus, const QList<Variable> &variables,
+                               const QByteArray &comment = "Quorvex tileset")
+{
+    QByteArray section;
+    for (const Variable &variable : variables) {
+        appendWord(section, ti83Plus ? 0x0D : 0x0B);
+        appendWord(section, static_cast<unsigned>(variable.data.size()));
+        section.append(static_cast<char>(variable.type));
+        section.append(variable.name.leftJustified(8, '\0', true));
+        if (ti83Plus) {
+            section.append('\0');
+            section.append(variable.archived ? '\x80' : '\0');
+        }
+        appendWord(section, static_cast<unsigned>(variable.data.size()));
+        section.append(variable.data);
+    }
+    QByteArray file = ti83Plus ? QByteArray("**TI83F*") : QByteArray("**TI83**");
+    file.append("\x1A\x0A\x00", 3);
+    file.append(comment.leftJustified(42, '\0', true));
+    appendWord(file, static_cast<unsigned>(section.size()));
+    file.append(section);
+    unsigned sum = 0;
+    for (const char byte : section)
+        sum += static_cast<std::uint8_t>(byte);
+    appendWord(file, sum & 0xFFFF);
+    return file;
+}
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the real quorvex-tiles in `folder` without a display; with
+// `largestFile`, every file it writes stops at that many bytes, as on a full
+// disk.
+inline ToolRun runTiles(const QStringList &arguments, const QString &folder,
+                        std::optional<rlim_t> largestFile = std::nullopt)
+{
+    QProcess process;
+    if (largestFile)
+        process.setChildProcessModifier([bytes = *largestFile] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{bytes, bytes};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUORVEX_TILES_EXECUTABLE), arguments);
+    ToolRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace quorvex::test
