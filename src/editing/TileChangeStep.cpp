@@ -6,10 +6,10 @@ namespace quorvex {
 
 TileChangeStep::TileChangeStep(EditContext &context, int tile, const QString &text)
     : TilesetStep(context, text), inStore_(tile >= 0 && tile < kTileSlots),
-      tile_(static_cast<std::uint8_t>(inStore_ ? tile : 0)), difference_{}
+      tile_(static_cast<std::uint8_t>(inStore_ ? tile : 0))
 {
     if (inStore_)
-        std::copy_n(tileset().tileData(tile_), kPixelsPerTile, difference_.begin());
+        difference_.store(tileset().tileData(tile_));
 }
 
 void TileChangeStep::finish()
@@ -17,22 +17,20 @@ void TileChangeStep::finish()
     TilesetStep::finish();
     if (!inStore_)
         return;
-    const std::uint8_t *pixels = tileset().tileData(tile_);
-    for (int i = 0; i < kPixelsPerTile; ++i)
-        difference_[static_cast<std::size_t>(i)] ^= pixels[i];
+    TilePixels difference;
+    std::copy_n(tileset().tileData(tile_), kPixelsPerTile, difference.begin());
+    difference_.xorInto(difference.data());
+    difference_.store(difference.data());
 }
 
 bool TileChangeStep::changesNothing() const
 {
-    return std::all_of(difference_.begin(), difference_.end(),
-                       [](std::uint8_t byte) { return byte == 0; });
+    return difference_.allZero();
 }
 
 void TileChangeStep::flip()
 {
-    std::uint8_t *pixels = tileset().tileData(tile_);
-    for (int i = 0; i < kPixelsPerTile; ++i)
-        pixels[i] ^= difference_[static_cast<std::size_t>(i)];
+    difference_.xorInto(tileset().tileData(tile_));
 }
 
 void TileChangeStep::redrawCells()

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "document/CompactTile.h"
 #include "document/TilesetStep.h"
 
 namespace quorvex {
 
 // A step that changes the pixels of one tile and nothing else (a stroke, a
-// transform, a paste). It keeps the tile's 64 bytes as the exclusive-or of
-// the tile before and after, which turns either into the other, so undo and
-// redo are the same operation and give back every byte exactly.
+// transform, a paste). It keeps the exclusive-or of the tile before and
+// after, which turns either into the other, so undo and redo are the same
+// operation and give back every byte exactly.
 class TileChangeStep : public TilesetStep
 {
   public:
@@ -28,7 +29,8 @@ class TileChangeStep : public TilesetStep
 
     bool inStore_;
     std::uint8_t tile_;
-    TilePixels difference_;
+    // The tile before the command until finish(), then the difference.
+    CompactTile difference_;
 };
 
 } // namespace quorvex

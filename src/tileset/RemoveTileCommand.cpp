@@ -14,7 +14,7 @@ RemoveTileCommand::RemoveTileCommand(EditContext &context, const QString &text)
     // command refuses and this step is dropped.
     const Tileset &record = context.tileset;
     if (record.currentTile >= 0 && record.currentTile < record.tileCount)
-        std::copy_n(record.tileData(record.currentTile), kPixelsPerTile, removed_.begin());
+        removed_.store(record.tileData(record.currentTile));
 }
 
 void RemoveTileCommand::deleteCurrent(EditHistory &history, Prompts &prompts)
@@ -39,7 +39,7 @@ void RemoveTileCommand::cut(EditHistory &history)
 void RemoveTileCommand::revert()
 {
     openTileSlot(tileset(), index());
-    std::copy_n(removed_.begin(), kPixelsPerTile, tileset().tileData(index()));
+    removed_.copyTo(tileset().tileData(index()));
 }
 
 void RemoveTileCommand::reapply()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/CompactTile.h"
 #include "document/EditHistory.h"
 #include "tileset/TileListStep.h"
 
@@ -20,7 +21,7 @@ class RemoveTileCommand : public TileListStep
     void revert() override;
     void reapply() override;
 
-    TilePixels removed_{};
+    CompactTile removed_;
 };
 
 } // namespace quorvex
