@@ -1,10 +1,18 @@
 // How long the editor's work takes, case by case: file packing, the tile
 // transforms, inserting and deleting at the front of a nearly full set, one
 // painting mouse event on the real main window, and redrawing the whole
-// tileset view. Run with `make bench`; compare the window cases as ratios.
+// tileset view; and what the undo history costs: the bytes one step holds and
+// the time of an undo beside the command it takes back. Run with
+// `make bench`; compare the window cases as ratios.
 
+#include "document/EditHistory.h"
 #include "document/TilesetFile.h"
+#include "editing/PaintStrokeCommand.h"
 #include "editing/TileCommands.h"
+#include "editing/TransformTileCommand.h"
+#include "tileset/AddTileCommand.h"
+#include "tileset/RemoveTileCommand.h"
+#include "tileset/SetStartCommand.h"
 #include "tileset/TileListCommands.h"
 #include "ui/FrmMain.h"
 #include "ui/TileView.h"
@@ -13,10 +21,47 @@
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <new>
 #include <random>
 
 using namespace quorvex;
+
+// Every allocation through operator new is counted with its requested size,
+// so a case can tell how many bytes a piece of work leaves held.
+namespace {
+std::size_t liveNewBytes = 0;
+constexpr std::size_t kSizeHeader = alignof(std::max_align_t);
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    auto *block = static_cast<unsigned char *>(std::malloc(size + kSizeHeader));
+    if (!block)
+        throw std::bad_alloc();
+    *reinterpret_cast<std::size_t *>(block) = size;
+    liveNewBytes += size;
+    return block + kSizeHeader;
+}
+
+void operator delete(void *pointer) noexcept
+{
+    if (!pointer)
+        return;
+    auto *block = static_cast<unsigned char *>(pointer) - kSizeHeader;
+    liveNewBytes -= *reinterpret_cast<std::size_t *>(block);
+    std::free(block);
+}
+
+void operator delete(void *pointer, std::size_t) noexcept
+{
+    operator delete(pointer);
+}
 
 namespace {
 
@@ -112,6 +157,96 @@ void DeleteAtTile0Of254(benchmark::State &state)
     OnTile0Of254(state, [](Tileset &t, NoWindow &w) { deleteCurrentTile(t, w, w, w, w); });
 }
 BENCHMARK(DeleteAtTile0Of254);
+
+// What one step of the undo history holds: `bytes_per_step` counts what its
+// objects asked of operator new (the command, Qt's private part of it);
+// `heap_per_step` is the growth of the whole heap as malloc sees it, its own
+// bookkeeping and the stack's list of pointers included. Each case records
+// `steps` steps of one kind and divides.
+void HistoryBytesPerStep(benchmark::State &state, int steps,
+                         const std::function<void(Tileset &, EditHistory &, int)> &step)
+{
+    for (auto _ : state) {
+        Tileset tileset = randomTileset(255);
+        NoWindow window;
+        EditHistory history(tileset, window, window, window);
+        step(tileset, history, -1); // the stack's first allocations are not the steps'
+        const std::size_t newBefore = liveNewBytes;
+        const std::size_t heapBefore = mallinfo2().uordblks;
+        for (int i = 0; i < steps; ++i)
+            step(tileset, history, i);
+        const double count = history.stack().count() - 1;
+        state.counters["bytes_per_step"] = double(liveNewBytes - newBefore) / count;
+        state.counters["heap_per_step"] = double(mallinfo2().uordblks - heapBefore) / count;
+        state.counters["steps"] = count;
+    }
+}
+
+// Ten squares along a diagonal-ish path, in black and white by turns, so that
+// every stroke changes pixels.
+void TenSquareStroke(Tileset &, EditHistory &history, int i)
+{
+    const int buttons = (i & 1) ? Qt::RightButton : Qt::LeftButton;
+    for (int square = 0; square < 10; ++square)
+        PaintStrokeCommand::paint(history, buttons, 16.0 * (square % 8) + 8,
+                                  16.0 * ((square * 3) % 8) + 8, 128, 128);
+    PaintStrokeCommand::end(history);
+}
+BENCHMARK_CAPTURE(HistoryBytesPerStep, StrokeOfTenSquares, 1000, TenSquareStroke)->Iterations(1);
+BENCHMARK_CAPTURE(HistoryBytesPerStep, Transform, 1000, [](Tileset &, EditHistory &history, int) {
+    TransformTileCommand::run(history, TileTransform::Invert, false);
+})->Iterations(1);
+BENCHMARK_CAPTURE(HistoryBytesPerStep, DeleteTile0, 250, [](Tileset &, EditHistory &history, int) {
+    NoWindow yes;
+    RemoveTileCommand::deleteCurrent(history, yes);
+})->Iterations(1);
+BENCHMARK_CAPTURE(HistoryBytesPerStep, SetStart, 1000,
+                  [](Tileset &tileset, EditHistory &history, int i) {
+                      tileset.popupTile = static_cast<std::uint8_t>(i & 1);
+                      SetStartCommand::run(history, OutlineId::Solid);
+                  })
+    ->Iterations(1);
+
+// Delete at tile 0 of 255 tiles as the editor runs it (the step recorded),
+// and the undo of that Delete. Each iteration times the one call with the
+// clock, so that the resetting in between costs neither case anything.
+template <typename Timed, typename Between>
+void TimedAlone(benchmark::State &state, Timed timed, Between between)
+{
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        timed();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        between();
+    }
+}
+
+void DeleteAtTile0Of255(benchmark::State &state)
+{
+    const Tileset start = randomTileset(255);
+    Tileset tileset = start;
+    NoWindow window;
+    EditHistory history(tileset, window, window, window);
+    TimedAlone(
+        state, [&] { RemoveTileCommand::deleteCurrent(history, window); },
+        [&] {
+            history.clear();
+            tileset = start;
+        });
+}
+BENCHMARK(DeleteAtTile0Of255)->UseManualTime();
+
+void UndoDeleteAtTile0Of255(benchmark::State &state)
+{
+    Tileset tileset = randomTileset(255);
+    NoWindow window;
+    EditHistory history(tileset, window, window, window);
+    RemoveTileCommand::deleteCurrent(history, window);
+    TimedAlone(
+        state, [&] { history.undo(); }, [&] { history.redo(); });
+}
+BENCHMARK(UndoDeleteAtTile0Of255)->UseManualTime();
 
 // The real main window on the offscreen platform; the events and paints
 // included, so the two cases compare as the user feels them.

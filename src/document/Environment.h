@@ -53,6 +53,15 @@ class Availability
     virtual void enablePaste() = 0;      // menu item, then toolbar button
 };
 
+// The undo history of the record's edits, as far as the file commands see
+// it: a tileset that replaces the record starts a history of its own.
+class History
+{
+  public:
+    virtual ~History() = default;
+    virtual void clear() = 0;
+};
+
 class Caption
 {
   public:

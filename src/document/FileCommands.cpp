@@ -107,6 +107,8 @@ void FileCommands::fileNew()
     if (!saveQuestionLetsGoOn())
         return;
     newTileset(tileset_, views_, outlines_, availability_);
+    if (history_)
+        history_->clear();
     updateCaption();
 }
 
@@ -138,6 +140,8 @@ void FileCommands::openFile(const QString &path)
     }
 
     newTileset(tileset_, views_, outlines_, availability_);
+    if (history_)
+        history_->clear();
     tileset_.fileName = path;
     loadTilesetBytes(tileset_, bytes);
     tileset_.currentTile = 0;

@@ -40,10 +40,11 @@ enum class SaveOutcome
 class FileCommands
 {
   public:
+    // `history`, when given, is emptied whenever New or Open replaces the tileset.
     FileCommands(Tileset &tileset, TileViews &views, Outlines &outlines, Availability &availability,
-                 Caption &caption, Prompts &prompts, FileDialog &dialog)
+                 Caption &caption, Prompts &prompts, FileDialog &dialog, History *history = nullptr)
         : tileset_(tileset), views_(views), outlines_(outlines), availability_(availability),
-          caption_(caption), prompts_(prompts), dialog_(dialog)
+          caption_(caption), prompts_(prompts), dialog_(dialog), history_(history)
     {
     }
 
@@ -81,6 +82,7 @@ class FileCommands
     Caption &caption_;
     Prompts &prompts_;
     FileDialog &dialog_;
+    History *history_;
 };
 
 } // namespace quorvex

@@ -1,20 +1,12 @@
 #include "tileset/TileListCommands.h"
 
+#include "tileset/TileSlots.h"
+
 #include <algorithm>
 
 namespace quorvex {
 
 namespace {
-
-void copyTileSlot(Tileset &tileset, int from, int to)
-{
-    std::copy_n(tileset.tileData(from), kPixelsPerTile, tileset.tileData(to));
-}
-
-void clearTileSlot(Tileset &tileset, int tile)
-{
-    std::fill_n(tileset.tileData(tile), kPixelsPerTile, std::uint8_t{0});
-}
 
 // The record's own promise; the checks keep a record that broke it (a file
 // with a tile count of 0, say) from sending a command outside the store.
@@ -34,10 +26,7 @@ bool canRemoveCurrentTile(const Tileset &tileset)
 // before the redraw: shrink the list, close the gap, blank the vacated slot.
 void removeCurrentTile(Tileset &tileset, Outlines &outlines, Availability &availability)
 {
-    tileset.tileCount = static_cast<std::uint8_t>(tileset.tileCount - 1);
-    for (int i = tileset.currentTile; i < tileset.tileCount; ++i)
-        copyTileSlot(tileset, i + 1, i);
-    clearTileSlot(tileset, tileset.tileCount);
+    closeTileSlot(tileset, tileset.currentTile);
     if (tileset.currentTile == tileset.tileCount) {
         tileset.currentTile = static_cast<std::int16_t>(tileset.currentTile - 1);
         outlines.placeOutline(OutlineId::Cursor, tileset.currentTile);
@@ -75,10 +64,7 @@ void insertTile(Tileset &tileset, TileViews &views, Availability &availability)
     // that is refused.
     if (tileset.currentTile < 0 || tileset.currentTile > tileset.tileCount)
         return;
-    for (int i = tileset.tileCount; i > tileset.currentTile; --i)
-        copyTileSlot(tileset, i - 1, i);
-    tileset.tileCount = static_cast<std::uint8_t>(tileset.tileCount + 1);
-    clearTileSlot(tileset, tileset.currentTile);
+    openTileSlot(tileset, tileset.currentTile);
     views.drawTileset(tileset.currentTile);
     views.editTile(tileset.currentTile);
     if (tileset.tileCount == kMaxTiles)

@@ -140,6 +140,15 @@ void FrmMain::closeEvent(QCloseEvent *event)
     unloadOtherWindows();
 }
 
+void FrmMain::changeEvent(QEvent *event)
+{
+    // A window that loses the mouse to another one (a message box, a menu)
+    // may never hear the release that would end a stroke.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        endStroke();
+    QMainWindow::changeEvent(event);
+}
+
 void FrmMain::unloadOtherWindows()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/EditHistory.h"
 #include "document/Environment.h"
 #include "document/Tileset.h"
 
@@ -48,6 +49,8 @@ class FrmMain : public QMainWindow,
 
     Tileset &tileset() { return tileset_; }
     const Tileset &tileset() const { return tileset_; }
+    EditHistory &history() { return history_; }
+    QUndoStack &undoStack() { return history_.stack(); }
 
     // TileViews
     void editTile(int index) override;
@@ -88,6 +91,8 @@ class FrmMain : public QMainWindow,
     // session manager lets the user be asked (FrmMain_File.cpp).
     void commitData(SessionManager &manager);
     // Menu handlers (FrmMain_Edit.cpp)
+    void mnuEditUndoClick();
+    void mnuEditRedoClick();
     void mnuEditCutClick();
     void mnuEditCopyClick();
     void mnuEditPasteClick();
@@ -117,6 +122,7 @@ class FrmMain : public QMainWindow,
     // Mouse over the edit view (FrmMain_Tile.cpp)
     void picTileMouseDown(int button, int shift, QPointF position);
     void picTileMouseMove(int buttons, int shift, QPointF position);
+    void picTileMouseUp(int button, int buttonsHeld, QPointF position);
     // Mouse over the tileset view (FrmMain_Views.cpp)
     void picTilesetMouseDown(int button, int shift, QPointF position);
     void picTilesetMouseMove(int buttons, int shift, QPointF position);
@@ -135,6 +141,7 @@ class FrmMain : public QMainWindow,
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
   private:
     void buildControls();
@@ -149,8 +156,11 @@ class FrmMain : public QMainWindow,
     // Unloads every other top-level window once this one closes.
     void unloadOtherWindows();
     int outlineIndex(OutlineId outline) const;
+    // Ends the stroke being painted, if any (FrmMain_Tile.cpp).
+    void endStroke();
 
     Tileset tileset_;
+    EditHistory history_{tileset_, *this, *this, *this};
     std::unique_ptr<Prompts> ownPrompts_;
     std::unique_ptr<FileDialog> ownFileDialog_;
     Prompts *prompts_ = nullptr;
@@ -187,6 +197,8 @@ class FrmMain : public QMainWindow,
     QAction *mnuFileSave = nullptr;
     QAction *mnuFileSaveAs = nullptr;
     QAction *mnuFileExit = nullptr;
+    QAction *mnuEditUndo = nullptr;
+    QAction *mnuEditRedo = nullptr;
     QAction *mnuEditCut = nullptr;
     QAction *mnuEditCopy = nullptr;
     QAction *mnuEditPaste = nullptr;

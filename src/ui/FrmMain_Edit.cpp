@@ -2,13 +2,27 @@
 
 #include "ui/FrmMain.h"
 
+#include "tileset/AddTileCommand.h"
+#include "tileset/InsertTileCommand.h"
+#include "tileset/PasteTileCommand.h"
+#include "tileset/RemoveTileCommand.h"
 #include "tileset/TileListCommands.h"
 
 namespace quorvex {
 
+void FrmMain::mnuEditUndoClick()
+{
+    history_.undo();
+}
+
+void FrmMain::mnuEditRedoClick()
+{
+    history_.redo();
+}
+
 void FrmMain::mnuEditCutClick()
 {
-    cutTile(tileset_, *this, *this, *this);
+    RemoveTileCommand::cut(history_);
 }
 
 void FrmMain::mnuEditCopyClick()
@@ -18,22 +32,22 @@ void FrmMain::mnuEditCopyClick()
 
 void FrmMain::mnuEditPasteClick()
 {
-    pasteTile(tileset_, *this);
+    PasteTileCommand::run(history_);
 }
 
 void FrmMain::mnuTilesetAddClick()
 {
-    addTile(tileset_, *this, *this);
+    AddTileCommand::run(history_);
 }
 
 void FrmMain::mnuTilesetInsertClick()
 {
-    insertTile(tileset_, *this, *this);
+    InsertTileCommand::run(history_);
 }
 
 void FrmMain::mnuTilesetDeleteClick()
 {
-    deleteCurrentTile(tileset_, *this, *this, *this, *prompts_);
+    RemoveTileCommand::deleteCurrent(history_, *prompts_);
 }
 
 } // namespace quorvex

@@ -24,7 +24,7 @@ class QtSessionManager : public SessionManager
 FileCommands fileCommands(FrmMain &window)
 {
     return FileCommands(window.tileset(), window, window, window, window, window.prompts(),
-                        window.fileDialog());
+                        window.fileDialog(), &window.history());
 }
 
 } // namespace

@@ -24,6 +24,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
+
+#include <functional>
 
 namespace quorvex {
 
@@ -62,6 +65,22 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &caption,
     action->setShortcut(shortcut);
     // Window-wide, so the shortcut works wherever the focus is.
     action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+// Undo or Redo from the history's stack, so that its text names the step it
+// takes back or does again. The item runs `handler` instead of the stack's
+// own slot, which would leave a stroke still being painted out of the history.
+QAction *makeHistoryAction(QMenu *menu, QAction *action, const char *name,
+                           const QList<QKeySequence> &shortcuts, QUndoStack &stack,
+                           const std::function<void()> &handler)
+{
+    menu->addAction(action);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(shortcuts);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->disconnect(&stack);
+    QObject::connect(action, &QAction::triggered, menu, [handler] { handler(); });
     return action;
 }
 
@@ -137,8 +156,12 @@ void FrmMain::buildControls()
     connect(cmdTurnLeft, &QPushButton::clicked, this, &FrmMain::cmdTurnLeftClick);
     connect(cmdTurnRight, &QPushButton::clicked, this, &FrmMain::cmdTurnRightClick);
 
+    // A press with no button held starts a new stroke, even when the
+    // release of the one before went to another window.
+    connect(picTile, &TileView::firstButtonDown, this, &FrmMain::endStroke);
     connect(picTile, &TileView::mouseDown, this, &FrmMain::picTileMouseDown);
     connect(picTile, &TileView::mouseMove, this, &FrmMain::picTileMouseMove);
+    connect(picTile, &TileView::mouseUp, this, &FrmMain::picTileMouseUp);
     connect(picTileset, &TileView::mouseDown, this, &FrmMain::picTilesetMouseDown);
     connect(picTileset, &TileView::mouseMove, this, &FrmMain::picTilesetMouseMove);
 }
@@ -163,6 +186,15 @@ void FrmMain::buildMenus()
 
     QMenu *mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    QUndoStack &stack = history_.stack();
+    mnuEditUndo = makeHistoryAction(mnuEdit, stack.createUndoAction(this, QStringLiteral("&Undo")),
+                                    "mnuEditUndo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, stack,
+                                    [this] { mnuEditUndoClick(); });
+    mnuEditRedo = makeHistoryAction(
+        mnuEdit, stack.createRedoAction(this, QStringLiteral("&Redo")), "mnuEditRedo",
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, stack,
+        [this] { mnuEditRedoClick(); });
+    mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBar0"));
     mnuEditCut = makeAction(mnuEdit, "mnuEditCut", QStringLiteral("Cu&t"),
                             QKeySequence(Qt::CTRL | Qt::Key_X));
     mnuEditCopy = makeAction(mnuEdit, "mnuEditCopy", QStringLiteral("&Copy"),

@@ -2,8 +2,8 @@
 
 #include "ui/FrmMain.h"
 
-#include "editing/Painting.h"
-#include "editing/TileCommands.h"
+#include "editing/PaintStrokeCommand.h"
+#include "editing/TransformTileCommand.h"
 #include "ui/TileView.h"
 #include "ui/ViewColours.h"
 
@@ -13,52 +13,52 @@ namespace quorvex {
 
 void FrmMain::cmdClearClick()
 {
-    transformCurrentTile(tileset_, *this, TileTransform::Clear, false);
+    TransformTileCommand::run(history_, TileTransform::Clear, false);
 }
 
 void FrmMain::cmdInvertClick()
 {
-    transformCurrentTile(tileset_, *this, TileTransform::Invert, false);
+    TransformTileCommand::run(history_, TileTransform::Invert, false);
 }
 
 void FrmMain::cmdUpClick()
 {
-    transformCurrentTile(tileset_, *this, TileTransform::Up, chkRotate->isChecked());
+    TransformTileCommand::run(history_, TileTransform::Up, chkRotate->isChecked());
 }
 
 void FrmMain::cmdDownClick()
 {
-    transformCurrentTile(tileset_, *this, TileTransform::Down, chkRotate->isChecked());
+    TransformTileCommand::run(history_, TileTransform::Down, chkRotate->isChecked());
 }
 
 void FrmMain::cmdLeftClick()
 {
-    transformCurrentTile(tileset_, *this, TileTransform::Left, chkRotate->isChecked());
+    TransformTileCommand::run(history_, TileTransform::Left, chkRotate->isChecked());
 }
 
 void FrmMain::cmdRightClick()
 {
-    transformCurrentTile(tileset_, *this, TileTransform::Right, chkRotate->isChecked());
+    TransformTileCommand::run(history_, TileTransform::Right, chkRotate->isChecked());
 }
 
 void FrmMain::cmdHorizontalClick()
 {
-    transformCurrentTile(tileset_, *this, TileTransform::Horizontal, false);
+    TransformTileCommand::run(history_, TileTransform::Horizontal, false);
 }
 
 void FrmMain::cmdVerticalClick()
 {
-    transformCurrentTile(tileset_, *this, TileTransform::Vertical, false);
+    TransformTileCommand::run(history_, TileTransform::Vertical, false);
 }
 
 void FrmMain::cmdTurnLeftClick()
 {
-    transformCurrentTile(tileset_, *this, TileTransform::TurnLeft, false);
+    TransformTileCommand::run(history_, TileTransform::TurnLeft, false);
 }
 
 void FrmMain::cmdTurnRightClick()
 {
-    transformCurrentTile(tileset_, *this, TileTransform::TurnRight, false);
+    TransformTileCommand::run(history_, TileTransform::TurnRight, false);
 }
 
 void FrmMain::picTileMouseDown(int button, int shift, QPointF position)
@@ -69,10 +69,13 @@ void FrmMain::picTileMouseDown(int button, int shift, QPointF position)
 
 void FrmMain::picTileMouseMove(int buttons, int /*shift*/, QPointF position)
 {
-    const auto step = paintCurrentTile(tileset_, buttons, position.x(), position.y(),
-                                       picTile->innerWidth(), picTile->innerHeight());
+    const auto step = PaintStrokeCommand::paint(history_, buttons, position.x(), position.y(),
+                                                picTile->innerWidth(), picTile->innerHeight());
     if (!step)
         return;
+    // Undo takes back a stroke in progress, even the first one, before the
+    // history holds a step.
+    mnuEditUndo->setEnabled(true);
     // Only the one square changes in the edit view; the tileset view's cell is
     // redrawn from the record.
     const int left = kEditSquareSize * step->column;
@@ -81,6 +84,19 @@ void FrmMain::picTileMouseMove(int buttons, int /*shift*/, QPointF position)
                       step->value ? kPixelOn : kPixelOff);
     picTile->refresh();
     drawTile(tileset_.currentTile);
+}
+
+// A stroke lasts until the last button is up, whichever went down first.
+void FrmMain::picTileMouseUp(int /*button*/, int buttonsHeld, QPointF /*position*/)
+{
+    if (buttonsHeld == 0)
+        endStroke();
+}
+
+void FrmMain::endStroke()
+{
+    PaintStrokeCommand::end(history_);
+    mnuEditUndo->setEnabled(history_.stack().canUndo());
 }
 
 } // namespace quorvex

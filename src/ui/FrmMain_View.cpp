@@ -3,6 +3,7 @@
 #include "ui/FrmMain.h"
 
 #include "tileset/Markers.h"
+#include "tileset/SetStartCommand.h"
 
 #include <QAction>
 
@@ -22,12 +23,12 @@ void FrmMain::mnuViewHurtyClick()
 
 void FrmMain::mnuTilesetPopupSolidClick()
 {
-    setStartOfSolidTiles(tileset_, *this);
+    SetStartCommand::run(history_, OutlineId::Solid);
 }
 
 void FrmMain::mnuTilesetPopupHurtyClick()
 {
-    setStartOfHurtyTiles(tileset_, *this);
+    SetStartCommand::run(history_, OutlineId::Hurty);
 }
 
 } // namespace quorvex

@@ -128,6 +128,8 @@ void TileView::paintEvent(QPaintEvent *event)
 void TileView::mousePressEvent(QMouseEvent *event)
 {
     const QPointF position = event->position() - QPointF(drawingAreaOrigin());
+    if (event->buttons() == event->button())
+        emit firstButtonDown();
     emit mouseDown(static_cast<int>(event->button()), event->modifiers().toInt(), position);
 }
 
@@ -135,6 +137,12 @@ void TileView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF position = event->position() - QPointF(drawingAreaOrigin());
     emit mouseMove(event->buttons().toInt(), event->modifiers().toInt(), position);
+}
+
+void TileView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF position = event->position() - QPointF(drawingAreaOrigin());
+    emit mouseUp(static_cast<int>(event->button()), event->buttons().toInt(), position);
 }
 
 } // namespace quorvex

@@ -51,12 +51,17 @@ class TileView : public QFrame
     // (1 left, 2 right, 4 middle). A press reports the button pressed, a move
     // the buttons held.
     void mouseDown(int button, int shift, QPointF position);
+    // Just before mouseDown, when no other button is held.
+    void firstButtonDown();
     void mouseMove(int buttons, int shift, QPointF position);
+    // A button went up; `buttonsHeld` are those still down.
+    void mouseUp(int button, int buttonsHeld, QPointF position);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
   private:
     struct Outline

@@ -145,7 +145,7 @@ TEST_F(MainWindow, MenuBarHoldsTheMenusInOrderAndThePopupIsNotInIt)
     }
     EXPECT_EQ(seen, QStringList({
                         "&File: &New | &Open... | - | &Save | Save &As... | - | E&xit",
-                        "&Edit: Cu&t | &Copy | &Paste",
+                        "&Edit: &Undo | &Redo | - | Cu&t | &Copy | &Paste",
                         "&View: Start of &Solid Tiles | Start of &Hurty Tiles",
                         "&Tileset: &Add a Tile | &Insert a Tile | &Delete Current Tile",
                         "&Help: &About ",

@@ -9,6 +9,11 @@
 // views are compared with a fresh drawing of the record and a save and an
 // open must give the record back.
 //
+// Undo and redo by every route are mixed in; the session keeps its own list
+// of the records before and after each step and checks every undo and redo
+// against it, and at the end that undoing everything gives the starting
+// record and redoing everything the final one.
+//
 // QUORVEX_SOAK_SECONDS=N runs for N seconds instead of a fixed number of
 // steps; QUORVEX_SEED=S replays a seed (printed with every failure).
 
@@ -17,6 +22,7 @@
 #include "document/TilesetFile.h"
 #include "support/ExpectedViews.h"
 #include "support/MouseEvents.h"
+#include "support/RecordSnapshot.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/FrmMain.h"
 
@@ -34,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include <deque>
 #include <random>
@@ -486,6 +493,134 @@ class RandomSession : public ::testing::Test
         return closed ? "close (closed, shown again)" : "close (refused)";
     }
 
+    // --- Undo and redo -----------------------------------------------------
+
+    // The session's own account of the history: the record before and after
+    // each step, how many of them are done, and the record the history
+    // started from (at the start, or after a New or an Open replaced it).
+    struct HistoryModel
+    {
+        std::vector<test::RecordSnapshot> before, after;
+        std::size_t done = 0;
+        std::optional<test::RecordSnapshot> start;
+        std::optional<test::RecordSnapshot> lastSeen;
+        std::string fault;
+    };
+
+    static bool sameTiles(const test::RecordSnapshot &a, const test::RecordSnapshot &b)
+    {
+        return a.tiles == b.tiles && a.tileCount == b.tileCount && a.solidStart == b.solidStart &&
+               a.hurtyStart == b.hurtyStart;
+    }
+
+    QUndoStack &stack() { return window->undoStack(); }
+
+    void watchHistory()
+    {
+        model.start = test::RecordSnapshot(record());
+        QObject::connect(&stack(), &QUndoStack::indexChanged, window.get(), [this] {
+            if (!model.lastSeen || stack().count() == 0)
+                return; // an undo or a redo of the session's own, or a New or an Open
+            const test::RecordSnapshot now(record());
+            if (sameTiles(*model.lastSeen, now) && model.fault.empty())
+                model.fault = "a step was recorded that changed nothing";
+            model.before.resize(model.done);
+            model.after.resize(model.done);
+            model.before.push_back(*model.lastSeen);
+            model.after.push_back(now);
+            ++model.done;
+            model.lastSeen = now;
+        });
+    }
+
+    // Runs one of the other steps and checks that it made a step exactly when
+    // it changed the tiles, the count or a start.
+    template <typename Step> std::string trackedStep(Step step)
+    {
+        const test::RecordSnapshot before(record());
+        const std::size_t stepsBefore = model.done;
+        model.lastSeen = before;
+        model.fault.clear();
+        const std::string name = step();
+        model.lastSeen.reset();
+        const test::RecordSnapshot now(record());
+        const bool mayReplace =
+            name.find("New") != std::string::npos || name.find("Open") != std::string::npos ||
+            name.find("Ctrl+N") != std::string::npos || name.find("Ctrl+O") != std::string::npos;
+        if (mayReplace && stack().count() == 0) {
+            model = HistoryModel{};
+            model.start = now;
+        } else if (model.done == stepsBefore && !sameTiles(before, now)) {
+            model.fault = "the record changed without a step: " + name;
+        }
+        if (model.fault.empty() && (stack().index() != static_cast<int>(model.done) ||
+                                    stack().count() != static_cast<int>(model.after.size())))
+            model.fault = "the history holds " + std::to_string(stack().count()) + " steps with " +
+                          std::to_string(stack().index()) + " done, the session " +
+                          std::to_string(model.after.size()) + " with " +
+                          std::to_string(model.done) + ": " + name;
+        return name;
+    }
+
+    // One undo or redo, by the menu item or a shortcut.
+    std::string undoOrRedoStep()
+    {
+        const test::RecordSnapshot before(record());
+        const bool undo = chance(rng, 0.6);
+        const int route = pick(rng, undo ? 2 : 3);
+        std::string name;
+        if (route == 0) {
+            item(undo ? QStringLiteral("mnuEditUndo") : QStringLiteral("mnuEditRedo"))->trigger();
+            name = undo ? "menu Undo" : "menu Redo";
+        } else {
+            const QKeyCombination key = undo         ? Qt::CTRL | Qt::Key_Z
+                                        : route == 1 ? Qt::CTRL | Qt::Key_Y
+                                                     : Qt::CTRL | Qt::SHIFT | Qt::Key_Z;
+            QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
+            name = "key " + QKeySequence(key).toString().toStdString();
+        }
+        const test::RecordSnapshot now(record());
+        const test::RecordSnapshot *expected = &before;
+        if (undo && model.done > 0)
+            expected = &model.before[--model.done];
+        else if (!undo && model.done < model.after.size())
+            expected = &model.after[model.done++];
+        model.fault.clear();
+        if (now != *expected)
+            model.fault = name + " gave another record:" + now.differenceFrom(*expected);
+        else if (stack().index() != static_cast<int>(model.done))
+            model.fault = name + " left the history at another step";
+        else
+            model.fault = viewFault();
+        return name;
+    }
+
+    // Undoes every step, then redoes every step, by the menu items. The
+    // session may end with steps undone; redoing everything goes past them
+    // to the record after the last step.
+    std::string undoAllRedoAllFault()
+    {
+        const test::RecordSnapshot final = model.after.empty() ? *model.start : model.after.back();
+        while (stack().canUndo())
+            item(QStringLiteral("mnuEditUndo"))->trigger();
+        // The tiles, the count and the starts as the history began, and the
+        // tile that was current when the first step was made.
+        const test::RecordSnapshot first = model.before.empty() ? *model.start : model.before[0];
+        if (!sameTiles(first, *model.start))
+            return "the session's first step did not start from the starting record";
+        if (test::RecordSnapshot(record()) != first)
+            return "undoing everything did not give the starting record:" +
+                   test::RecordSnapshot(record()).differenceFrom(first);
+        while (stack().canRedo())
+            item(QStringLiteral("mnuEditRedo"))->trigger();
+        if (test::RecordSnapshot(record()) != final)
+            return "redoing everything did not give the final record:" +
+                   test::RecordSnapshot(record()).differenceFrom(final);
+        return viewFault();
+    }
+
+    HistoryModel model;
+
     unsigned seed = 0;
     Rng rng;
     QTemporaryDir folder;
@@ -506,11 +641,16 @@ TEST_F(RandomSession, KeepsTheRecordViewsAndFilesSound)
     clock.start();
     const int steps = 3000;
     int step = 0;
+    watchHistory();
     for (; seconds > 0 ? clock.elapsed() < seconds * 1000LL : step < steps; ++step) {
         const Tileset before = record();
         prompts->yesToSave = false;
         closedInStep = false;
-        note(randomStep());
+        if (chance(rng, 0.12))
+            note(undoOrRedoStep());
+        else
+            note(trackedStep([this] { return randomStep(); }));
+        ASSERT_TRUE(model.fault.empty()) << model.fault << "\n" << context(step);
         std::string fault = invariantFault();
         ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
         fault = lostWorkFault(before, closedInStep);
@@ -520,13 +660,19 @@ TEST_F(RandomSession, KeepsTheRecordViewsAndFilesSound)
             ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
         }
         if (step % 150 == 149) {
-            note("save and open round trip");
-            fault = roundTripFault();
+            note(trackedStep([&] {
+                fault = roundTripFault();
+                return std::string("save and Open round trip");
+            }));
             ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
+            ASSERT_TRUE(model.fault.empty()) << model.fault << "\n" << context(step);
             fault = viewFault();
             ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
         }
     }
+    note("undo everything, redo everything");
+    const std::string fault = undoAllRedoAllFault();
+    ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
     if (seconds > 0)
         std::printf("random session: %d steps, no fault\n", step);
 }

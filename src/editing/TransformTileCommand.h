@@ -1,0 +1,22 @@
+#pragma once
+
+#include "document/EditHistory.h"
+#include "editing/TileChangeStep.h"
+#include "editing/TileTransforms.h"
+
+namespace quorvex {
+
+// One of the ten transforms of the current tile.
+class TransformTileCommand : public TileChangeStep
+{
+  public:
+    TransformTileCommand(EditContext &context, TileTransform transform);
+
+    // Runs transformCurrentTile and records the step.
+    static void run(EditHistory &history, TileTransform transform, bool wrap);
+};
+
+// The transform's name as its button shows it, which is also its step's name.
+QString transformName(TileTransform transform);
+
+} // namespace quorvex

@@ -1,0 +1,387 @@
+#include "document/EditHistory.h"
+#include "document/FileCommands.h"
+#include "document/NewTileset.h"
+#include "editing/PaintStrokeCommand.h"
+#include "editing/TransformTileCommand.h"
+#include "support/RecordSnapshot.h"
+#include "support/RecordingEnvironment.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+#include "tileset/AddTileCommand.h"
+#include "tileset/InsertTileCommand.h"
+#include "tileset/PasteTileCommand.h"
+#include "tileset/RemoveTileCommand.h"
+#include "tileset/SetStartCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace quorvex;
+using namespace quorvex::test;
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class UndoHistory : public ::testing::Test
+{
+  protected:
+    // Three tiles: 0 blank, 1 and 2 with different pictures; tile 1 current,
+    // solid start 1, hurty start 2, the context menu last on tile 1 and the
+    // clipboard holding tile 2's picture.
+    void SetUp() override
+    {
+        newTileset(tileset, env, env, env);
+        tileset.tileCount = 3;
+        for (int i = 0; i < kPixelsPerTile; ++i) {
+            tileset.tileData(1)[i] = (i % 3 == 0) ? 1 : 0;
+            tileset.tileData(2)[i] = (i % 5 == 1) ? 1 : 0;
+            tileset.clipboardTile[static_cast<std::size_t>(i)] = tileset.tileData(2)[i];
+        }
+        tileset.currentTile = 1;
+        tileset.solidStart = 1;
+        tileset.hurtyStart = 2;
+        tileset.popupTile = 1;
+        env.calls.clear();
+    }
+
+    // A press or a move over the edit view at square (row, column).
+    std::optional<PaintStep> paint(int buttons, int row, int column)
+    {
+        return PaintStrokeCommand::paint(history, buttons, 16 * column + 8, 16 * row + 8, 128, 128);
+    }
+    void stroke(int buttons, std::initializer_list<std::pair<int, int>> squares)
+    {
+        for (const auto &[row, column] : squares)
+            paint(buttons, row, column);
+        PaintStrokeCommand::end(history);
+    }
+    void deleteAnswered(MessageAnswer answer)
+    {
+        prompts.answers = {answer};
+        RemoveTileCommand::deleteCurrent(history, prompts);
+    }
+
+    // What undo and redo call after changing the record, for the record as it is now.
+    Calls shown(const std::string &cells) const
+    {
+        Calls calls;
+        if (!cells.empty())
+            calls.push_back(cells);
+        const std::string current = std::to_string(tileset.currentTile);
+        calls.push_back("editTile(" + current + ")");
+        calls.push_back("placeCursor(" + current + ")");
+        calls.push_back("placeSolid(" + std::to_string(tileset.solidStart) + ")");
+        calls.push_back("placeHurty(" + std::to_string(tileset.hurtyStart) + ")");
+        calls.emplace_back(tileset.tileCount > 1 ? "moreThan1Tile" : "only1Tile");
+        calls.emplace_back(tileset.tileCount == 255 ? "fullTileset" : "lessThan255Tiles");
+        return calls;
+    }
+
+    Tileset tileset;
+    RecordingEnvironment env;
+    ScriptedPrompts prompts;
+    EditHistory history{tileset, env, env, env};
+};
+
+TEST_F(UndoHistory, OnlyACommandThatChangesTheRecordAddsAStep)
+{
+    struct Row
+    {
+        const char *name;
+        std::function<void()> act;
+        int steps;
+    };
+    const Row rows[] = {
+        {"Clear on a blank tile",
+         [&] {
+             tileset.currentTile = 0;
+             TransformTileCommand::run(history, TileTransform::Clear, false);
+         },
+         0},
+        {"Clear on a painted tile",
+         [&] { TransformTileCommand::run(history, TileTransform::Clear, false); }, 1},
+        {"shift without wrap of a blank tile",
+         [&] {
+             tileset.currentTile = 0;
+             TransformTileCommand::run(history, TileTransform::Left, false);
+         },
+         0},
+        {"four quarter turns, each a step",
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 TransformTileCommand::run(history, TileTransform::TurnLeft, false);
+         },
+         4},
+        {"stroke over pixels already black",
+         [&] {
+             stroke(1, {{0, 0}, {3, 0}, {0, 0}});
+         },
+         0},
+        {"stroke that paints a pixel and erases it again",
+         [&] {
+             paint(1, 0, 1);
+             paint(2, 0, 1);
+             PaintStrokeCommand::end(history);
+         },
+         0},
+        {"stroke over ten squares",
+         [&] {
+             stroke(
+                 2,
+                 {{0, 0}, {0, 3}, {0, 6}, {1, 1}, {1, 4}, {1, 7}, {2, 2}, {2, 5}, {3, 0}, {3, 3}});
+         },
+         1},
+        {"stroke off the view and with no button",
+         [&] {
+             PaintStrokeCommand::paint(history, 1, -1, 5, 128, 128);
+             paint(0, 1, 1);
+             PaintStrokeCommand::end(history);
+         },
+         0},
+        {"two strokes",
+         [&] {
+             stroke(1, {{0, 1}});
+             stroke(1, {{0, 2}});
+         },
+         2},
+        {"Paste of an equal tile",
+         [&] {
+             tileset.currentTile = 2;
+             PasteTileCommand::run(history);
+         },
+         0},
+        {"Paste of another tile", [&] { PasteTileCommand::run(history); }, 1},
+        {"start set to its own value", [&] { SetStartCommand::run(history, OutlineId::Solid); }, 0},
+        {"start set elsewhere", [&] { SetStartCommand::run(history, OutlineId::Hurty); }, 1},
+        {"start set before any context menu",
+         [&] {
+             tileset.popupTile.reset();
+             SetStartCommand::run(history, OutlineId::Hurty);
+         },
+         0},
+        {"Add at 255 tiles",
+         [&] {
+             tileset.tileCount = 255;
+             AddTileCommand::run(history);
+         },
+         0},
+        {"Add", [&] { AddTileCommand::run(history); }, 1},
+        {"Insert at 255 tiles",
+         [&] {
+             tileset.tileCount = 255;
+             InsertTileCommand::run(history);
+         },
+         0},
+        {"Delete answered No", [&] { deleteAnswered(MessageAnswer::No); }, 0},
+        {"Delete answered Yes", [&] { deleteAnswered(MessageAnswer::Yes); }, 1},
+        {"Delete of the only tile",
+         [&] {
+             tileset.tileCount = 1;
+             tileset.currentTile = 0;
+             RemoveTileCommand::deleteCurrent(history, prompts);
+         },
+         0},
+        {"Cut of the only tile",
+         [&] {
+             tileset.tileCount = 1;
+             tileset.currentTile = 0;
+             RemoveTileCommand::cut(history);
+         },
+         0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        history.clear();
+        row.act();
+        EXPECT_EQ(history.stack().count(), row.steps);
+        EXPECT_EQ(history.openStep(), nullptr);
+    }
+}
+
+TEST_F(UndoHistory, UndoAndRedoGiveBackTheRecordAndRedrawWhatChanged)
+{
+    const auto nothing = [] {};
+    struct Row
+    {
+        const char *name;
+        std::function<void()> arrange;
+        std::function<void()> act;
+        const char *text;
+        // The cells that undo and redo redraw, "" for none.
+        std::string cells;
+    };
+    const Row rows[] = {
+        {"Invert", nothing,
+         [&] { TransformTileCommand::run(history, TileTransform::Invert, false); }, "Invert",
+         "drawTile(1)"},
+        {"shift with wrap", nothing,
+         [&] { TransformTileCommand::run(history, TileTransform::Up, true); }, "Shift Up",
+         "drawTile(1)"},
+        {"stroke with both buttons", nothing,
+         [&] {
+             stroke(3, {{7, 7}, {0, 7}, {7, 0}});
+         },
+         "Paint", "drawTile(1)"},
+        {"Paste", nothing, [&] { PasteTileCommand::run(history); }, "Paste", "drawTile(1)"},
+        {"Add", nothing, [&] { AddTileCommand::run(history); }, "Add a Tile", "drawTileset(3)"},
+        {"Insert", nothing, [&] { InsertTileCommand::run(history); }, "Insert a Tile",
+         "drawTileset(1)"},
+        {"Delete of the last tile", [&] { tileset.currentTile = 2; },
+         [&] { deleteAnswered(MessageAnswer::Yes); }, "Delete Current Tile", "drawTileset(2)"},
+        {"Cut of the first tile", [&] { tileset.currentTile = 0; },
+         [&] { RemoveTileCommand::cut(history); }, "Cut", "drawTileset(0)"},
+        {"Cut down to one tile", [&] { tileset.tileCount = 2; },
+         [&] { RemoveTileCommand::cut(history); }, "Cut", "drawTileset(1)"},
+        {"Insert into 254 tiles", [&] { tileset.tileCount = 254; },
+         [&] { InsertTileCommand::run(history); }, "Insert a Tile", "drawTileset(1)"},
+        {"solid start", [&] { tileset.popupTile = 0; },
+         [&] { SetStartCommand::run(history, OutlineId::Solid); }, "Set as Start of Solid Tiles",
+         ""},
+        {"hurty start", nothing, [&] { SetStartCommand::run(history, OutlineId::Hurty); },
+         "Set as Start of Hurty Tiles", ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        history.clear();
+        row.arrange();
+        const RecordSnapshot before(tileset);
+        row.act();
+        const RecordSnapshot after(tileset);
+        const TilePixels clipboard = tileset.clipboardTile;
+        const auto popup = tileset.popupTile;
+        ASSERT_EQ(history.stack().count(), 1);
+        EXPECT_EQ(history.stack().undoText(), QLatin1String(row.text));
+
+        // The user looks at another tile before undoing: undo brings the
+        // step's own current tile back.
+        tileset.currentTile = 0;
+        for (int round = 0; round < 2; ++round) {
+            env.calls.clear();
+            history.undo();
+            EXPECT_EQ(RecordSnapshot(tileset), before);
+            EXPECT_EQ(env.calls, shown(row.cells));
+            env.calls.clear();
+            history.redo();
+            EXPECT_EQ(RecordSnapshot(tileset), after);
+            EXPECT_EQ(env.calls, shown(row.cells));
+        }
+        EXPECT_EQ(tileset.clipboardTile, clipboard);
+        EXPECT_EQ(tileset.popupTile, popup);
+        EXPECT_EQ(tileset.fileName, kUntitled);
+    }
+}
+
+TEST_F(UndoHistory, ManyStepsUndoToTheStartAndRedoToTheEndByteForByte)
+{
+    const RecordSnapshot start(tileset);
+    stroke(1, {{0, 1}, {1, 0}});
+    InsertTileCommand::run(history);
+    stroke(2, {{0, 0}});
+    stroke(1, {{4, 4}, {5, 5}});
+    tileset.currentTile = 2;
+    deleteAnswered(MessageAnswer::Yes);
+    tileset.popupTile = 0;
+    SetStartCommand::run(history, OutlineId::Hurty);
+    TransformTileCommand::run(history, TileTransform::TurnRight, false);
+    RemoveTileCommand::cut(history);
+    PasteTileCommand::run(history);
+    AddTileCommand::run(history);
+    const RecordSnapshot end(tileset);
+    ASSERT_EQ(history.stack().count(), 9);
+
+    while (history.stack().canUndo())
+        history.undo();
+    EXPECT_EQ(RecordSnapshot(tileset), start);
+    while (history.stack().canRedo())
+        history.redo();
+    EXPECT_EQ(RecordSnapshot(tileset), end);
+}
+
+TEST_F(UndoHistory, AnUndoDuringAStrokeTakesBackTheStrokeSoFar)
+{
+    TransformTileCommand::run(history, TileTransform::Invert, false);
+    const RecordSnapshot inverted(tileset);
+    paint(1, 2, 2);
+    paint(1, 2, 3);
+    history.undo();
+    EXPECT_EQ(RecordSnapshot(tileset), inverted);
+    EXPECT_EQ(history.stack().redoText(), QStringLiteral("Paint"));
+    // The drag goes on: a new stroke, which replaces what could be redone.
+    paint(1, 6, 6);
+    PaintStrokeCommand::end(history);
+    EXPECT_EQ(history.stack().count(), 2);
+    EXPECT_EQ(history.stack().undoText(), QStringLiteral("Paint"));
+}
+
+TEST_F(UndoHistory, ACommandDuringAStrokeComesAfterTheStrokeInTheHistory)
+{
+    paint(1, 0, 1);
+    // Insert moves the stroke's tile up; the stroke is recorded before that.
+    InsertTileCommand::run(history);
+    paint(1, 0, 2);
+    PaintStrokeCommand::end(history);
+    ASSERT_EQ(history.stack().count(), 3);
+    EXPECT_EQ(history.stack().text(0), QStringLiteral("Paint"));
+    EXPECT_EQ(history.stack().text(1), QStringLiteral("Insert a Tile"));
+    history.undo();
+    history.undo();
+    EXPECT_EQ(tileset.tileCount, 3);
+    EXPECT_EQ(tileset.pixel(1, 0, 1), 1);
+    EXPECT_EQ(tileset.pixel(1, 0, 2), 0);
+    history.undo();
+    EXPECT_EQ(tileset.pixel(1, 0, 1), 0);
+}
+
+class UndoHistoryFiles : public UndoHistory
+{
+  protected:
+    FileCommands commands()
+    {
+        return FileCommands(tileset, env, env, env, env, prompts, dialog, &history);
+    }
+    ScriptedFileDialog dialog;
+    TempFolder folder;
+};
+
+TEST_F(UndoHistoryFiles, NewAndOpenEmptyTheHistoryOnlyWhenTheyReplaceTheTileset)
+{
+    ASSERT_TRUE(folder.isValid());
+    folder.writeFile(QStringLiteral("kvqshort.bin"), QByteArray("R5Y_SHORT", 9));
+    const auto stepsAfter = [&](std::deque<MessageAnswer> answers,
+                                std::deque<std::optional<QString>> paths, bool open) {
+        SetUp();
+        history.clear();
+        AddTileCommand::run(history);
+        paint(1, 0, 1); // a stroke still open
+        prompts.answers = std::move(answers);
+        dialog.answers = std::move(paths);
+        if (open)
+            commands().fileOpen();
+        else
+            commands().fileNew();
+        return history.stack().count();
+    };
+    EXPECT_EQ(stepsAfter({MessageAnswer::Cancel}, {}, false), 1);
+    EXPECT_EQ(stepsAfter({MessageAnswer::No}, {}, false), 0);
+    EXPECT_EQ(history.openStep(), nullptr);
+    EXPECT_EQ(stepsAfter({MessageAnswer::No}, {std::nullopt}, true), 1);
+    EXPECT_EQ(stepsAfter({MessageAnswer::No, MessageAnswer::Ok},
+                         {folder.filePath(QStringLiteral("kvqshort.bin"))}, true),
+              1);
+    // A file that reads: the history starts again.
+    QByteArray good("R5Y_GOODS", 9);
+    good.append(char(1)).append(char(0)).append(char(0)).append(QByteArray(8, '\x81'));
+    folder.writeFile(QStringLiteral("kvqgoods.bin"), good);
+    EXPECT_EQ(
+        stepsAfter({MessageAnswer::No}, {folder.filePath(QStringLiteral("kvqgoods.bin"))}, true),
+        0);
+    EXPECT_EQ(tileset.fileName, folder.filePath(QStringLiteral("kvqgoods.bin")));
+}
+
+} // namespace
