@@ -442,6 +442,8 @@ TEST(StartUp, ShowsTheMainWindowAndUnloadsTheSplash)
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("[Untitled] - Quorvex: Tileset Editor"));
+    // What bench/startup.sh tells the main window from the splash by.
+    EXPECT_EQ(main->windowRole(), kMainWindowRole);
     for (QWidget *widget : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<FrmSplash *>(widget), nullptr);
     main->hide();
