@@ -1,11 +1,13 @@
 // How long the editor's work takes, case by case: file packing, the tile
-// transforms, inserting and deleting at the front of a nearly full set, one
-// painting mouse event on the real main window, and redrawing the whole
-// tileset view. Run with `make bench`; compare the window cases as ratios.
+// transforms, inserting and deleting at the front of a nearly full set,
+// building and showing the main window, one painting mouse event on it, and
+// redrawing the whole tileset view. Run with `make bench`; compare the window
+// cases as ratios.
 
 #include "document/TilesetFile.h"
 #include "editing/TileCommands.h"
 #include "tileset/TileListCommands.h"
+#include "ui/DeferredIconStyle.h"
 #include "ui/FrmMain.h"
 #include "ui/TileView.h"
 
@@ -131,6 +133,24 @@ struct ShownWindow
     TileView *view(const char *name) { return window->findChild<TileView *>(QLatin1String(name)); }
 };
 
+// The main window's share of start-up: building it, showing it and its first
+// paint. Closing it is left out of the time.
+void BuildAndShowMainWindow(benchmark::State &state)
+{
+    NoWindow prompts;
+    std::unique_ptr<FrmMain> window;
+    for (auto _ : state) {
+        window = std::make_unique<FrmMain>(&prompts);
+        window->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BuildAndShowMainWindow)->Unit(benchmark::kMicrosecond);
+
 void PaintEventInEditView(benchmark::State &state)
 {
     ShownWindow shown;
@@ -166,6 +186,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    DeferredIconStyle::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
