@@ -179,6 +179,16 @@ void DrawTilesetFrom0With255Tiles(benchmark::State &state)
 }
 BENCHMARK(DrawTilesetFrom0With255Tiles);
 
+// The offscreen platform warns on every fixed-size window shown; building
+// the main window in a loop would bury the results under that line.
+QtMessageHandler previousHandler = nullptr;
+
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (!text.contains(QLatin1String("does not support propagateSizeHints")) && previousHandler)
+        previousHandler(type, context, text);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -187,6 +197,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     DeferredIconStyle::install();
+    previousHandler = qInstallMessageHandler(dropSizeHintWarnings);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
