@@ -84,8 +84,9 @@ void DeferredIconStyle::install()
 QIcon DeferredIconStyle::standardIcon(StandardPixmap which, const QStyleOption *option,
                                       const QWidget *widget) const
 {
-    if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) {
-        const Qt::LayoutDirection direction = option ? option->direction
+    if (which == SP_ToolBarHorizontalExtensionButton ||
+        which == SP_ToolBarVerticalExtensionButton) {
+        const Qt::LayoutDirection direction = option   ? option->direction
                                               : widget ? widget->layoutDirection()
                                                        : QGuiApplication::layoutDirection();
         return QIcon(new DeferredIconEngine(baseStyle(), which, direction));

@@ -483,8 +483,8 @@ TEST(StartUp, DrawsTheSplashThenLoadsTheMainWindowHiddenAndShowsItOnceTheSplashI
     qApp->installEventFilter(&recorder);
     FrmMain *main = startUp();
     qApp->removeEventFilter(&recorder);
-    EXPECT_EQ(recorder.steps, QStringList({"splash drawn", "main loading", "splash gone",
-                                           "main shown"}));
+    EXPECT_EQ(recorder.steps,
+              QStringList({"splash drawn", "main loading", "splash gone", "main shown"}));
     main->hide();
     delete main;
 }
