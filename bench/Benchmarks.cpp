@@ -1,9 +1,9 @@
 // How long the editor's work takes, case by case: file packing, the tile
-// transforms, inserting and deleting at the front of a nearly full set, one
-// painting mouse event on the real main window, and redrawing the whole
-// tileset view; and what the undo history costs: the bytes one step holds and
-// the time of an undo beside the command it takes back. Run with
-// `make bench`; compare the window cases as ratios.
+// transforms, inserting and deleting at the front of a nearly full set,
+// building and showing the main window, one painting mouse event on it, and
+// redrawing the whole tileset view; and what the undo history costs: the bytes
+// one step holds and the time of an undo beside the command it takes back.
+// Run with `make bench`; compare the window cases as ratios.
 
 #include "document/EditHistory.h"
 #include "document/TilesetFile.h"
@@ -14,6 +14,7 @@
 #include "tileset/RemoveTileCommand.h"
 #include "tileset/SetStartCommand.h"
 #include "tileset/TileListCommands.h"
+#include "ui/DeferredIconStyle.h"
 #include "ui/FrmMain.h"
 #include "ui/TileView.h"
 
@@ -266,6 +267,24 @@ struct ShownWindow
     TileView *view(const char *name) { return window->findChild<TileView *>(QLatin1String(name)); }
 };
 
+// The main window's share of start-up: building it, showing it and its first
+// paint. Closing it is left out of the time.
+void BuildAndShowMainWindow(benchmark::State &state)
+{
+    NoWindow prompts;
+    std::unique_ptr<FrmMain> window;
+    for (auto _ : state) {
+        window = std::make_unique<FrmMain>(&prompts);
+        window->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BuildAndShowMainWindow)->Unit(benchmark::kMicrosecond);
+
 void PaintEventInEditView(benchmark::State &state)
 {
     ShownWindow shown;
@@ -294,6 +313,16 @@ void DrawTilesetFrom0With255Tiles(benchmark::State &state)
 }
 BENCHMARK(DrawTilesetFrom0With255Tiles);
 
+// The offscreen platform warns on every fixed-size window shown; building
+// the main window in a loop would bury the results under that line.
+QtMessageHandler previousHandler = nullptr;
+
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (!text.contains(QLatin1String("does not support propagateSizeHints")) && previousHandler)
+        previousHandler(type, context, text);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -301,6 +330,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    DeferredIconStyle::install();
+    previousHandler = qInstallMessageHandler(dropSizeHintWarnings);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,11 +1,20 @@
 #!/bin/bash
-# Start-up time and memory of the editor beside a bare Qt window, under a
-# private X server: RUNS launches of each, alternating, then the medians of
-# the time from launch until the main window is mapped, of the resident
-# memory at that moment, and the editor's ratio to the bare window.
+# Start-up time and memory of the editor beside two floors, an empty Qt main
+# window and the same window showing one line of text, under a private X
+# server: RUNS launches of each, alternating, then the medians of
+#   - the time from launch until the first window is mapped (the editor's
+#     splash; the floors' only window),
+#   - the time from launch until the main window is mapped with its caption
+#     (the editor's window with role "main" and a caption ending in
+#     "] - Quorvex: Tileset Editor"; the floors' only window again),
+#   - the resident memory and the processor time used at that second moment,
+# and the editor's ratios to the two floors.
 #
 #   bench/startup.sh BUILD-DIR [RUNS]
-set -euo pipefail
+#
+# A launch whose X connection the server refused is tried again, at most
+# three times; the summary says how many launches that happened to.
+set -uo pipefail
 
 build=${1:?usage: startup.sh BUILD-DIR [RUNS]}
 runs=${2:-21}
@@ -13,45 +22,107 @@ probe=$build/bench/startup_probe
 editor=$build/quorvex-tileset-editor
 bare=$build/bench/bare_window
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -displayfd: the server picks a free display and writes its number once it
+# accepts connections. -noreset: otherwise the server resets each time its
+# last client leaves, and a launch that connects meanwhile is turned away.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break || sleep 0.1
+number=
+for _ in $(seq 100); do
+    read -r number <"$work/display" 2>/dev/null && [ -n "$number" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
 done
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+if [ -z "$number" ]; then
+    echo "startup.sh: Xvfb did not start" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=:$number
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+
+editor_main=(--role main --title "] - Quorvex: Tileset Editor" "$editor")
+bare_main=(--title "Bare Qt Window" "$bare")
+text_main=(--title "Bare Qt Window With Text" "$bare" --with-text)
+
+retried=0
+failed=0
+# launch RESULTS-FILE PROBE-ARGUMENTS...: one measured launch, its line
+# appended to RESULTS-FILE.
+launch() {
+    local results=$1 line status tries=0
+    shift
+    while :; do
+        line=$("$probe" "$@" 2>"$work/errors")
+        status=$?
+        if [ "$status" -eq 0 ]; then
+            echo "$line" >>"$results"
+            [ "$tries" -gt 0 ] && retried=$((retried + 1))
+            return 0
+        fi
+        if [ "$status" -eq 3 ] && [ "$tries" -lt 3 ]; then
+            tries=$((tries + 1))
+            sleep 0.2
+            continue
+        fi
+        [ "$tries" -gt 0 ] && retried=$((retried + 1))
+        failed=$((failed + 1))
+        echo "startup.sh: a launch of ${*: -1} failed:" >&2
+        cat "$work/errors" >&2
+        return 1
+    done
+}
 
 # One warm-up launch each, so all start from a warm file cache.
-"$probe" "Quorvex: Tileset Editor" "$editor" >/dev/null
-"$probe" "Bare Qt Window" "$bare" >/dev/null
-"$probe" "Bare Qt Window With Text" "$bare" --with-text >/dev/null
+launch "$work/warm" "${editor_main[@]}"
+launch "$work/warm" "${bare_main[@]}"
+launch "$work/warm" "${text_main[@]}"
 
-editor_runs=$(mktemp)
-bare_runs=$(mktemp)
-text_runs=$(mktemp)
 for _ in $(seq "$runs"); do
-    "$probe" "Quorvex: Tileset Editor" "$editor" >>"$editor_runs"
-    "$probe" "Bare Qt Window" "$bare" >>"$bare_runs"
-    "$probe" "Bare Qt Window With Text" "$bare" --with-text >>"$text_runs"
+    launch "$work/editor" "${editor_main[@]}"
+    launch "$work/bare" "${bare_main[@]}"
+    launch "$work/text" "${text_main[@]}"
 done
 
-median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
-e_ms=$(cut -d' ' -f1 "$editor_runs" | median)
-b_ms=$(cut -d' ' -f1 "$bare_runs" | median)
-t_ms=$(cut -d' ' -f1 "$text_runs" | median)
-e_kb=$(cut -d' ' -f2 "$editor_runs" | median)
-b_kb=$(cut -d' ' -f2 "$bare_runs" | median)
-t_kb=$(cut -d' ' -f2 "$text_runs" | median)
-rm -f "$editor_runs" "$bare_runs" "$text_runs"
+# median FILE COLUMN: the median of that column, "-" when the file is empty.
+median() {
+    [ -s "$1" ] || { echo -; return; }
+    cut -d' ' -f"$2" "$1" | sort -n |
+        awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'
+}
+ratio() {
+    awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'
+}
 
-printf '%-26s %12s %12s\n' "" "start-up ms" "memory kB"
-printf '%-26s %12s %12s\n' "bare Qt window" "$b_ms" "$b_kb"
-printf '%-26s %12s %12s\n' "bare window with text" "$t_ms" "$t_kb"
-printf '%-26s %12s %12s\n' "editor" "$e_ms" "$e_kb"
-awk -v a="$e_ms" -v b="$b_ms" -v c="$e_kb" -v d="$b_kb" \
-    'BEGIN { printf "%-26s %12.2f %12.2f\n", "editor / bare", a / b, c / d }'
-awk -v a="$e_ms" -v b="$t_ms" -v c="$e_kb" -v d="$t_kb" \
-    'BEGIN { printf "%-26s %12.2f %12.2f\n", "editor / bare with text", a / b, c / d }'
-echo "(medians of $runs launches each, alternating)"
+for program in editor bare text; do
+    for column in 1 2 3 4; do
+        declare "${program}_$column=$(median "$work/$program" "$column")"
+    done
+done
+
+row() { printf '%-38s %10s %10s %10s %8s\n' "$@"; }
+row "medians" "first ms" "main ms" "memory kB" "cpu ms"
+row "empty Qt window" "$bare_1" "$bare_2" "$bare_3" "$bare_4"
+row "Qt window with one line of text" "$text_1" "$text_2" "$text_3" "$text_4"
+row "editor (first: splash; main: main)" "$editor_1" "$editor_2" "$editor_3" "$editor_4"
+echo
+row "ratios" "splash" "main" "memory" "cpu"
+row "editor / empty window" "$(ratio "$editor_1" "$bare_1")" "$(ratio "$editor_2" "$bare_2")" \
+    "$(ratio "$editor_3" "$bare_3")" "$(ratio "$editor_4" "$bare_4")"
+row "editor / window with text" "$(ratio "$editor_1" "$text_1")" "$(ratio "$editor_2" "$text_2")" \
+    "$(ratio "$editor_3" "$text_3")" "$(ratio "$editor_4" "$text_4")"
+echo
+echo "(medians of $runs launches each, alternating; $retried launches retried after a" \
+    "refused X connection, $failed failed)"
+echo "splash: launch to the first window mapped; main: launch to the main window" \
+    "mapped with its caption; memory, cpu: resident memory and processor time then"
+[ "$failed" -eq 0 ]

@@ -1,5 +1,6 @@
 #include "ui/AppInfo.h"
 #include "ui/CommandLine.h"
+#include "ui/DeferredIconStyle.h"
 #include "ui/Startup.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
         quorvex::parseCommandLine(QCoreApplication::arguments());
     if (commandLine.exitCode)
         return quorvex::finish(commandLine);
+    quorvex::DeferredIconStyle::install();
     quorvex::startUp(commandLine.file);
     return QApplication::exec();
 }

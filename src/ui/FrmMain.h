@@ -28,6 +28,9 @@ class ProgramStarter;
 class Registry;
 class TileView;
 
+// The main window's X11 WM_WINDOW_ROLE, which bench/startup.sh waits for.
+inline const QString kMainWindowRole = QStringLiteral("main");
+
 // The editor's one working window. It owns the tileset record and offers the
 // commands the narrow services they use: the view redraws, the outlines, the
 // enabled states and the caption. Its handlers are grouped by subsystem in

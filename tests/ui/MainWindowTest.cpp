@@ -442,8 +442,49 @@ TEST(StartUp, ShowsTheMainWindowAndUnloadsTheSplash)
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("[Untitled] - Quorvex: Tileset Editor"));
+    // What bench/startup.sh tells the main window from the splash by.
+    EXPECT_EQ(main->windowRole(), kMainWindowRole);
     for (QWidget *widget : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<FrmSplash *>(widget), nullptr);
+    main->hide();
+    delete main;
+}
+
+// What the user sees: the splash drawn, the main window built while hidden,
+// the splash gone, and only then the main window.
+TEST(StartUp, DrawsTheSplashThenLoadsTheMainWindowHiddenAndShowsItOnceTheSplashIsGone)
+{
+    struct Recorder : QObject
+    {
+        QStringList steps;
+        void note(const QString &step)
+        {
+            if (!steps.contains(step))
+                steps << step;
+        }
+        bool eventFilter(QObject *object, QEvent *event) override
+        {
+            auto *widget = qobject_cast<QWidget *>(object);
+            if (!widget)
+                return false;
+            if (event->type() == QEvent::Paint && qobject_cast<FrmSplash *>(widget->window()))
+                note(QStringLiteral("splash drawn"));
+            else if (event->type() == QEvent::Hide && qobject_cast<FrmSplash *>(widget))
+                note(QStringLiteral("splash gone"));
+            else if (auto *main = qobject_cast<FrmMain *>(widget)) {
+                if (event->type() == QEvent::WindowTitleChange && !main->isVisible())
+                    note(QStringLiteral("main loading"));
+                else if (event->type() == QEvent::Show)
+                    note(QStringLiteral("main shown"));
+            }
+            return false;
+        }
+    } recorder;
+    qApp->installEventFilter(&recorder);
+    FrmMain *main = startUp();
+    qApp->removeEventFilter(&recorder);
+    EXPECT_EQ(recorder.steps,
+              QStringList({"splash drawn", "main loading", "splash gone", "main shown"}));
     main->hide();
     delete main;
 }
