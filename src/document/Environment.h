@@ -3,6 +3,8 @@
 // The narrow ways in which commands reach the main window. Commands get only
 // the pieces they need, so tests can stand in for each with a small fake.
 
+#include "document/Tileset.h"
+
 #include <QString>
 
 #include <optional>
@@ -52,6 +54,20 @@ class Availability
     virtual void lessThan255Tiles() = 0; // Add and Insert on
     virtual void enablePaste() = 0;      // menu item, then toolbar button
 };
+
+// The tile-count states as a whole tileset arrives (Open, undo, redo):
+// Delete and Cut need a second tile, Add and Insert room for one more.
+inline void setTileCountAvailability(Availability &availability, int tileCount)
+{
+    if (tileCount > 1)
+        availability.moreThan1Tile();
+    else
+        availability.only1Tile();
+    if (tileCount >= kMaxTiles)
+        availability.fullTileset();
+    else
+        availability.lessThan255Tiles();
+}
 
 // The undo history of the record's edits, as far as the file commands see
 // it: a tileset that replaces the record starts a history of its own.

@@ -150,14 +150,7 @@ void FileCommands::openFile(const QString &path)
     updateCaption();
     outlines_.placeOutline(OutlineId::Solid, tileset_.solidStart);
     outlines_.placeOutline(OutlineId::Hurty, tileset_.hurtyStart);
-    if (tileset_.tileCount > 1)
-        availability_.moreThan1Tile();
-    else
-        availability_.only1Tile();
-    if (tileset_.tileCount == kMaxTiles)
-        availability_.fullTileset();
-    else
-        availability_.lessThan255Tiles();
+    setTileCountAvailability(availability_, tileset_.tileCount);
     views_.drawTileset(0);
     views_.editTile(tileset_.currentTile);
 }

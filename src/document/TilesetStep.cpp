@@ -42,15 +42,7 @@ void TilesetStep::showRecord()
     outlines.placeOutline(OutlineId::Cursor, record.currentTile);
     outlines.placeOutline(OutlineId::Solid, record.solidStart);
     outlines.placeOutline(OutlineId::Hurty, record.hurtyStart);
-    Availability &availability = context_->availability;
-    if (record.tileCount > 1)
-        availability.moreThan1Tile();
-    else
-        availability.only1Tile();
-    if (record.tileCount >= kMaxTiles)
-        availability.fullTileset();
-    else
-        availability.lessThan255Tiles();
+    setTileCountAvailability(context_->availability, record.tileCount);
 }
 
 } // namespace quorvex
