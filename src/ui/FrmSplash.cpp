@@ -5,6 +5,8 @@
 #include "ui/Pictures.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,9 +17,25 @@ namespace quorvex {
 
 namespace {
 
-QFont splashFont(double points)
+// The splash is drawn in MS Sans Serif, the classic interface font, which few
+// systems other than Windows have. Where it is not installed, the family of
+// the application's own font stands in, named up front: on a usual font
+// configuration that is the sans serif face the font database would fall back
+// to anyway, and asking for the missing family would first make the database
+// work the fallbacks out from the configuration, about a millisecond of
+// start-up. (QFontDatabase::hasFamily would cost as much: it asks the
+// configuration for aliases; the plain list of installed families does not.)
+QString splashFamily()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    const QString classic = QStringLiteral("MS Sans Serif");
+    if (QFontDatabase::families().contains(classic, Qt::CaseInsensitive))
+        return classic;
+    return QFontInfo(QGuiApplication::font()).family();
+}
+
+QFont splashFont(const QString &family, double points)
+{
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(true);
@@ -26,11 +44,12 @@ QFont splashFont(double points)
 
 // Labels sized to their text. Right-aligned ones keep their right edge where
 // the text would end if it started at `left`, so the text stays in the frame.
-QLabel *makeLabel(QWidget *parent, const char *name, double points, int left, int top)
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &family, double points,
+                  int left, int top)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setFont(splashFont(points));
+    label->setFont(splashFont(family, points));
     label->move(left, top);
     return label;
 }
@@ -52,12 +71,13 @@ FrmSplash::FrmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     picLogo->setPixmap(QPixmap::fromImage(splashLogo()));
     picLogo->setGeometry(48, 120, 200, 136);
 
-    lblProductName = makeLabel(fraMainFrame, "lblProductName", 18, 254, 32);
+    const QString family = splashFamily();
+    lblProductName = makeLabel(fraMainFrame, "lblProductName", family, 18, 254, 32);
     lblProductName->setAlignment(Qt::AlignCenter);
-    lblPlatform = makeLabel(fraMainFrame, "lblPlatform", 13.5, 464, 160);
+    lblPlatform = makeLabel(fraMainFrame, "lblPlatform", family, 13.5, 464, 160);
     lblPlatform->setAlignment(Qt::AlignRight);
     lblPlatform->setText(QStringLiteral("for Windows"));
-    lblVersion = makeLabel(fraMainFrame, "lblVersion", 12, 480, 184);
+    lblVersion = makeLabel(fraMainFrame, "lblVersion", family, 12, 480, 184);
     lblVersion->setAlignment(Qt::AlignRight);
 
     auto *credits = new QLabel(

@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -505,6 +507,29 @@ TEST(Splash, ShowsTitlePlatformAndVersion)
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->geometry(), QRect(48, 120, 200, 136));
     EXPECT_FALSE(logo->pixmap().isNull());
+}
+
+// The splash's titles are in bold MS Sans Serif, and in whatever face the
+// font database would draw that in where the family is not installed: the
+// stand-in the splash names must be that very face, at the same size.
+TEST(Splash, DrawsItsTitlesInTheFaceMsSansSerifResolvesTo)
+{
+    FrmSplash splash;
+    for (const char *name : {"lblProductName", "lblPlatform", "lblVersion"}) {
+        SCOPED_TRACE(name);
+        auto *label = splash.findChild<QLabel *>(QLatin1String(name));
+        ASSERT_NE(label, nullptr);
+        QFont classic(QStringLiteral("MS Sans Serif"));
+        classic.setStyleHint(QFont::SansSerif);
+        classic.setPointSizeF(label->font().pointSizeF());
+        classic.setBold(true);
+        const QFontInfo expected(classic);
+        const QFontInfo drawn(label->font());
+        EXPECT_EQ(drawn.family(), expected.family());
+        EXPECT_EQ(drawn.styleName(), expected.styleName());
+        EXPECT_EQ(drawn.pixelSize(), expected.pixelSize());
+        EXPECT_EQ(drawn.bold(), expected.bold());
+    }
 }
 
 } // namespace
