@@ -11,12 +11,15 @@ std::optional<PaintStep> PaintStrokeCommand::paint(EditHistory &history, int but
                                                    double y, double width, double height)
 {
     Tileset &tileset = history.context().tileset;
-    if (!paintStepAt(buttons, x, y, width, height))
+    const auto step = paintStepAt(buttons, x, y, width, height);
+    if (!step)
         return std::nullopt;
     const auto *stroke = dynamic_cast<const PaintStrokeCommand *>(history.openStep());
     if (!stroke || stroke->tile() != tileset.currentTile)
         history.open(std::make_unique<PaintStrokeCommand>(history.context(), tileset.currentTile));
-    return paintCurrentTile(tileset, buttons, x, y, width, height);
+    if (!applyPaintStep(tileset, *step))
+        return std::nullopt;
+    return step;
 }
 
 void PaintStrokeCommand::end(EditHistory &history)

@@ -38,15 +38,21 @@ std::optional<PaintStep> paintStepAt(int buttons, double x, double y, double wid
     return PaintStep{*row, *column, value};
 }
 
-std::optional<PaintStep> paintCurrentTile(Tileset &tileset, int buttons, double x, double y,
-                                          double width, double height)
+bool applyPaintStep(Tileset &tileset, const PaintStep &step)
 {
     const int tile = tileset.currentTile;
     if (tile < 0 || tile >= kTileSlots)
-        return std::nullopt;
+        return false;
+    tileset.pixel(tile, step.row, step.column) = step.value;
+    return true;
+}
+
+std::optional<PaintStep> paintCurrentTile(Tileset &tileset, int buttons, double x, double y,
+                                          double width, double height)
+{
     const auto step = paintStepAt(buttons, x, y, width, height);
-    if (step)
-        tileset.pixel(tile, step->row, step->column) = step->value;
+    if (!step || !applyPaintStep(tileset, *step))
+        return std::nullopt;
     return step;
 }
 

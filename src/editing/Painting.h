@@ -27,6 +27,10 @@ struct PaintStep
 // lies off the area (or is no number at all).
 std::optional<PaintStep> paintStepAt(int buttons, double x, double y, double width, double height);
 
+// Writes the step's pixel into the current tile. False, and nothing written,
+// when the current tile lies outside the pixel store.
+bool applyPaintStep(Tileset &tileset, const PaintStep &step);
+
 // Paints the event's pixel into the current tile and returns what it wrote;
 // nothing is written when the event paints nothing or the current tile lies
 // outside the pixel store.

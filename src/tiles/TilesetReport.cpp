@@ -94,10 +94,7 @@ QString reportText(const QString &path, const TilesetSource &source)
     const QByteArray &bytes = source.bytes;
     const QByteArray header = bytes.left(kHeaderSize);
     QString text = path + QStringLiteral(":\n");
-    QByteArray name = header.mid(kHeaderTag.size());
-    while (name.endsWith(' '))
-        name.chop(1);
-    text += QStringLiteral("  name: %1\n").arg(shownHeader(name));
+    text += QStringLiteral("  name: %1\n").arg(shownHeader(headerName(header).toLatin1()));
     text += QStringLiteral("  header: \"%1\"\n").arg(shownHeader(header));
     text += QStringLiteral("  tiles: %1\n").arg(storedTileCount(bytes));
     text += QStringLiteral("  first solid: %1\n").arg(byteAt(bytes, kSolidStartOffset));
