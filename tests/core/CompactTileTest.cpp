@@ -60,17 +60,20 @@ TEST_P(CompactTileTest, GivesBackEveryByte)
     EXPECT_EQ(kept.allZero(), original == filled(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tiles, CompactTileTest,
-    testing::Values(TileCase{"blank", filled(0)}, TileCase{"full", filled(1)},
-                    TileCase{"lopsided", lopsided()}, TileCase{"firstByteTwo", withByte(0, 2)},
-                    TileCase{"lastByte255", withByte(63, 255)},
-                    TileCase{"onlyByte128", [] {
-                                 TilePixels pixels{};
-                                 pixels[31] = 128;
-                                 return pixels;
-                             }()}),
-    [](const testing::TestParamInfo<TileCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Tiles, CompactTileTest,
+                         testing::Values(TileCase{"blank", filled(0)}, TileCase{"full", filled(1)},
+                                         TileCase{"lopsided", lopsided()},
+                                         TileCase{"firstByteTwo", withByte(0, 2)},
+                                         TileCase{"lastByte255", withByte(63, 255)},
+                                         TileCase{"onlyByte128",
+                                                  [] {
+                                                      TilePixels pixels{};
+                                                      pixels[31] = 128;
+                                                      return pixels;
+                                                  }()}),
+                         [](const testing::TestParamInfo<TileCase> &info) {
+                             return info.param.name;
+                         });
 
 } // namespace
 } // namespace quorvex
