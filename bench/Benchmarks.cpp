@@ -7,12 +7,12 @@
 
 #include "document/EditHistory.h"
 #include "document/TilesetFile.h"
-#include "editing/PaintStrokeCommand.h"
+#include "editing/PaintStrokeStep.h"
 #include "editing/TileCommands.h"
-#include "editing/TransformTileCommand.h"
-#include "tileset/AddTileCommand.h"
-#include "tileset/RemoveTileCommand.h"
-#include "tileset/SetStartCommand.h"
+#include "editing/TransformTileStep.h"
+#include "tileset/AddTileStep.h"
+#include "tileset/RemoveTileStep.h"
+#include "tileset/SetStartStep.h"
 #include "tileset/TileListCommands.h"
 #include "ui/DeferredIconStyle.h"
 #include "ui/FrmMain.h"
@@ -189,22 +189,22 @@ void TenSquareStroke(Tileset &, EditHistory &history, int i)
 {
     const int buttons = (i & 1) ? Qt::RightButton : Qt::LeftButton;
     for (int square = 0; square < 10; ++square)
-        PaintStrokeCommand::paint(history, buttons, 16.0 * (square % 8) + 8,
-                                  16.0 * ((square * 3) % 8) + 8, 128, 128);
-    PaintStrokeCommand::end(history);
+        PaintStrokeStep::paint(history, buttons, 16.0 * (square % 8) + 8,
+                               16.0 * ((square * 3) % 8) + 8, 128, 128);
+    PaintStrokeStep::end(history);
 }
 BENCHMARK_CAPTURE(HistoryBytesPerStep, StrokeOfTenSquares, 1000, TenSquareStroke)->Iterations(1);
 BENCHMARK_CAPTURE(HistoryBytesPerStep, Transform, 1000, [](Tileset &, EditHistory &history, int) {
-    TransformTileCommand::run(history, TileTransform::Invert, false);
+    TransformTileStep::run(history, TileTransform::Invert, false);
 })->Iterations(1);
 BENCHMARK_CAPTURE(HistoryBytesPerStep, DeleteTile0, 250, [](Tileset &, EditHistory &history, int) {
     NoWindow yes;
-    RemoveTileCommand::deleteCurrent(history, yes);
+    RemoveTileStep::deleteCurrent(history, yes);
 })->Iterations(1);
 BENCHMARK_CAPTURE(HistoryBytesPerStep, SetStart, 1000,
                   [](Tileset &tileset, EditHistory &history, int i) {
                       tileset.popupTile = static_cast<std::uint8_t>(i & 1);
-                      SetStartCommand::run(history, OutlineId::Solid);
+                      SetStartStep::run(history, OutlineId::Solid);
                   })
     ->Iterations(1);
 
@@ -230,7 +230,7 @@ void DeleteAtTile0Of255(benchmark::State &state)
     NoWindow window;
     EditHistory history(tileset, window, window, window);
     TimedAlone(
-        state, [&] { RemoveTileCommand::deleteCurrent(history, window); },
+        state, [&] { RemoveTileStep::deleteCurrent(history, window); },
         [&] {
             history.clear();
             tileset = start;
@@ -243,7 +243,7 @@ void UndoDeleteAtTile0Of255(benchmark::State &state)
     Tileset tileset = randomTileset(255);
     NoWindow window;
     EditHistory history(tileset, window, window, window);
-    RemoveTileCommand::deleteCurrent(history, window);
+    RemoveTileStep::deleteCurrent(history, window);
     TimedAlone(
         state, [&] { history.undo(); }, [&] { history.redo(); });
 }

@@ -24,7 +24,7 @@ std::optional<int> squareAt(double value, double extent)
 
 } // namespace
 
-std::optional<PaintStep> paintStepAt(int buttons, double x, double y, double width, double height)
+std::optional<PixelWrite> pixelWriteAt(int buttons, double x, double y, double width, double height)
 {
     // Written so that a NaN coordinate fails the test as well.
     const bool inside = x >= 0.0 && x < width && y >= 0.0 && y < height;
@@ -35,25 +35,25 @@ std::optional<PaintStep> paintStepAt(int buttons, double x, double y, double wid
     if (!column || !row)
         return std::nullopt;
     const std::uint8_t value = buttons == Qt::RightButton ? 0 : 1;
-    return PaintStep{*row, *column, value};
+    return PixelWrite{*row, *column, value};
 }
 
-bool applyPaintStep(Tileset &tileset, const PaintStep &step)
+bool applyPixelWrite(Tileset &tileset, const PixelWrite &write)
 {
     const int tile = tileset.currentTile;
     if (tile < 0 || tile >= kTileSlots)
         return false;
-    tileset.pixel(tile, step.row, step.column) = step.value;
+    tileset.pixel(tile, write.row, write.column) = write.value;
     return true;
 }
 
-std::optional<PaintStep> paintCurrentTile(Tileset &tileset, int buttons, double x, double y,
-                                          double width, double height)
+std::optional<PixelWrite> paintCurrentTile(Tileset &tileset, int buttons, double x, double y,
+                                           double width, double height)
 {
-    const auto step = paintStepAt(buttons, x, y, width, height);
-    if (!step || !applyPaintStep(tileset, *step))
+    const auto write = pixelWriteAt(buttons, x, y, width, height);
+    if (!write || !applyPixelWrite(tileset, *write))
         return std::nullopt;
-    return step;
+    return write;
 }
 
 } // namespace quorvex

@@ -9,13 +9,13 @@
 namespace quorvex {
 
 // The pixel one mouse event over the edit view writes, and the value it gets.
-struct PaintStep
+struct PixelWrite
 {
     int row = 0;
     int column = 0;
     std::uint8_t value = 1; // 1 on, 0 off
 
-    bool operator==(const PaintStep &) const = default;
+    bool operator==(const PixelWrite &) const = default;
 };
 
 // What a press or a move over the edit view paints. `buttons` is the button
@@ -25,16 +25,17 @@ struct PaintStep
 // pixel of the area rounds to its far edge yet lies over the last square,
 // so it paints that square. No value when no button is held or the point
 // lies off the area (or is no number at all).
-std::optional<PaintStep> paintStepAt(int buttons, double x, double y, double width, double height);
+std::optional<PixelWrite> pixelWriteAt(int buttons, double x, double y, double width,
+                                       double height);
 
-// Writes the step's pixel into the current tile. False, and nothing written,
+// Writes the pixel into the current tile. False, and nothing written,
 // when the current tile lies outside the pixel store.
-bool applyPaintStep(Tileset &tileset, const PaintStep &step);
+bool applyPixelWrite(Tileset &tileset, const PixelWrite &write);
 
 // Paints the event's pixel into the current tile and returns what it wrote;
 // nothing is written when the event paints nothing or the current tile lies
 // outside the pixel store.
-std::optional<PaintStep> paintCurrentTile(Tileset &tileset, int buttons, double x, double y,
-                                          double width, double height);
+std::optional<PixelWrite> paintCurrentTile(Tileset &tileset, int buttons, double x, double y,
+                                           double width, double height);
 
 } // namespace quorvex

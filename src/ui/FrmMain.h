@@ -102,7 +102,7 @@ class FrmMain : public QMainWindow,
     void mnuTilesetAddClick();
     void mnuTilesetInsertClick();
     void mnuTilesetDeleteClick();
-    // Menu handlers (FrmMain_View.cpp)
+    // Menu handlers (FrmMain_ViewMenu.cpp)
     void mnuViewSolidClick();
     void mnuViewHurtyClick();
     void mnuTilesetPopupSolidClick();
@@ -126,7 +126,7 @@ class FrmMain : public QMainWindow,
     void picTileMouseDown(int button, int shift, QPointF position);
     void picTileMouseMove(int buttons, int shift, QPointF position);
     void picTileMouseUp(int button, int buttonsHeld, QPointF position);
-    // Mouse over the tileset view (FrmMain_Views.cpp)
+    // Mouse over the tileset view (FrmMain_TileViews.cpp)
     void picTilesetMouseDown(int button, int shift, QPointF position);
     void picTilesetMouseMove(int buttons, int shift, QPointF position);
 

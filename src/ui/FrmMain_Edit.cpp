@@ -2,10 +2,10 @@
 
 #include "ui/FrmMain.h"
 
-#include "tileset/AddTileCommand.h"
-#include "tileset/InsertTileCommand.h"
-#include "tileset/PasteTileCommand.h"
-#include "tileset/RemoveTileCommand.h"
+#include "tileset/AddTileStep.h"
+#include "tileset/InsertTileStep.h"
+#include "tileset/PasteTileStep.h"
+#include "tileset/RemoveTileStep.h"
 #include "tileset/TileListCommands.h"
 
 namespace quorvex {
@@ -22,7 +22,7 @@ void FrmMain::mnuEditRedoClick()
 
 void FrmMain::mnuEditCutClick()
 {
-    RemoveTileCommand::cut(history_);
+    RemoveTileStep::cut(history_);
 }
 
 void FrmMain::mnuEditCopyClick()
@@ -32,22 +32,22 @@ void FrmMain::mnuEditCopyClick()
 
 void FrmMain::mnuEditPasteClick()
 {
-    PasteTileCommand::run(history_);
+    PasteTileStep::run(history_);
 }
 
 void FrmMain::mnuTilesetAddClick()
 {
-    AddTileCommand::run(history_);
+    AddTileStep::run(history_);
 }
 
 void FrmMain::mnuTilesetInsertClick()
 {
-    InsertTileCommand::run(history_);
+    InsertTileStep::run(history_);
 }
 
 void FrmMain::mnuTilesetDeleteClick()
 {
-    RemoveTileCommand::deleteCurrent(history_, *prompts_);
+    RemoveTileStep::deleteCurrent(history_, *prompts_);
 }
 
 } // namespace quorvex

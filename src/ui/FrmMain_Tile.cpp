@@ -2,8 +2,8 @@
 
 #include "ui/FrmMain.h"
 
-#include "editing/PaintStrokeCommand.h"
-#include "editing/TransformTileCommand.h"
+#include "editing/PaintStrokeStep.h"
+#include "editing/TransformTileStep.h"
 #include "ui/TileView.h"
 #include "ui/ViewColours.h"
 
@@ -13,52 +13,52 @@ namespace quorvex {
 
 void FrmMain::cmdClearClick()
 {
-    TransformTileCommand::run(history_, TileTransform::Clear, false);
+    TransformTileStep::run(history_, TileTransform::Clear, false);
 }
 
 void FrmMain::cmdInvertClick()
 {
-    TransformTileCommand::run(history_, TileTransform::Invert, false);
+    TransformTileStep::run(history_, TileTransform::Invert, false);
 }
 
 void FrmMain::cmdUpClick()
 {
-    TransformTileCommand::run(history_, TileTransform::Up, chkRotate->isChecked());
+    TransformTileStep::run(history_, TileTransform::Up, chkRotate->isChecked());
 }
 
 void FrmMain::cmdDownClick()
 {
-    TransformTileCommand::run(history_, TileTransform::Down, chkRotate->isChecked());
+    TransformTileStep::run(history_, TileTransform::Down, chkRotate->isChecked());
 }
 
 void FrmMain::cmdLeftClick()
 {
-    TransformTileCommand::run(history_, TileTransform::Left, chkRotate->isChecked());
+    TransformTileStep::run(history_, TileTransform::Left, chkRotate->isChecked());
 }
 
 void FrmMain::cmdRightClick()
 {
-    TransformTileCommand::run(history_, TileTransform::Right, chkRotate->isChecked());
+    TransformTileStep::run(history_, TileTransform::Right, chkRotate->isChecked());
 }
 
 void FrmMain::cmdHorizontalClick()
 {
-    TransformTileCommand::run(history_, TileTransform::Horizontal, false);
+    TransformTileStep::run(history_, TileTransform::Horizontal, false);
 }
 
 void FrmMain::cmdVerticalClick()
 {
-    TransformTileCommand::run(history_, TileTransform::Vertical, false);
+    TransformTileStep::run(history_, TileTransform::Vertical, false);
 }
 
 void FrmMain::cmdTurnLeftClick()
 {
-    TransformTileCommand::run(history_, TileTransform::TurnLeft, false);
+    TransformTileStep::run(history_, TileTransform::TurnLeft, false);
 }
 
 void FrmMain::cmdTurnRightClick()
 {
-    TransformTileCommand::run(history_, TileTransform::TurnRight, false);
+    TransformTileStep::run(history_, TileTransform::TurnRight, false);
 }
 
 void FrmMain::picTileMouseDown(int button, int shift, QPointF position)
@@ -69,8 +69,8 @@ void FrmMain::picTileMouseDown(int button, int shift, QPointF position)
 
 void FrmMain::picTileMouseMove(int buttons, int /*shift*/, QPointF position)
 {
-    const auto step = PaintStrokeCommand::paint(history_, buttons, position.x(), position.y(),
-                                                picTile->innerWidth(), picTile->innerHeight());
+    const auto step = PaintStrokeStep::paint(history_, buttons, position.x(), position.y(),
+                                             picTile->innerWidth(), picTile->innerHeight());
     if (!step)
         return;
     // Undo takes back a stroke in progress, even the first one, before the
@@ -95,7 +95,7 @@ void FrmMain::picTileMouseUp(int /*button*/, int buttonsHeld, QPointF /*position
 
 void FrmMain::endStroke()
 {
-    PaintStrokeCommand::end(history_);
+    PaintStrokeStep::end(history_);
     mnuEditUndo->setEnabled(history_.stack().canUndo());
 }
 

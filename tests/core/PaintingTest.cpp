@@ -7,7 +7,7 @@
 #include <ostream>
 
 namespace quorvex {
-void PrintTo(const PaintStep &step, std::ostream *out)
+void PrintTo(const PixelWrite &step, std::ostream *out)
 {
     *out << "(row " << step.row << ", column " << step.column << ") = " << int(step.value);
 }
@@ -26,32 +26,32 @@ struct StepCase
     const char *what;
     int buttons;
     double x, y;
-    std::optional<PaintStep> step;
+    std::optional<PixelWrite> step;
 };
 
 TEST(Painting, TurnsAPointerEventIntoThePixelAndValueItWrites)
 {
     const StepCase cases[] = {
-        {"top left corner", kLeft, 0, 0, PaintStep{0, 0, 1}},
-        {"bottom right pixel", kLeft, 127, 127, PaintStep{7, 7, 1}},
-        {"x picks the column", kLeft, 16, 0, PaintStep{0, 1, 1}},
-        {"last pixel of a square", kLeft, 15, 15, PaintStep{0, 0, 1}},
-        {"y picks the row", kLeft, 0, 16, PaintStep{1, 0, 1}},
-        {"right button alone erases", kRight, 40, 100, PaintStep{6, 2, 0}},
-        {"middle button draws", kMiddle, 40, 100, PaintStep{6, 2, 1}},
-        {"left and right together draw", kLeft | kRight, 40, 100, PaintStep{6, 2, 1}},
-        {"right and middle together draw", kRight | kMiddle, 40, 100, PaintStep{6, 2, 1}},
-        {"an extra button draws", 8, 40, 100, PaintStep{6, 2, 1}},
+        {"top left corner", kLeft, 0, 0, PixelWrite{0, 0, 1}},
+        {"bottom right pixel", kLeft, 127, 127, PixelWrite{7, 7, 1}},
+        {"x picks the column", kLeft, 16, 0, PixelWrite{0, 1, 1}},
+        {"last pixel of a square", kLeft, 15, 15, PixelWrite{0, 0, 1}},
+        {"y picks the row", kLeft, 0, 16, PixelWrite{1, 0, 1}},
+        {"right button alone erases", kRight, 40, 100, PixelWrite{6, 2, 0}},
+        {"middle button draws", kMiddle, 40, 100, PixelWrite{6, 2, 1}},
+        {"left and right together draw", kLeft | kRight, 40, 100, PixelWrite{6, 2, 1}},
+        {"right and middle together draw", kRight | kMiddle, 40, 100, PixelWrite{6, 2, 1}},
+        {"an extra button draws", 8, 40, 100, PixelWrite{6, 2, 1}},
         {"no button", 0, 40, 100, std::nullopt},
         // Halves round to the even neighbour before the division.
-        {"14.5 rounds down", kLeft, 14.5, 14.5, PaintStep{0, 0, 1}},
-        {"15.5 rounds up", kLeft, 15.5, 15.5, PaintStep{1, 1, 1}},
-        {"16.5 rounds down", kLeft, 16.5, 0, PaintStep{0, 1, 1}},
-        {"15.4 stays", kLeft, 15.4, 0, PaintStep{0, 0, 1}},
+        {"14.5 rounds down", kLeft, 14.5, 14.5, PixelWrite{0, 0, 1}},
+        {"15.5 rounds up", kLeft, 15.5, 15.5, PixelWrite{1, 1, 1}},
+        {"16.5 rounds down", kLeft, 16.5, 0, PixelWrite{0, 1, 1}},
+        {"15.4 stays", kLeft, 15.4, 0, PixelWrite{0, 0, 1}},
         // The last half pixel rounds to the far edge but still lies over the tile.
-        {"127.4", kLeft, 127.4, 127.4, PaintStep{7, 7, 1}},
-        {"127.5", kLeft, 127.5, 127.5, PaintStep{7, 7, 1}},
-        {"127.99", kRight, 127.99, 64, PaintStep{4, 7, 0}},
+        {"127.4", kLeft, 127.4, 127.4, PixelWrite{7, 7, 1}},
+        {"127.5", kLeft, 127.5, 127.5, PixelWrite{7, 7, 1}},
+        {"127.99", kRight, 127.99, 64, PixelWrite{4, 7, 0}},
         // Off the drawing area: lower bounds inclusive, upper ones exclusive.
         {"x just left", kLeft, -0.25, 10, std::nullopt},
         {"y just above", kLeft, 10, -0.25, std::nullopt},
@@ -65,7 +65,7 @@ TEST(Painting, TurnsAPointerEventIntoThePixelAndValueItWrites)
     };
     for (const StepCase &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(paintStepAt(c.buttons, c.x, c.y, 128, 128), c.step);
+        EXPECT_EQ(pixelWriteAt(c.buttons, c.x, c.y, 128, 128), c.step);
     }
 }
 
@@ -77,15 +77,15 @@ TEST(Painting, WritesIntoTheCurrentTileOnlyAndEvenWhenThePixelHasTheValue)
     tileset.pixel(1, 3, 5) = 1;
     Tileset expected = tileset;
 
-    EXPECT_EQ(paintCurrentTile(tileset, kLeft, 80, 48, 128, 128), (PaintStep{3, 5, 1}));
+    EXPECT_EQ(paintCurrentTile(tileset, kLeft, 80, 48, 128, 128), (PixelWrite{3, 5, 1}));
     expected.pixel(2, 3, 5) = 1;
     EXPECT_EQ(tileset.tiles, expected.tiles);
     // Painting a pixel that is on already is still a step the views must show.
-    EXPECT_EQ(paintCurrentTile(tileset, kLeft, 81, 49, 128, 128), (PaintStep{3, 5, 1}));
-    EXPECT_EQ(paintCurrentTile(tileset, kRight, 0, 0, 128, 128), (PaintStep{0, 0, 0}));
+    EXPECT_EQ(paintCurrentTile(tileset, kLeft, 81, 49, 128, 128), (PixelWrite{3, 5, 1}));
+    EXPECT_EQ(paintCurrentTile(tileset, kRight, 0, 0, 128, 128), (PixelWrite{0, 0, 0}));
     EXPECT_EQ(tileset.tiles, expected.tiles);
 
-    EXPECT_EQ(paintCurrentTile(tileset, kRight, 88, 50, 128, 128), (PaintStep{3, 5, 0}));
+    EXPECT_EQ(paintCurrentTile(tileset, kRight, 88, 50, 128, 128), (PixelWrite{3, 5, 0}));
     expected.pixel(2, 3, 5) = 0;
     EXPECT_EQ(paintCurrentTile(tileset, 0, 40, 40, 128, 128), std::nullopt);
     EXPECT_EQ(paintCurrentTile(tileset, kLeft, 128, 40, 128, 128), std::nullopt);

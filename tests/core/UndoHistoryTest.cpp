@@ -1,17 +1,17 @@
 #include "document/EditHistory.h"
 #include "document/FileCommands.h"
 #include "document/NewTileset.h"
-#include "editing/PaintStrokeCommand.h"
-#include "editing/TransformTileCommand.h"
+#include "editing/PaintStrokeStep.h"
+#include "editing/TransformTileStep.h"
 #include "support/RecordSnapshot.h"
 #include "support/RecordingEnvironment.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
-#include "tileset/AddTileCommand.h"
-#include "tileset/InsertTileCommand.h"
-#include "tileset/PasteTileCommand.h"
-#include "tileset/RemoveTileCommand.h"
-#include "tileset/SetStartCommand.h"
+#include "tileset/AddTileStep.h"
+#include "tileset/InsertTileStep.h"
+#include "tileset/PasteTileStep.h"
+#include "tileset/RemoveTileStep.h"
+#include "tileset/SetStartStep.h"
 
 #include <gtest/gtest.h>
 
@@ -49,20 +49,20 @@ class UndoHistory : public ::testing::Test
     }
 
     // A press or a move over the edit view at square (row, column).
-    std::optional<PaintStep> paint(int buttons, int row, int column)
+    std::optional<PixelWrite> paint(int buttons, int row, int column)
     {
-        return PaintStrokeCommand::paint(history, buttons, 16 * column + 8, 16 * row + 8, 128, 128);
+        return PaintStrokeStep::paint(history, buttons, 16 * column + 8, 16 * row + 8, 128, 128);
     }
     void stroke(int buttons, std::initializer_list<std::pair<int, int>> squares)
     {
         for (const auto &[row, column] : squares)
             paint(buttons, row, column);
-        PaintStrokeCommand::end(history);
+        PaintStrokeStep::end(history);
     }
     void deleteAnswered(MessageAnswer answer)
     {
         prompts.answers = {answer};
-        RemoveTileCommand::deleteCurrent(history, prompts);
+        RemoveTileStep::deleteCurrent(history, prompts);
     }
 
     // What undo and redo call after changing the record, for the record as it is now.
@@ -99,21 +99,21 @@ TEST_F(UndoHistory, OnlyACommandThatChangesTheRecordAddsAStep)
         {"Clear on a blank tile",
          [&] {
              tileset.currentTile = 0;
-             TransformTileCommand::run(history, TileTransform::Clear, false);
+             TransformTileStep::run(history, TileTransform::Clear, false);
          },
          0},
         {"Clear on a painted tile",
-         [&] { TransformTileCommand::run(history, TileTransform::Clear, false); }, 1},
+         [&] { TransformTileStep::run(history, TileTransform::Clear, false); }, 1},
         {"shift without wrap of a blank tile",
          [&] {
              tileset.currentTile = 0;
-             TransformTileCommand::run(history, TileTransform::Left, false);
+             TransformTileStep::run(history, TileTransform::Left, false);
          },
          0},
         {"four quarter turns, each a step",
          [&] {
              for (int i = 0; i < 4; ++i)
-                 TransformTileCommand::run(history, TileTransform::TurnLeft, false);
+                 TransformTileStep::run(history, TileTransform::TurnLeft, false);
          },
          4},
         {"stroke over pixels already black",
@@ -125,7 +125,7 @@ TEST_F(UndoHistory, OnlyACommandThatChangesTheRecordAddsAStep)
          [&] {
              paint(1, 0, 1);
              paint(2, 0, 1);
-             PaintStrokeCommand::end(history);
+             PaintStrokeStep::end(history);
          },
          0},
         {"stroke over ten squares",
@@ -137,9 +137,9 @@ TEST_F(UndoHistory, OnlyACommandThatChangesTheRecordAddsAStep)
          1},
         {"stroke off the view and with no button",
          [&] {
-             PaintStrokeCommand::paint(history, 1, -1, 5, 128, 128);
+             PaintStrokeStep::paint(history, 1, -1, 5, 128, 128);
              paint(0, 1, 1);
-             PaintStrokeCommand::end(history);
+             PaintStrokeStep::end(history);
          },
          0},
         {"two strokes",
@@ -151,29 +151,29 @@ TEST_F(UndoHistory, OnlyACommandThatChangesTheRecordAddsAStep)
         {"Paste of an equal tile",
          [&] {
              tileset.currentTile = 2;
-             PasteTileCommand::run(history);
+             PasteTileStep::run(history);
          },
          0},
-        {"Paste of another tile", [&] { PasteTileCommand::run(history); }, 1},
-        {"start set to its own value", [&] { SetStartCommand::run(history, OutlineId::Solid); }, 0},
-        {"start set elsewhere", [&] { SetStartCommand::run(history, OutlineId::Hurty); }, 1},
+        {"Paste of another tile", [&] { PasteTileStep::run(history); }, 1},
+        {"start set to its own value", [&] { SetStartStep::run(history, OutlineId::Solid); }, 0},
+        {"start set elsewhere", [&] { SetStartStep::run(history, OutlineId::Hurty); }, 1},
         {"start set before any context menu",
          [&] {
              tileset.popupTile.reset();
-             SetStartCommand::run(history, OutlineId::Hurty);
+             SetStartStep::run(history, OutlineId::Hurty);
          },
          0},
         {"Add at 255 tiles",
          [&] {
              tileset.tileCount = 255;
-             AddTileCommand::run(history);
+             AddTileStep::run(history);
          },
          0},
-        {"Add", [&] { AddTileCommand::run(history); }, 1},
+        {"Add", [&] { AddTileStep::run(history); }, 1},
         {"Insert at 255 tiles",
          [&] {
              tileset.tileCount = 255;
-             InsertTileCommand::run(history);
+             InsertTileStep::run(history);
          },
          0},
         {"Delete answered No", [&] { deleteAnswered(MessageAnswer::No); }, 0},
@@ -182,14 +182,14 @@ TEST_F(UndoHistory, OnlyACommandThatChangesTheRecordAddsAStep)
          [&] {
              tileset.tileCount = 1;
              tileset.currentTile = 0;
-             RemoveTileCommand::deleteCurrent(history, prompts);
+             RemoveTileStep::deleteCurrent(history, prompts);
          },
          0},
         {"Cut of the only tile",
          [&] {
              tileset.tileCount = 1;
              tileset.currentTile = 0;
-             RemoveTileCommand::cut(history);
+             RemoveTileStep::cut(history);
          },
          0},
     };
@@ -216,33 +216,31 @@ TEST_F(UndoHistory, UndoAndRedoGiveBackTheRecordAndRedrawWhatChanged)
         std::string cells;
     };
     const Row rows[] = {
-        {"Invert", nothing,
-         [&] { TransformTileCommand::run(history, TileTransform::Invert, false); }, "Invert",
-         "drawTile(1)"},
+        {"Invert", nothing, [&] { TransformTileStep::run(history, TileTransform::Invert, false); },
+         "Invert", "drawTile(1)"},
         {"shift with wrap", nothing,
-         [&] { TransformTileCommand::run(history, TileTransform::Up, true); }, "Shift Up",
+         [&] { TransformTileStep::run(history, TileTransform::Up, true); }, "Shift Up",
          "drawTile(1)"},
         {"stroke with both buttons", nothing,
          [&] {
              stroke(3, {{7, 7}, {0, 7}, {7, 0}});
          },
          "Paint", "drawTile(1)"},
-        {"Paste", nothing, [&] { PasteTileCommand::run(history); }, "Paste", "drawTile(1)"},
-        {"Add", nothing, [&] { AddTileCommand::run(history); }, "Add a Tile", "drawTileset(3)"},
-        {"Insert", nothing, [&] { InsertTileCommand::run(history); }, "Insert a Tile",
+        {"Paste", nothing, [&] { PasteTileStep::run(history); }, "Paste", "drawTile(1)"},
+        {"Add", nothing, [&] { AddTileStep::run(history); }, "Add a Tile", "drawTileset(3)"},
+        {"Insert", nothing, [&] { InsertTileStep::run(history); }, "Insert a Tile",
          "drawTileset(1)"},
         {"Delete of the last tile", [&] { tileset.currentTile = 2; },
          [&] { deleteAnswered(MessageAnswer::Yes); }, "Delete Current Tile", "drawTileset(2)"},
         {"Cut of the first tile", [&] { tileset.currentTile = 0; },
-         [&] { RemoveTileCommand::cut(history); }, "Cut", "drawTileset(0)"},
+         [&] { RemoveTileStep::cut(history); }, "Cut", "drawTileset(0)"},
         {"Cut down to one tile", [&] { tileset.tileCount = 2; },
-         [&] { RemoveTileCommand::cut(history); }, "Cut", "drawTileset(1)"},
+         [&] { RemoveTileStep::cut(history); }, "Cut", "drawTileset(1)"},
         {"Insert into 254 tiles", [&] { tileset.tileCount = 254; },
-         [&] { InsertTileCommand::run(history); }, "Insert a Tile", "drawTileset(1)"},
+         [&] { InsertTileStep::run(history); }, "Insert a Tile", "drawTileset(1)"},
         {"solid start", [&] { tileset.popupTile = 0; },
-         [&] { SetStartCommand::run(history, OutlineId::Solid); }, "Set as Start of Solid Tiles",
-         ""},
-        {"hurty start", nothing, [&] { SetStartCommand::run(history, OutlineId::Hurty); },
+         [&] { SetStartStep::run(history, OutlineId::Solid); }, "Set as Start of Solid Tiles", ""},
+        {"hurty start", nothing, [&] { SetStartStep::run(history, OutlineId::Hurty); },
          "Set as Start of Hurty Tiles", ""},
     };
     for (const Row &row : rows) {
@@ -281,17 +279,17 @@ TEST_F(UndoHistory, ManyStepsUndoToTheStartAndRedoToTheEndByteForByte)
 {
     const RecordSnapshot start(tileset);
     stroke(1, {{0, 1}, {1, 0}});
-    InsertTileCommand::run(history);
+    InsertTileStep::run(history);
     stroke(2, {{0, 0}});
     stroke(1, {{4, 4}, {5, 5}});
     tileset.currentTile = 2;
     deleteAnswered(MessageAnswer::Yes);
     tileset.popupTile = 0;
-    SetStartCommand::run(history, OutlineId::Hurty);
-    TransformTileCommand::run(history, TileTransform::TurnRight, false);
-    RemoveTileCommand::cut(history);
-    PasteTileCommand::run(history);
-    AddTileCommand::run(history);
+    SetStartStep::run(history, OutlineId::Hurty);
+    TransformTileStep::run(history, TileTransform::TurnRight, false);
+    RemoveTileStep::cut(history);
+    PasteTileStep::run(history);
+    AddTileStep::run(history);
     const RecordSnapshot end(tileset);
     ASSERT_EQ(history.stack().count(), 9);
 
@@ -305,7 +303,7 @@ TEST_F(UndoHistory, ManyStepsUndoToTheStartAndRedoToTheEndByteForByte)
 
 TEST_F(UndoHistory, AnUndoDuringAStrokeTakesBackTheStrokeSoFar)
 {
-    TransformTileCommand::run(history, TileTransform::Invert, false);
+    TransformTileStep::run(history, TileTransform::Invert, false);
     const RecordSnapshot inverted(tileset);
     paint(1, 2, 2);
     paint(1, 2, 3);
@@ -314,7 +312,7 @@ TEST_F(UndoHistory, AnUndoDuringAStrokeTakesBackTheStrokeSoFar)
     EXPECT_EQ(history.stack().redoText(), QStringLiteral("Paint"));
     // The drag goes on: a new stroke, which replaces what could be redone.
     paint(1, 6, 6);
-    PaintStrokeCommand::end(history);
+    PaintStrokeStep::end(history);
     EXPECT_EQ(history.stack().count(), 2);
     EXPECT_EQ(history.stack().undoText(), QStringLiteral("Paint"));
 }
@@ -323,9 +321,9 @@ TEST_F(UndoHistory, ACommandDuringAStrokeComesAfterTheStrokeInTheHistory)
 {
     paint(1, 0, 1);
     // Insert moves the stroke's tile up; the stroke is recorded before that.
-    InsertTileCommand::run(history);
+    InsertTileStep::run(history);
     paint(1, 0, 2);
-    PaintStrokeCommand::end(history);
+    PaintStrokeStep::end(history);
     ASSERT_EQ(history.stack().count(), 3);
     EXPECT_EQ(history.stack().text(0), QStringLiteral("Paint"));
     EXPECT_EQ(history.stack().text(1), QStringLiteral("Insert a Tile"));
@@ -357,7 +355,7 @@ TEST_F(UndoHistoryFiles, NewAndOpenEmptyTheHistoryOnlyWhenTheyReplaceTheTileset)
                                 std::deque<std::optional<QString>> paths, bool open) {
         SetUp();
         history.clear();
-        AddTileCommand::run(history);
+        AddTileStep::run(history);
         paint(1, 0, 1); // a stroke still open
         prompts.answers = std::move(answers);
         dialog.answers = std::move(paths);

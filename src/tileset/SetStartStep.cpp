@@ -1,4 +1,4 @@
-#include "tileset/SetStartCommand.h"
+#include "tileset/SetStartStep.h"
 
 #include "tileset/Markers.h"
 
@@ -14,26 +14,26 @@ QString stepName(OutlineId start)
 
 } // namespace
 
-SetStartCommand::SetStartCommand(EditContext &context, OutlineId start)
+SetStartStep::SetStartStep(EditContext &context, OutlineId start)
     : TilesetStep(context, stepName(start)), solid_(start == OutlineId::Solid),
       before_(this->start()), after_(before_)
 {
 }
 
-std::uint8_t &SetStartCommand::start() const
+std::uint8_t &SetStartStep::start() const
 {
     return solid_ ? tileset().solidStart : tileset().hurtyStart;
 }
 
-void SetStartCommand::finish()
+void SetStartStep::finish()
 {
     TilesetStep::finish();
     after_ = start();
 }
 
-void SetStartCommand::run(EditHistory &history, OutlineId start)
+void SetStartStep::run(EditHistory &history, OutlineId start)
 {
-    history.run<SetStartCommand>(
+    history.run<SetStartStep>(
         [start](EditContext &context) {
             if (start == OutlineId::Solid)
                 setStartOfSolidTiles(context.tileset, context.outlines);

@@ -1,4 +1,4 @@
-#include "editing/TransformTileCommand.h"
+#include "editing/TransformTileStep.h"
 
 #include "editing/TileCommands.h"
 
@@ -31,14 +31,14 @@ QString transformName(TileTransform transform)
     return QString();
 }
 
-TransformTileCommand::TransformTileCommand(EditContext &context, TileTransform transform)
+TransformTileStep::TransformTileStep(EditContext &context, TileTransform transform)
     : TileChangeStep(context, context.tileset.currentTile, transformName(transform))
 {
 }
 
-void TransformTileCommand::run(EditHistory &history, TileTransform transform, bool wrap)
+void TransformTileStep::run(EditHistory &history, TileTransform transform, bool wrap)
 {
-    history.run<TransformTileCommand>(
+    history.run<TransformTileStep>(
         [=](EditContext &context) {
             transformCurrentTile(context.tileset, context.views, transform, wrap);
         },

@@ -6,11 +6,11 @@
 namespace quorvex {
 
 // One of the two "Set as Start" commands: the old and the new index.
-class SetStartCommand : public TilesetStep
+class SetStartStep : public TilesetStep
 {
   public:
     // `start` is OutlineId::Solid or OutlineId::Hurty.
-    SetStartCommand(EditContext &context, OutlineId start);
+    SetStartStep(EditContext &context, OutlineId start);
 
     // Runs setStartOfSolidTiles or setStartOfHurtyTiles and records the step.
     static void run(EditHistory &history, OutlineId start);

@@ -1,4 +1,4 @@
-#include "tileset/RemoveTileCommand.h"
+#include "tileset/RemoveTileStep.h"
 
 #include "tileset/TileListCommands.h"
 #include "tileset/TileSlots.h"
@@ -7,7 +7,7 @@
 
 namespace quorvex {
 
-RemoveTileCommand::RemoveTileCommand(EditContext &context, const QString &text)
+RemoveTileStep::RemoveTileStep(EditContext &context, const QString &text)
     : TileListStep(context, context.tileset.currentTile, text)
 {
     // Only a tile in the list is ever removed; for any other index the
@@ -17,9 +17,9 @@ RemoveTileCommand::RemoveTileCommand(EditContext &context, const QString &text)
         removed_.store(record.tileData(record.currentTile));
 }
 
-void RemoveTileCommand::deleteCurrent(EditHistory &history, Prompts &prompts)
+void RemoveTileStep::deleteCurrent(EditHistory &history, Prompts &prompts)
 {
-    history.run<RemoveTileCommand>(
+    history.run<RemoveTileStep>(
         [&](EditContext &context) {
             deleteCurrentTile(context.tileset, context.views, context.outlines,
                               context.availability, prompts);
@@ -27,22 +27,22 @@ void RemoveTileCommand::deleteCurrent(EditHistory &history, Prompts &prompts)
         QStringLiteral("Delete Current Tile"));
 }
 
-void RemoveTileCommand::cut(EditHistory &history)
+void RemoveTileStep::cut(EditHistory &history)
 {
-    history.run<RemoveTileCommand>(
+    history.run<RemoveTileStep>(
         [](EditContext &context) {
             cutTile(context.tileset, context.views, context.outlines, context.availability);
         },
         QStringLiteral("Cut"));
 }
 
-void RemoveTileCommand::revert()
+void RemoveTileStep::revert()
 {
     openTileSlot(tileset(), index());
     removed_.copyTo(tileset().tileData(index()));
 }
 
-void RemoveTileCommand::reapply()
+void RemoveTileStep::reapply()
 {
     closeTileSlot(tileset(), index());
 }

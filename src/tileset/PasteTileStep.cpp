@@ -1,17 +1,17 @@
-#include "tileset/PasteTileCommand.h"
+#include "tileset/PasteTileStep.h"
 
 #include "tileset/TileListCommands.h"
 
 namespace quorvex {
 
-PasteTileCommand::PasteTileCommand(EditContext &context)
+PasteTileStep::PasteTileStep(EditContext &context)
     : TileChangeStep(context, context.tileset.currentTile, QStringLiteral("Paste"))
 {
 }
 
-void PasteTileCommand::run(EditHistory &history)
+void PasteTileStep::run(EditHistory &history)
 {
-    history.run<PasteTileCommand>(
+    history.run<PasteTileStep>(
         [](EditContext &context) { pasteTile(context.tileset, context.views); });
 }
 

@@ -3,7 +3,7 @@
 #include "ui/FrmMain.h"
 
 #include "tileset/Markers.h"
-#include "tileset/SetStartCommand.h"
+#include "tileset/SetStartStep.h"
 
 #include <QAction>
 
@@ -23,12 +23,12 @@ void FrmMain::mnuViewHurtyClick()
 
 void FrmMain::mnuTilesetPopupSolidClick()
 {
-    SetStartCommand::run(history_, OutlineId::Solid);
+    SetStartStep::run(history_, OutlineId::Solid);
 }
 
 void FrmMain::mnuTilesetPopupHurtyClick()
 {
-    SetStartCommand::run(history_, OutlineId::Hurty);
+    SetStartStep::run(history_, OutlineId::Hurty);
 }
 
 } // namespace quorvex

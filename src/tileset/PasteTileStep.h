@@ -6,10 +6,10 @@
 namespace quorvex {
 
 // The clipboard tile pasted over the current tile.
-class PasteTileCommand : public TileChangeStep
+class PasteTileStep : public TileChangeStep
 {
   public:
-    explicit PasteTileCommand(EditContext &context);
+    explicit PasteTileStep(EditContext &context);
 
     // Runs pasteTile and records the step.
     static void run(EditHistory &history);

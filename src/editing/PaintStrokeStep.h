@@ -8,15 +8,15 @@ namespace quorvex {
 
 // One stroke over the edit view, from the press to the release of the
 // buttons, however many squares it paints: one step.
-class PaintStrokeCommand : public TileChangeStep
+class PaintStrokeStep : public TileChangeStep
 {
   public:
-    PaintStrokeCommand(EditContext &context, int tile);
+    PaintStrokeStep(EditContext &context, int tile);
 
     // Paints as paintCurrentTile does. The first square that a stroke paints
     // opens its step; the step stays open while the stroke goes on.
-    static std::optional<PaintStep> paint(EditHistory &history, int buttons, double x, double y,
-                                          double width, double height);
+    static std::optional<PixelWrite> paint(EditHistory &history, int buttons, double x, double y,
+                                           double width, double height);
     // The last button went up: the stroke becomes a step if it changed a pixel.
     static void end(EditHistory &history);
 };

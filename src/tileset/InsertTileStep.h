@@ -1,14 +1,14 @@
 #pragma once
 
-#include "tileset/AddTileCommand.h"
+#include "tileset/AddTileStep.h"
 
 namespace quorvex {
 
 // Insert a Tile: a blank tile put in at the current tile's index.
-class InsertTileCommand : public AddTileCommand
+class InsertTileStep : public AddTileStep
 {
   public:
-    explicit InsertTileCommand(EditContext &context);
+    explicit InsertTileStep(EditContext &context);
 
     // Runs insertTile and records the step.
     static void run(EditHistory &history);

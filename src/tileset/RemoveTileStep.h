@@ -8,10 +8,10 @@ namespace quorvex {
 
 // The current tile taken out of the list, by Delete or by Cut. The step
 // keeps the removed tile and its index.
-class RemoveTileCommand : public TileListStep
+class RemoveTileStep : public TileListStep
 {
   public:
-    RemoveTileCommand(EditContext &context, const QString &text);
+    RemoveTileStep(EditContext &context, const QString &text);
 
     // Run deleteCurrentTile and cutTile and record their steps.
     static void deleteCurrent(EditHistory &history, Prompts &prompts);

@@ -7,10 +7,10 @@
 namespace quorvex {
 
 // One of the ten transforms of the current tile.
-class TransformTileCommand : public TileChangeStep
+class TransformTileStep : public TileChangeStep
 {
   public:
-    TransformTileCommand(EditContext &context, TileTransform transform);
+    TransformTileStep(EditContext &context, TileTransform transform);
 
     // Runs transformCurrentTile and records the step.
     static void run(EditHistory &history, TileTransform transform, bool wrap);

@@ -6,10 +6,10 @@
 namespace quorvex {
 
 // A blank tile put into the list at `index`: Add a Tile, at the end.
-class AddTileCommand : public TileListStep
+class AddTileStep : public TileListStep
 {
   public:
-    AddTileCommand(EditContext &context, int index, const QString &text);
+    AddTileStep(EditContext &context, int index, const QString &text);
 
     // Runs addTile and records the step.
     static void run(EditHistory &history);
