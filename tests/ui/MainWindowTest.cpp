@@ -149,7 +149,8 @@ TEST_F(MainWindow, MenuBarHoldsTheMenusInOrderAndThePopupIsNotInIt)
                         "&File: &New | &Open... | - | &Save | Save &As... | - | E&xit",
                         "&Edit: &Undo | &Redo | - | Cu&t | &Copy | &Paste",
                         "&View: Start of &Solid Tiles | Start of &Hurty Tiles",
-                        "&Tileset: &Add a Tile | &Insert a Tile | &Delete Current Tile",
+                        "&Tileset: &Add a Tile | &Insert a Tile | &Delete Current Tile | - | "
+                        "Set as Start of Solid Tiles | Set as Start of Hurty Tiles",
                         "&Help: &About ",
                     }));
     auto *popup = control<QMenu>("mnuTilesetPopup");
