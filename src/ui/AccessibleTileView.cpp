@@ -9,15 +9,30 @@ namespace quorvex {
 
 namespace {
 
+AnnouncementListener listener = nullptr;
+
+void announce(QAccessibleEvent *event)
+{
+    if (listener)
+        listener(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
 AccessibleTileView *accessibleView(TileView *view)
 {
     // A view without its grid has no cells to tell of yet.
-    if (!QAccessible::isActive() || view->gridRows() == 0)
+    if ((!QAccessible::isActive() && !listener) || view->gridRows() == 0)
         return nullptr;
     return dynamic_cast<AccessibleTileView *>(QAccessible::queryAccessibleInterface(view));
 }
 
 } // namespace
+
+void setAnnouncementListener(AnnouncementListener newListener)
+{
+    listener = newListener;
+}
 
 void announceCellChanges(TileView *view)
 {
@@ -33,12 +48,16 @@ void announceFocusedCell(TileView *view)
 
 AccessibleTileView::AccessibleTileView(TileView *view) : QAccessibleWidget(view, QAccessible::Table)
 {
-    const int count = view->gridRows() * view->gridColumns();
-    cellIds_.assign(static_cast<std::size_t>(count), 0);
-    announced_.reserve(static_cast<std::size_t>(count));
-    for (int index = 0; index < count; ++index)
-        announced_.push_back(
-            view->cellDescription(index / view->gridColumns(), index % view->gridColumns()));
+    // Qt may ask for this interface before the window has laid out the
+    // view's cells; what was told so far is noted once they exist.
+    noteAnnounced();
+}
+
+void AccessibleTileView::noteAnnounced()
+{
+    announced_.clear();
+    for (int index = 0; index < childCount(); ++index)
+        announced_.push_back(view()->cellDescription(index / columnCount(), index % columnCount()));
     announcedCursor_ = keyboardIndex();
 }
 
@@ -68,13 +87,15 @@ void *AccessibleTileView::interface_cast(QAccessible::InterfaceType type)
 
 int AccessibleTileView::childCount() const
 {
-    return static_cast<int>(cellIds_.size());
+    return rowCount() * columnCount();
 }
 
 QAccessibleInterface *AccessibleTileView::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
+    if (cellIds_.size() < static_cast<std::size_t>(childCount()))
+        cellIds_.resize(static_cast<std::size_t>(childCount()), 0);
     QAccessible::Id &id = cellIds_[static_cast<std::size_t>(index)];
     if (id == 0) {
         const int columns = view()->gridColumns();
@@ -151,6 +172,10 @@ int AccessibleTileView::rowCount() const
 
 void AccessibleTileView::announceChanges()
 {
+    if (announced_.size() != static_cast<std::size_t>(childCount())) {
+        noteAnnounced();
+        return;
+    }
     const int columns = columnCount();
     int firstRow = rowCount(), lastRow = -1, firstColumn = columns, lastColumn = -1;
     for (int index = 0; index < childCount(); ++index) {
@@ -161,7 +186,7 @@ void AccessibleTileView::announceChanges()
             continue;
         told = std::move(description);
         QAccessibleEvent changed(child(index), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+        announce(&changed);
         firstRow = std::min(firstRow, row);
         lastRow = std::max(lastRow, row);
         firstColumn = std::min(firstColumn, column);
@@ -174,7 +199,7 @@ void AccessibleTileView::announceChanges()
         changed.setLastRow(lastRow);
         changed.setFirstColumn(firstColumn);
         changed.setLastColumn(lastColumn);
-        QAccessible::updateAccessibility(&changed);
+        announce(&changed);
     }
     const int cursor = keyboardIndex();
     if (cursor == announcedCursor_)
@@ -182,7 +207,7 @@ void AccessibleTileView::announceChanges()
     announcedCursor_ = cursor;
     if (view()->isKeyboardCellSelected()) {
         QAccessibleEvent selected(child(cursor), QAccessible::Selection);
-        QAccessible::updateAccessibility(&selected);
+        announce(&selected);
     }
     announceFocus();
 }
@@ -192,7 +217,7 @@ void AccessibleTileView::announceFocus()
     if (!view()->hasFocus())
         return;
     QAccessibleEvent focus(child(keyboardIndex()), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    announce(&focus);
 }
 
 AccessibleTileCell::AccessibleTileCell(TileView *view, int row, int column)

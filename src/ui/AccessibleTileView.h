@@ -17,6 +17,13 @@ void announceCellChanges(TileView *view);
 // The view took the focus: its cursor's cell is the focused one.
 void announceFocusedCell(TileView *view);
 
+// Announcements go to Qt's accessibility, which hands them to a screen reader
+// when one listens. A listener set here gets them instead, even where the
+// platform has no accessibility bridge (the tests' offscreen one); null
+// restores Qt's.
+using AnnouncementListener = void (*)(QAccessibleEvent *event);
+void setAnnouncementListener(AnnouncementListener listener);
+
 // A tile view as a screen reader sees it: a table of its cells, as Qt's item
 // views are seen.
 class AccessibleTileView : public QAccessibleWidget, public QAccessibleTableInterface
@@ -60,6 +67,7 @@ class AccessibleTileView : public QAccessibleWidget, public QAccessibleTableInte
   private:
     TileView *view() const;
     int keyboardIndex() const;
+    void noteAnnounced();
 
     // One interface per cell, made when first asked for and kept, so a
     // screen reader meets the same object each time.

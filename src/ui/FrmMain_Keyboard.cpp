@@ -19,13 +19,13 @@ void FrmMain::buildKeyboardAccess()
 {
     picTile->setAccessibleName(QStringLiteral("Edit view"));
     picTileset->setAccessibleName(QStringLiteral("Tile sheet"));
+    picTile->setCellDescriber([this](int row, int column) { return describePixel(row, column); });
+    picTileset->setCellDescriber([this](int row, int column) { return describeCell(row, column); });
     // The mark sits inside the sheet's outlines, which take a cell's two
     // outer pixels.
     picTile->setCellGrid(kEditSquareSize, kTileSize, kTileSize, 2);
     picTileset->setCellGrid(kCellSize, kSheetColumns, kSheetRows, 2);
     picTileset->setKeyboardCellSelected(true);
-    picTile->setCellDescriber([this](int row, int column) { return describePixel(row, column); });
-    picTileset->setCellDescriber([this](int row, int column) { return describeCell(row, column); });
 
     picTile->setFocusPolicy(Qt::StrongFocus);
     picTileset->setFocusPolicy(Qt::StrongFocus);

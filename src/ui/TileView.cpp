@@ -126,6 +126,7 @@ void TileView::setCellGrid(int cellSize, int columns, int rows, int markInset)
     gridColumns_ = columns;
     gridRows_ = rows;
     markInset_ = markInset;
+    announceCellChanges(this);
 }
 
 void TileView::setKeyboardCell(int row, int column)

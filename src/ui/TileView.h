@@ -48,8 +48,8 @@ class TileView : public QFrame
     QPoint drawingAreaOrigin() const { return contentsRect().topLeft(); }
 
     // The drawing area as a grid of square cells, for the keyboard and for
-    // screen readers. `markInset` keeps the keyboard mark that many pixels
-    // inside its cell, clear of an outline drawn on the cell's edge.
+    // screen readers, who learn of it at once (set the describer first). `markInset` keeps the
+    // keyboard mark that many pixels inside its cell, clear of an outline drawn on the cell's edge.
     void setCellGrid(int cellSize, int columns, int rows, int markInset);
     int cellSize() const { return cellSize_; }
     int gridColumns() const { return gridColumns_; }
