@@ -19,6 +19,9 @@ void FrmMain::buildKeyboardAccess()
 {
     picTile->setAccessibleName(QStringLiteral("Edit view"));
     picTileset->setAccessibleName(QStringLiteral("Tile sheet"));
+    // Their captions break over two lines only to fit the buttons.
+    cmdVertical->setAccessibleName(QStringLiteral("Flip Vertical"));
+    cmdHorizontal->setAccessibleName(QStringLiteral("Flip Horizontal"));
     picTile->setCellDescriber([this](int row, int column) { return describePixel(row, column); });
     picTileset->setCellDescriber([this](int row, int column) { return describeCell(row, column); });
     // The mark sits inside the sheet's outlines, which take a cell's two
