@@ -180,6 +180,7 @@ class FrmMain : public QMainWindow,
     // Focus order, names for screen readers and the views' keys
     // (FrmMain_Keyboard.cpp).
     void buildKeyboardAccess();
+    void endKeyboardStroke();
     QString describePixel(int row, int column) const;
     QString describeCell(int row, int column) const;
 
@@ -244,6 +245,9 @@ class FrmMain : public QMainWindow,
     int hurtyOutline_ = 0;
     // What Shift+arrow paints: the value of the last pixel Space toggled.
     std::uint8_t keyboardPaintValue_ = 1;
+    // The stroke being painted was started by Shift+arrow, so Shift's
+    // release ends it; a mouse stroke goes on while Shift comes and goes.
+    bool keyboardStroke_ = false;
 };
 
 } // namespace quorvex

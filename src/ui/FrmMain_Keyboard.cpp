@@ -41,7 +41,7 @@ void FrmMain::buildKeyboardAccess()
 
     connect(picTile, &TileView::keyDown, this, &FrmMain::picTileKeyDown);
     connect(picTile, &TileView::keyUp, this, &FrmMain::picTileKeyUp);
-    connect(picTile, &TileView::focusLost, this, &FrmMain::endStroke);
+    connect(picTile, &TileView::focusLost, this, &FrmMain::endKeyboardStroke);
     connect(picTileset, &TileView::keyDown, this, &FrmMain::picTilesetKeyDown);
     connect(picTileset, &TileView::menuKey, this, &FrmMain::picTilesetMenuKey);
 }
@@ -100,19 +100,28 @@ void FrmMain::picTileKeyDown(int key, int shift)
     }
     const bool painting = (shift & Qt::ShiftModifier) != 0;
     if (!painting)
-        endStroke();
+        endKeyboardStroke();
     if (row == picTile->keyboardRow() && column == picTile->keyboardColumn())
         return;
     picTile->setKeyboardCell(row, column);
     if (painting) {
-        if (const auto step = PaintStrokeStep::paint(history_, {row, column, keyboardPaintValue_}))
+        if (const auto step =
+                PaintStrokeStep::paint(history_, {row, column, keyboardPaintValue_})) {
             showPaintedPixel(*step);
+            keyboardStroke_ = true;
+        }
     }
 }
 
 void FrmMain::picTileKeyUp(int key, int /*shift*/)
 {
     if (key == Qt::Key_Shift)
+        endKeyboardStroke();
+}
+
+void FrmMain::endKeyboardStroke()
+{
+    if (keyboardStroke_)
         endStroke();
 }
 

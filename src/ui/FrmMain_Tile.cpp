@@ -99,6 +99,7 @@ void FrmMain::picTileMouseUp(int /*button*/, int buttonsHeld, QPointF /*position
 
 void FrmMain::endStroke()
 {
+    keyboardStroke_ = false;
     PaintStrokeStep::end(history_);
     mnuEditUndo->setEnabled(history_.stack().canUndo());
 }

@@ -283,6 +283,21 @@ TEST_F(Keyboard, AStrokeEndsWithShiftsReleaseOrTheNextCommand)
     EXPECT_EQ(window->undoStack().index(), 3);
 }
 
+TEST_F(Keyboard, ShiftComingAndGoingLeavesAMouseStrokeWhole)
+{
+    press(picTile(), {8, 8}, Qt::LeftButton, Qt::ShiftModifier);
+    QTest::keyRelease(picTile(), Qt::Key_Shift);
+    move(picTile(), {24, 8}, Qt::LeftButton);
+    QTest::keyPress(picTile(), Qt::Key_Shift);
+    QTest::keyRelease(picTile(), Qt::Key_Shift);
+    move(picTile(), {40, 8}, Qt::LeftButton);
+    release(picTile(), {40, 8}, Qt::LeftButton);
+    EXPECT_EQ(steps(), 1);
+    action("mnuEditUndo")->trigger();
+    for (std::uint8_t value : tileset().tiles)
+        ASSERT_EQ(value, 0);
+}
+
 TEST_F(Keyboard, SheetKeysMoveTheSelectionOverTilesInUseOnly)
 {
     const struct
