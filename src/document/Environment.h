@@ -115,9 +115,24 @@ struct Message
     std::optional<MessageAnswer> defaultAnswer = std::nullopt;
 };
 
+// What Escape and the close button give: Cancel where there is one,
+// otherwise No, otherwise Ok.
+inline MessageAnswer escapeAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+        break;
+    }
+    return MessageAnswer::Cancel;
+}
+
 // Modal message boxes. The text is shown as plain text, never as markup: it
 // often holds file names and system reasons. Escape and the close button give
-// Cancel where there is one, otherwise No, otherwise Ok.
+// the escapeAnswer.
 class Prompts
 {
   public:

@@ -64,16 +64,8 @@ MessageAnswer QtPrompts::showMessage(const Message &message)
     default:
         break;
     }
-    // Closed without a button: the escape answer.
-    switch (message.buttons) {
-    case MessageButtons::Ok:
-        return MessageAnswer::Ok;
-    case MessageButtons::YesNo:
-        return MessageAnswer::No;
-    case MessageButtons::YesNoCancel:
-        return MessageAnswer::Cancel;
-    }
-    return MessageAnswer::Cancel;
+    // Closed without a button.
+    return escapeAnswer(message.buttons);
 }
 
 std::optional<QString> QtFileDialog::choose(FileDialogKind kind, const QString &title,

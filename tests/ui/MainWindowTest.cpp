@@ -563,7 +563,9 @@ TEST_F(MainWindowFixture, ShortcutsTriggerTheirEnabledMenuItems)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         int triggered = 0;
-        QObject::connect(action(row.name), &QAction::triggered, [&] { ++triggered; });
+        // The connection ends with this row, before the count it adds to.
+        const QObject rowScope;
+        QObject::connect(action(row.name), &QAction::triggered, &rowScope, [&] { ++triggered; });
         QTest::keyClick(window.get(), row.key.key(), row.key.keyboardModifiers());
         EXPECT_EQ(triggered, 1);
     }
