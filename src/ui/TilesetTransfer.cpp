@@ -1,180 +1,143 @@
 #include "ui/TilesetTransfer.h"
 
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
-#include "tiles/Conversion.h"
-#include "tiles/TilesetReport.h"
+#include "transfer/TransferFunctions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 
 namespace quorvex {
 
 namespace {
 
-using tiles::FileKind;
-
-struct KindRow
+QString &pluginPath()
 {
-    FileKind kind;
-    TransferKind shown;
+    static QString path;
+    return path;
+}
+
+// Where the editor looks for the plugin when no path was set: beside the
+// program (the build), then the installed library folder.
+QStringList pluginCandidates()
+{
+    const QDir programs(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral(QUORVEX_TRANSFER_PLUGIN_NAME);
+    return {programs.filePath(name),
+            programs.filePath(QStringLiteral(QUORVEX_TRANSFER_PLUGIN_FROM_PROGRAM "/") + name)};
+}
+
+struct LoadedPlugin
+{
+    const TransferFunctions *functions = nullptr;
+    QString problem; // why there are none
 };
 
-// The library names its kinds by extension only; the names the dialogs show
-// live here. Which of them it reads and writes is asked of the library.
-const QList<KindRow> &kindRows()
+const LoadedPlugin &plugin()
 {
-    static const QList<KindRow> rows = {
-        {FileKind::Png,
-         {QStringLiteral("PNG sheets"),
-          {QStringLiteral("png")},
-          {ExportOption::Scale, ExportOption::Columns}}},
-        {FileKind::Ti83,
-         {QStringLiteral("TI-83 programs"),
-          {QStringLiteral("83p")},
-          {ExportOption::ProtectedProgram}}},
-        {FileKind::Ti83Plus,
-         {QStringLiteral("TI-83+ programs"),
-          {QStringLiteral("8xp")},
-          {ExportOption::ProtectedProgram, ExportOption::Archived}}},
-        {FileKind::Assembly,
-         {QStringLiteral("Assembly source"),
-          {QStringLiteral("asm"), QStringLiteral("inc"), QStringLiteral("z80")},
-          {ExportOption::Syntax}}},
-        {FileKind::CSource,
-         {QStringLiteral("C source"), {QStringLiteral("c"), QStringLiteral("h")}, {}}},
-    };
-    return rows;
+    static const LoadedPlugin loaded = [] {
+        LoadedPlugin result;
+        const QStringList candidates =
+            pluginPath().isEmpty() ? pluginCandidates() : QStringList{pluginPath()};
+        for (const QString &candidate : candidates) {
+            if (!QFileInfo::exists(candidate)) {
+                result.problem = QStringLiteral("%1 is missing").arg(candidate);
+                continue;
+            }
+            // Never unloaded: the tables it hands out live as long as the editor.
+            QLibrary library(candidate);
+            using Entry = const TransferFunctions *(*)();
+            const auto entry =
+                reinterpret_cast<Entry>(library.resolve(QUORVEX_TRANSFER_FUNCTIONS_SYMBOL));
+            if (!entry) {
+                result.problem = library.errorString();
+                continue;
+            }
+            const TransferFunctions *functions = entry();
+            if (!functions || functions->version != kTransferFunctionsVersion) {
+                result.problem = QStringLiteral("%1 belongs to another version").arg(candidate);
+                continue;
+            }
+            result.functions = functions;
+            break;
+        }
+        return result;
+    }();
+    return loaded;
 }
 
-QString sampleName(const TransferKind &kind)
+QString notLoadedReason()
 {
-    return QStringLiteral("tiles.") + kind.extensions.first();
+    return QStringLiteral("the editor's part for other kinds of file could not be loaded (%1)")
+        .arg(plugin().problem);
 }
 
-TransferOutcome failed(const QString &file, const QString &reason)
+TransferOutcome notLoaded(const QString &file)
 {
-    return TransferOutcome{reason, file, {}};
-}
-
-// What the library reports as dropped or read as 0 on the way in.
-QStringList importWarnings(const QString &path, const tiles::TilesetSource &source)
-{
-    QStringList warnings;
-    for (const tiles::Oddity &oddity : tiles::oddities(source))
-        if (oddity.kind == QLatin1String("trailing-bytes") ||
-            oddity.kind == QLatin1String("short-file"))
-            warnings << path + QStringLiteral(": ") + oddity.text;
-    return warnings;
-}
-
-tiles::ConvertOptions convertOptions(const ExportSettings &settings, FileKind kind)
-{
-    tiles::ConvertOptions options;
-    options.pngOut.scale = settings.scale;
-    options.pngOut.columns = settings.columns;
-    options.syntax = settings.syntax == AssemblySyntax::Plain ? tiles::SourceSyntax::Plain
-                                                              : tiles::SourceSyntax::Tasm;
-    options.program.protectedProgram = settings.protectedProgram;
-    // Only a TI-83+ keeps variables in archive memory.
-    options.program.archived = settings.archived && kind == FileKind::Ti83Plus;
-    return options;
+    return TransferOutcome{notLoadedReason(), file, {}};
 }
 
 } // namespace
 
+void setTransferPluginPath(const QString &path)
+{
+    pluginPath() = path;
+}
+
+std::optional<QString> transferUnavailable()
+{
+    if (plugin().functions)
+        return std::nullopt;
+    return notLoadedReason();
+}
+
 QList<TransferKind> importKinds()
 {
-    QList<TransferKind> kinds;
-    for (const KindRow &row : kindRows())
-        if (tiles::inputKind(sampleName(row.shown)) == row.kind)
-            kinds << row.shown;
-    return kinds;
+    return plugin().functions ? plugin().functions->importKinds() : QList<TransferKind>();
 }
 
 QList<TransferKind> exportKinds()
 {
-    QList<TransferKind> kinds;
-    for (const KindRow &row : kindRows())
-        if (tiles::outputKind(sampleName(row.shown)) == row.kind)
-            kinds << row.shown;
-    return kinds;
+    return plugin().functions ? plugin().functions->exportKinds() : QList<TransferKind>();
 }
 
 int largestSheetScale()
 {
-    return tiles::kLargestScale;
+    return plugin().functions ? plugin().functions->largestSheetScale() : 1;
 }
 
 std::optional<TransferKind> exportKindOf(const QString &path)
 {
-    const std::optional<FileKind> kind = tiles::outputKind(path);
-    if (!kind)
-        return std::nullopt;
-    for (const KindRow &row : kindRows())
-        if (row.kind == *kind)
-            return row.shown;
-    // The editor's own file, which Export writes as Save would.
-    return TransferKind{QStringLiteral("Quorvex Tilesets"), {QStringLiteral("bin")}, {}};
+    return plugin().functions ? plugin().functions->exportKindOf(path) : std::nullopt;
 }
 
 QString withExportExtension(const QString &path, const TransferKind &chosen)
 {
-    if (!tiles::fileExtension(path).isEmpty())
-        return path;
-    return path + QLatin1Char('.') + chosen.extensions.first();
+    return plugin().functions ? plugin().functions->withExportExtension(path, chosen) : path;
 }
 
 bool isImportable(const QString &path)
 {
-    return tiles::inputKind(path).has_value();
+    return plugin().functions && plugin().functions->isImportable(path);
 }
 
 TransferOutcome importTileset(const QString &path, QByteArray &tilesetBytes)
 {
-    const std::optional<FileKind> kind = tiles::inputKind(path);
-    if (!kind)
-        return failed(path, QStringLiteral("this kind of file cannot be read"));
-    tiles::TilesetSource source;
-    if (const FileError error = tiles::readInput(path, *kind, tiles::PngReadOptions{}, source))
-        return failed(path, *error);
-    tiles::LoadedTileset loaded;
-    if (!tiles::loadSource(source, loaded))
-        return failed(path, tiles::kNoTilesReason);
-    tilesetBytes = tiles::canonicalBytes(loaded);
-    return TransferOutcome{std::nullopt, QString(), importWarnings(path, source)};
+    return plugin().functions ? plugin().functions->importTileset(path, tilesetBytes)
+                              : notLoaded(path);
 }
 
 TransferOutcome checkExportPath(const Tileset &tileset, const QString &path)
 {
-    const std::optional<FileKind> kind = tiles::outputKind(path);
-    if (!kind)
-        return failed(path, QStringLiteral("this kind of file cannot be written"));
-    const QString own = tileset.fileName == kUntitled ? QString() : tileset.fileName;
-    if (const auto refused = tiles::checkOutput(own, path, *kind))
-        return failed(refused->file, refused->reason);
-    return {};
+    return plugin().functions ? plugin().functions->checkExportPath(tileset, path)
+                              : notLoaded(path);
 }
 
 TransferOutcome exportTileset(const Tileset &tileset, const QString &path,
                               const ExportSettings &settings)
 {
-    TransferOutcome checked = checkExportPath(tileset, path);
-    if (checked.failure)
-        return checked;
-    const FileKind kind = *tiles::outputKind(path);
-
-    tiles::LoadedTileset loaded;
-    loaded.record = tileset;
-    packRows(loaded.record);
-    // An untitled tileset has no name yet; a named one carries the name its
-    // file gives it, as Save writes it.
-    loaded.header = tileset.fileName == kUntitled ? tiles::headerForName(QString())
-                                                  : tilesetHeader(tileset.fileName);
-    QByteArray bytes;
-    if (const FileError error =
-            tiles::outputBytes(loaded, path, kind, convertOptions(settings, kind), bytes))
-        return failed(path, *error);
-    if (const FileError error = writeFileBytes(path, bytes))
-        return failed(path, *error);
-    return {};
+    return plugin().functions ? plugin().functions->exportTileset(tileset, path, settings)
+                              : notLoaded(path);
 }
 
 } // namespace quorvex

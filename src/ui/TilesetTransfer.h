@@ -2,7 +2,10 @@
 
 // The editor's one way into quorvex-tiles' library: which kinds of file it
 // reads and writes, reading one into a tileset, and writing the record as
-// one. Everything the editor asks of the library passes through here.
+// one. Everything the editor asks of the library passes through here, to the
+// transfer plugin (transfer/TransferPlugin.cpp), which is loaded on the first
+// call. Without the plugin nothing is importable or exportable, and each
+// transfer fails with the reason it could not be loaded.
 
 #include "document/Environment.h"
 #include "document/Tileset.h"
@@ -61,5 +64,13 @@ TransferOutcome checkExportPath(const Tileset &tileset, const QString &path);
 // extension names, with `settings`, through a temporary file.
 TransferOutcome exportTileset(const Tileset &tileset, const QString &path,
                               const ExportSettings &settings);
+
+// Why Import and Export cannot work in this run: the plugin could not be
+// loaded. No value when it was.
+std::optional<QString> transferUnavailable();
+
+// Where the plugin is; by default beside the program, in the build, or in
+// the installed library folder. Set before the first call.
+void setTransferPluginPath(const QString &path);
 
 } // namespace quorvex

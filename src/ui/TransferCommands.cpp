@@ -57,8 +57,19 @@ void TransferCommands::showWarnings(const QStringList &warnings)
                                  MessageButtons::Ok, MessageIcon::Information});
 }
 
+bool TransferCommands::reportUnavailable()
+{
+    const std::optional<QString> problem = transferUnavailable();
+    if (problem)
+        prompts_.showMessage(
+            Message{*problem, kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning});
+    return problem.has_value();
+}
+
 void TransferCommands::fileImport()
 {
+    if (reportUnavailable())
+        return;
     if (!files_.saveQuestionLetsGoOn())
         return;
     const std::optional<FileChoice> chosen =
@@ -84,6 +95,8 @@ void TransferCommands::importFile(const QString &path)
 
 void TransferCommands::fileExport()
 {
+    if (reportUnavailable())
+        return;
     const QList<TransferKind> kinds = exportKinds();
     QList<FileFilter> filters;
     for (const TransferKind &kind : kinds)

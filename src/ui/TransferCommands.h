@@ -42,6 +42,9 @@ class TransferCommands
     // tileset is replaced, so a failure changes nothing.
     void importFile(const QString &path);
     void reportFailure(const QString &file, const QString &reason);
+    // Tells the user when the plugin that reads and writes the other kinds
+    // could not be loaded; true then.
+    bool reportUnavailable();
     void showWarnings(const QStringList &warnings);
 
     FileCommands &files_;

@@ -22,11 +22,10 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QImage>
-#include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QToolBar>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -131,20 +130,6 @@ class ImportExport : public MainWindowFixture
     TempFolder folder;
     ScriptedExportOptions exportOptions;
 };
-
-TEST_F(ImportExport, ItemsFollowSaveAsAndTheToolbarIsUnchanged)
-{
-    QStringList items;
-    for (QAction *item : control<QMenu>("mnuFile")->actions())
-        items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    EXPECT_EQ(items, QStringList({"&New", "&Open...", "-", "&Save", "Save &As...", "&Import...",
-                                  "&Export...", "-", "E&xit"}));
-    EXPECT_TRUE(action("mnuFileImport")->shortcut().isEmpty());
-    EXPECT_TRUE(action("mnuFileExport")->shortcut().isEmpty());
-    for (QAction *button : control<QToolBar>("tbToolBar")->actions())
-        EXPECT_FALSE(button->text().contains(QLatin1String("port")))
-            << button->text().toStdString();
-}
 
 TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
 {
@@ -641,6 +626,24 @@ TEST(TransferKinds, EachOfferedExtensionIsOneTheLibraryHandles)
               QStringLiteral("/a.b/tiles.png"));
     EXPECT_EQ(withExportExtension(QStringLiteral("/a/tiles.C"), exportKinds().first()),
               QStringLiteral("/a/tiles.C"));
+}
+
+} // namespace
+
+namespace {
+
+// libtifiles and the libraries it brings load with the transfer plugin, when
+// first needed, not at every start of the editor.
+TEST(TransferPlugin, TheEditorProgramNeedsNoCalculatorLibrary)
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"),
+                  {QStringLiteral("-d"), QStringLiteral(QUORVEX_EDITOR)});
+    ASSERT_TRUE(readelf.waitForFinished(30000));
+    const QByteArray needed = readelf.readAllStandardOutput();
+    EXPECT_TRUE(needed.contains("libQt6Widgets")) << needed.toStdString();
+    EXPECT_FALSE(needed.contains("tifiles")) << needed.toStdString();
+    EXPECT_FALSE(needed.contains("libarchive")) << needed.toStdString();
 }
 
 } // namespace

@@ -401,14 +401,15 @@ class RandomSession : public ::testing::Test
         const int steps = stack().count(), done = stack().index();
         const QString caption = window->windowTitle();
         dialog->queue = {path};
-        if (QFile::exists(path))
+        const bool replaces = QFile::exists(path);
+        if (replaces)
             prompts->queue = {MessageAnswer::Yes};
         exportOptions->queue = {SessionExportOptions::randomSettings(rng)};
         const int shownBefore = prompts->shown;
         item(QStringLiteral("mnuFileExport"))->trigger();
         if (!dialog->queue.empty() || !prompts->queue.empty() || !exportOptions->queue.empty())
             return "Export did not ask as expected";
-        if (prompts->shown != shownBefore + (QFile::exists(path) ? 1 : 0))
+        if (prompts->shown != shownBefore + (replaces ? 1 : 0))
             return "Export reported a problem";
         if (!sameWork(before, record()) || record().currentTile != before.currentTile ||
             window->windowTitle() != caption || stack().count() != steps || stack().index() != done)
