@@ -22,6 +22,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QImage>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -607,6 +608,24 @@ TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
     ASSERT_TRUE(
         dialog.askOptions(QStringLiteral("Assembly source"), {ExportOption::Syntax}, settings));
     EXPECT_EQ(settings.syntax, AssemblySyntax::Plain);
+}
+
+// What an import or export dropped is told in an information box, not a warning.
+TEST(QtPromptsInformation, WarningsOfATransferShowTheInformationIcon)
+{
+    QWidget owner;
+    QtPrompts prompts(&owner);
+    whenModalShows([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        EXPECT_EQ(box->text(), QStringLiteral("a.8xp: 3 bytes after the last tile"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(
+        prompts.showMessage({QStringLiteral("a.8xp: 3 bytes after the last tile"),
+                             kApplicationTitle, MessageButtons::Ok, MessageIcon::Information}),
+        MessageAnswer::Ok);
 }
 
 // The kinds the dialogs offer are the ones the library reads and writes.
