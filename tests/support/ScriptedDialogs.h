@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -80,11 +81,58 @@ class ScriptedFileDialog : public FileDialog
             path_ = *answer;
         return answer;
     }
+    // The dialogs with several filters take their paths from `answers` too;
+    // each takes the filter index from here, the first filter when empty.
+    std::deque<int> chosenFilters;
+    std::vector<QList<FileFilter>> filterLists;
+
+    std::optional<FileChoice> chooseAmong(FileDialogKind kind, const QString &title,
+                                          const QList<FileFilter> &filters) override
+    {
+        filterLists.push_back(filters);
+        const std::optional<QString> path = choose(kind, title, filters.value(0));
+        int filter = 0;
+        if (!chosenFilters.empty()) {
+            filter = chosenFilters.front();
+            chosenFilters.pop_front();
+        }
+        if (!path)
+            return std::nullopt;
+        return FileChoice{*path, filter};
+    }
     void setPath(const QString &path) override { path_ = path; }
     QString path() const override { return path_; }
 
   private:
     QString path_;
+};
+
+class ScriptedExportOptions : public ExportOptionsDialog
+{
+  public:
+    // Each entry changes the settings shown as the user would, or is no value
+    // for Cancel.
+    std::deque<std::optional<std::function<void(ExportSettings &)>>> answers;
+    QStringList kindNames;
+    std::vector<QList<ExportOption>> optionLists;
+    // The settings the dialog started from at each showing.
+    std::vector<ExportSettings> startSettings;
+
+    bool askOptions(const QString &kindName, const QList<ExportOption> &options,
+                    ExportSettings &settings) override
+    {
+        kindNames << kindName;
+        optionLists.push_back(options);
+        startSettings.push_back(settings);
+        if (answers.empty())
+            throw std::logic_error("unexpected export options: " + kindName.toStdString());
+        const auto answer = answers.front();
+        answers.pop_front();
+        if (!answer)
+            return false;
+        (*answer)(settings);
+        return true;
+    }
 };
 
 } // namespace quorvex::test

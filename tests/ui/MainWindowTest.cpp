@@ -146,7 +146,8 @@ TEST_F(MainWindow, MenuBarHoldsTheMenusInOrderAndThePopupIsNotInIt)
         seen << menuAction->text() + QStringLiteral(": ") + items.join(QStringLiteral(" | "));
     }
     EXPECT_EQ(seen, QStringList({
-                        "&File: &New | &Open... | - | &Save | Save &As... | - | E&xit",
+                        "&File: &New | &Open... | - | &Save | Save &As... | &Import... | "
+                        "&Export... | - | E&xit",
                         "&Edit: &Undo | &Redo | - | Cu&t | &Copy | &Paste",
                         "&View: Start of &Solid Tiles | Start of &Hurty Tiles",
                         "&Tileset: &Add a Tile | &Insert a Tile | &Delete Current Tile",
