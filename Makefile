@@ -13,10 +13,10 @@ DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
 PACKAGE_PACKAGES := dpkg-dev file lintian
 DEB_FILE := quorvex-tileset-editor_1.0_amd64.deb
 # Only the measurements need an X server and Google Benchmark.
-BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev
+BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev valgrind
 
 .PHONY: all deps bench-deps install-packages build run test soak sanitize fuzz bench bench-startup \
-	package screenshot clean
+	bench-instructions package screenshot clean
 
 all: build
 
@@ -100,6 +100,10 @@ bench: bench-deps build
 bench-startup: bench-deps build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bare_window startup_probe
 	bench/startup.sh $(BUILD_DIR) $(or $(RUNS),21)
+
+# Instructions from main until the main window is shown, counted with callgrind.
+bench-instructions: bench-deps build
+	bench/startup_instructions.sh $(BUILD_DIR)/quorvex-tileset-editor
 
 # The Debian package of everything `cmake --install` installs, checked with
 # lintian: an error fails the target (the warnings kept are in the README).

@@ -160,7 +160,7 @@ void DeleteAtTile0Of254(benchmark::State &state)
 BENCHMARK(DeleteAtTile0Of254);
 
 // What one step of the undo history holds: `bytes_per_step` counts what its
-// objects asked of operator new (the command, Qt's private part of it);
+// objects asked of operator new (the step, Qt's private part of it);
 // `heap_per_step` is the growth of the whole heap as malloc sees it, its own
 // bookkeeping and the stack's list of pointers included. Each case records
 // `steps` steps of one kind and divides.

@@ -5,6 +5,7 @@
 
 #include "document/Tileset.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -95,7 +96,8 @@ enum class MessageIcon
 {
     None,
     Exclamation,
-    Warning
+    Warning,
+    Information
 };
 enum class MessageAnswer
 {
@@ -115,9 +117,24 @@ struct Message
     std::optional<MessageAnswer> defaultAnswer = std::nullopt;
 };
 
+// What Escape and the close button give: Cancel where there is one,
+// otherwise No, otherwise Ok.
+inline MessageAnswer escapeAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+        break;
+    }
+    return MessageAnswer::Cancel;
+}
+
 // Modal message boxes. The text is shown as plain text, never as markup: it
 // often holds file names and system reasons. Escape and the close button give
-// Cancel where there is one, otherwise No, otherwise Ok.
+// the escapeAnswer.
 class Prompts
 {
   public:
@@ -137,6 +154,14 @@ enum class FileDialogKind
     Save, // a new name can be typed; replacing a file is left to the command to ask about
 };
 
+// A choice from the dialog offering several filters: the path, and the index
+// of the filter that was selected when the user accepted.
+struct FileChoice
+{
+    QString path;
+    int filter = 0;
+};
+
 // The window's one file dialog. It remembers the last path chosen in it or set
 // into it and starts from that path the next time, for every command.
 class FileDialog
@@ -146,8 +171,50 @@ class FileDialog
     // The chosen path, or no value when the user cancelled.
     virtual std::optional<QString> choose(FileDialogKind kind, const QString &title,
                                           const FileFilter &filter) = 0;
+    // The same with several filters, the first selected at the start. The save
+    // kind starts with the last file's name without its extension, since the
+    // kind the user picks decides the extension.
+    virtual std::optional<FileChoice> chooseAmong(FileDialogKind kind, const QString &title,
+                                                  const QList<FileFilter> &filters) = 0;
     virtual void setPath(const QString &path) = 0;
     virtual QString path() const = 0;
+};
+
+// The options of an exported file that the user may choose. Each kind of
+// file uses some of them; the rest keep their values for the next export.
+enum class ExportOption
+{
+    Scale,            // pixels per tile pixel of a PNG sheet
+    Columns,          // tiles per row of a PNG sheet
+    Syntax,           // the style of assembly source
+    ProtectedProgram, // a calculator program the calculator will not edit
+    Archived,         // a TI-83+ variable in archive memory
+};
+
+enum class AssemblySyntax
+{
+    Tasm,  // .db %01010101
+    Plain, // db 01010101b
+};
+
+struct ExportSettings
+{
+    int scale = 1;
+    int columns = 32;
+    AssemblySyntax syntax = AssemblySyntax::Tasm;
+    bool protectedProgram = false;
+    bool archived = false;
+};
+
+// Export's small options dialog: shows `options` for a file of the kind
+// named `kindName`, starting from `settings`, and leaves the user's choices
+// there. False when the user cancelled; `settings` is then unchanged.
+class ExportOptionsDialog
+{
+  public:
+    virtual ~ExportOptionsDialog() = default;
+    virtual bool askOptions(const QString &kindName, const QList<ExportOption> &options,
+                            ExportSettings &settings) = 0;
 };
 
 // The desktop's session manager while the session ends (logout, shutdown).

@@ -138,11 +138,15 @@ void FileCommands::openFile(const QString &path)
         reportFailure(openFailedText(path, QStringLiteral("The file holds no tiles.")));
         return;
     }
+    takeTileset(bytes, path);
+}
 
+void FileCommands::takeTileset(const QByteArray &bytes, const QString &fileName)
+{
     newTileset(tileset_, views_, outlines_, availability_);
     if (history_)
         history_->clear();
-    tileset_.fileName = path;
+    tileset_.fileName = fileName;
     loadTilesetBytes(tileset_, bytes);
     tileset_.currentTile = 0;
     outlines_.placeOutline(OutlineId::Cursor, 0);
@@ -188,19 +192,24 @@ void FileCommands::fileSaveAs()
                                          MessageButtons::Ok, MessageIcon::Exclamation});
             continue;
         }
-        if (!replacesAnotherFile(path))
-            break;
         // Asked here rather than by the dialog, which only saw the name before
         // lower-casing. No shows the dialog again.
-        const Message replace{kReplaceQuestion.arg(fileNameComponent(path)), kApplicationTitle,
-                              MessageButtons::YesNo, MessageIcon::Warning, MessageAnswer::No};
-        if (prompts_.showMessage(replace) == MessageAnswer::Yes)
+        if (mayWriteOver(path))
             break;
     }
     tileset_.fileName = path;
     updateCaption();
     if (!tileset_.saveAsFromSave)
         fileSave();
+}
+
+bool FileCommands::mayWriteOver(const QString &path)
+{
+    if (!replacesAnotherFile(path))
+        return true;
+    const Message replace{kReplaceQuestion.arg(fileNameComponent(path)), kApplicationTitle,
+                          MessageButtons::YesNo, MessageIcon::Warning, MessageAnswer::No};
+    return prompts_.showMessage(replace) == MessageAnswer::Yes;
 }
 
 bool FileCommands::replacesAnotherFile(const QString &path) const

@@ -64,12 +64,21 @@ class FileCommands
     // stop it.
     bool sessionMayEnd(SessionManager &manager);
 
-  private:
     // Asks "Save current Tileset?" and saves on Yes. True when the asking
     // command may go on: after No, and after Yes only once Save has written
     // the file. A Yes whose Save wrote nothing stops the command as Cancel
-    // does, with the tileset's name as it was.
+    // does, with the tileset's name as it was. Every command that replaces
+    // the tileset asks this first.
     bool saveQuestionLetsGoOn();
+    // Replaces the tileset with the one in a tileset file's bytes, which hold
+    // at least one tile, named `fileName`: the views, outlines, enabled states
+    // and caption follow, and the undo history starts afresh.
+    void takeTileset(const QByteArray &bytes, const QString &fileName);
+    // Before a file at `path` is written: true when that replaces no file but
+    // the tileset's own, or the user answered Yes to replacing it.
+    bool mayWriteOver(const QString &path);
+
+  private:
     // Whether writing `path` would replace a file other than the tileset's own.
     bool replacesAnotherFile(const QString &path) const;
     void updateCaption();

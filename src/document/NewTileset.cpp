@@ -10,8 +10,7 @@ void newTileset(Tileset &tileset, TileViews &views, Outlines &outlines, Availabi
     tileset.tileCount = 1;
     tileset.solidStart = 0;
     tileset.hurtyStart = 0;
-    availability.only1Tile();
-    availability.lessThan255Tiles();
+    setTileCountAvailability(availability, tileset.tileCount);
     outlines.placeOutline(OutlineId::Solid, 0);
     outlines.placeOutline(OutlineId::Hurty, 0);
     tileset.fileName = kUntitled;

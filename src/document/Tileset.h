@@ -24,6 +24,14 @@ constexpr int pixelOffset(int row, int column)
     return column * kTileSize + row;
 }
 
+// Whether `tile` names one of the pixel store's slots, in use or not. Pixel
+// edits check this much, so that a current tile a damaged record put out of
+// range is never written beyond the store.
+constexpr bool isTileSlot(int tile)
+{
+    return tile >= 0 && tile < kTileSlots;
+}
+
 // The one document of the editor. The main window owns it for the whole run;
 // commands read and change it in place.
 struct Tileset
@@ -57,6 +65,10 @@ struct Tileset
     {
         return packedRows[static_cast<std::size_t>(tile * kTileSize + row)];
     }
+    // Whether `tile` is one of the tiles in use, 0 to tileCount - 1. The list
+    // commands check this much, so that a record that broke its own promise (a
+    // file with a tile count of 0, say) never sends them outside the list.
+    bool isTileInUse(int tile) const { return tile >= 0 && tile < tileCount; }
     // The 64 bytes of one slot, for whole-tile copies.
     std::uint8_t *tileData(int tile)
     {

@@ -41,7 +41,7 @@ std::optional<PixelWrite> pixelWriteAt(int buttons, double x, double y, double w
 bool applyPixelWrite(Tileset &tileset, const PixelWrite &write)
 {
     const int tile = tileset.currentTile;
-    if (tile < 0 || tile >= kTileSlots)
+    if (!isTileSlot(tile))
         return false;
     tileset.pixel(tile, write.row, write.column) = write.value;
     return true;

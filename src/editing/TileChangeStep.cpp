@@ -5,7 +5,7 @@
 namespace quorvex {
 
 TileChangeStep::TileChangeStep(EditContext &context, int tile, const QString &text)
-    : TilesetStep(context, text), inStore_(tile >= 0 && tile < kTileSlots),
+    : TilesetStep(context, text), inStore_(isTileSlot(tile)),
       tile_(static_cast<std::uint8_t>(inStore_ ? tile : 0))
 {
     if (inStore_)

@@ -5,7 +5,7 @@ namespace quorvex {
 void transformCurrentTile(Tileset &tileset, TileViews &views, TileTransform transform, bool wrap)
 {
     const int tile = tileset.currentTile;
-    if (tile < 0 || tile >= kTileSlots)
+    if (!isTileSlot(tile))
         return;
     transformTile(tileset, tile, transform, wrap);
     // Clear shows the edit view first; the others the tileset view first.

@@ -13,7 +13,7 @@ RemoveTileStep::RemoveTileStep(EditContext &context, const QString &text)
     // Only a tile in the list is ever removed; for any other index the
     // command refuses and this step is dropped.
     const Tileset &record = context.tileset;
-    if (record.currentTile >= 0 && record.currentTile < record.tileCount)
+    if (record.isTileInUse(record.currentTile))
         removed_.store(record.tileData(record.currentTile));
 }
 

@@ -8,18 +8,11 @@ namespace quorvex {
 
 namespace {
 
-// The record's own promise; the checks keep a record that broke it (a file
-// with a tile count of 0, say) from sending a command outside the store.
-bool currentTileInUse(const Tileset &tileset)
-{
-    return tileset.currentTile >= 0 && tileset.currentTile < tileset.tileCount;
-}
-
 // Removing the only tile would leave an empty list with no tile to edit, so
 // Delete and Cut refuse it even when reached with their items disabled.
 bool canRemoveCurrentTile(const Tileset &tileset)
 {
-    return tileset.tileCount > 1 && currentTileInUse(tileset);
+    return tileset.tileCount > 1 && tileset.isTileInUse(tileset.currentTile);
 }
 
 // The common part of Delete and Cut, after the Add/Insert availability and
@@ -102,7 +95,7 @@ bool cutTile(Tileset &tileset, TileViews &views, Outlines &outlines, Availabilit
 
 void copyTile(Tileset &tileset, Availability &availability)
 {
-    if (!currentTileInUse(tileset))
+    if (!tileset.isTileInUse(tileset.currentTile))
         return;
     copyCurrentToClipboard(tileset);
     availability.enablePaste();
@@ -110,7 +103,7 @@ void copyTile(Tileset &tileset, Availability &availability)
 
 void pasteTile(Tileset &tileset, TileViews &views)
 {
-    if (!currentTileInUse(tileset))
+    if (!tileset.isTileInUse(tileset.currentTile))
         return;
     std::copy_n(tileset.clipboardTile.begin(), kPixelsPerTile,
                 tileset.tileData(tileset.currentTile));

@@ -4,8 +4,9 @@
 
 namespace quorvex {
 
-constexpr int kVersionMajor = 1;
-constexpr int kVersionMinor = 0;
+// The project's version, which the build passes in.
+constexpr int kVersionMajor = QUORVEX_VERSION_MAJOR;
+constexpr int kVersionMinor = QUORVEX_VERSION_MINOR;
 
 // The one reverse-DNS name of the desktop entry, the software-centre metadata
 // and the file type, which the build also gives their installed files.

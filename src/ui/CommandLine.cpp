@@ -25,8 +25,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Draws the tiles of Quorvex tilesets for the TI-83 and TI-83+ calculators."));
-    // Not addHelpOption(): its --help-all would list Qt's own options, which
-    // only parse() rather than process() cannot print.
+    // Not addHelpOption(): it also adds --help-all, whose text (with Qt's own
+    // options) only process() prints, and this parser runs parse() instead
+    // (see below), so --help-all would be accepted and ignored.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help."));
     parser.addOption(help);

@@ -27,6 +27,7 @@ FrmMain::FrmMain(Prompts *prompts, FileDialog *fileDialog, QWidget *parent) : QM
     fileDialog_ = fileDialog;
 
     setWindowTitle(kApplicationTitle);
+    setAcceptDrops(true);
     // The splash carries the same application name as its title; the role
     // tells this window apart for the session manager and start-up probes.
     setWindowRole(kMainWindowRole);

@@ -14,6 +14,8 @@
 
 class QAction;
 class QCheckBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -87,6 +89,8 @@ class FrmMain : public QMainWindow,
     void mnuFileOpenClick();
     void mnuFileSaveClick();
     void mnuFileSaveAsClick();
+    void mnuFileImportClick();
+    void mnuFileExportClick();
     void mnuFileExitClick();
     // Opens a file named on the command line as Open does after its dialog,
     // which then starts from that file (FrmMain_File.cpp).
@@ -143,6 +147,11 @@ class FrmMain : public QMainWindow,
     Prompts &prompts() { return *prompts_; }
     FileDialog &fileDialog() { return *fileDialog_; }
 
+    // Export's options dialog; null (the default) means the real one. Tests
+    // pass a scripted stand-in, which must outlive the window.
+    void setExportOptionsDialog(ExportOptionsDialog *dialog) { exportOptionsDialog_ = dialog; }
+    ExportOptionsDialog &exportOptionsDialog();
+
     // The registry and the program starter behind the About box's System
     // Info; null (the default) means this platform's own. Tests pass
     // stand-ins, which must outlive the window.
@@ -155,6 +164,9 @@ class FrmMain : public QMainWindow,
   protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A file dropped on the window opens or imports it (FrmMain_File.cpp).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
   private:
     void buildControls();
@@ -190,6 +202,10 @@ class FrmMain : public QMainWindow,
     std::unique_ptr<FileDialog> ownFileDialog_;
     Prompts *prompts_ = nullptr;
     FileDialog *fileDialog_ = nullptr;
+    std::unique_ptr<ExportOptionsDialog> ownExportOptionsDialog_;
+    ExportOptionsDialog *exportOptionsDialog_ = nullptr;
+    // Export's last choices, kept for the rest of the run.
+    ExportSettings exportSettings_;
     Registry *registry_ = nullptr;
     ProgramStarter *programs_ = nullptr;
     // The work as it was when the session's end was allowed. Qt does not
@@ -221,6 +237,8 @@ class FrmMain : public QMainWindow,
     QAction *mnuFileOpen = nullptr;
     QAction *mnuFileSave = nullptr;
     QAction *mnuFileSaveAs = nullptr;
+    QAction *mnuFileImport = nullptr;
+    QAction *mnuFileExport = nullptr;
     QAction *mnuFileExit = nullptr;
     QAction *mnuEditUndo = nullptr;
     QAction *mnuEditRedo = nullptr;

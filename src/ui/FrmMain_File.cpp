@@ -3,8 +3,14 @@
 #include "ui/FrmMain.h"
 
 #include "document/FileCommands.h"
+#include "ui/QtExportOptionsDialog.h"
+#include "ui/TransferCommands.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QSessionManager>
+#include <QTimer>
 
 namespace quorvex {
 
@@ -45,6 +51,20 @@ void FrmMain::mnuFileSaveAsClick()
 {
     fileCommands(*this).fileSaveAs();
 }
+void FrmMain::mnuFileImportClick()
+{
+    FileCommands files = fileCommands(*this);
+    TransferCommands(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
+                     exportSettings_)
+        .fileImport();
+}
+void FrmMain::mnuFileExportClick()
+{
+    FileCommands files = fileCommands(*this);
+    TransferCommands(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
+                     exportSettings_)
+        .fileExport();
+}
 // The close check runs in closeEvent, as for every other way of closing.
 void FrmMain::mnuFileExitClick()
 {
@@ -55,6 +75,45 @@ void FrmMain::openCommandLineFile(const QString &path)
 {
     fileDialog_->setPath(path);
     fileCommands(*this).openFile(path);
+}
+
+ExportOptionsDialog &FrmMain::exportOptionsDialog()
+{
+    if (!exportOptionsDialog_) {
+        ownExportOptionsDialog_ = std::make_unique<QtExportOptionsDialog>(this);
+        exportOptionsDialog_ = ownExportOptionsDialog_.get();
+    }
+    return *exportOptionsDialog_;
+}
+
+void FrmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Ignored, the drag shows that a drop here would not be taken.
+    if (dropTarget(event->mimeData()->urls()).route != DropRoute::Refused)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FrmMain::dropEvent(QDropEvent *event)
+{
+    const DropTarget target = dropTarget(event->mimeData()->urls());
+    if (target.route == DropRoute::Refused) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The save question waits for the event loop, so the program the file
+    // came from is not kept waiting for the drop to end.
+    QTimer::singleShot(0, this, [this, target] {
+        FileCommands files = fileCommands(*this);
+        TransferCommands transfer(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
+                                  exportSettings_);
+        if (target.route == DropRoute::Open)
+            transfer.openDropped(target.path);
+        else
+            transfer.importDropped(target.path);
+    });
 }
 
 bool FrmMain::queryUnload()

@@ -182,6 +182,8 @@ void FrmMain::buildMenus()
     mnuFileSave = makeAction(mnuFile, "mnuFileSave", QStringLiteral("&Save"),
                              QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSaveAs = makeAction(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."));
+    mnuFileImport = makeAction(mnuFile, "mnuFileImport", QStringLiteral("&Import..."));
+    mnuFileExport = makeAction(mnuFile, "mnuFileExport", QStringLiteral("&Export..."));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
     mnuFileExit = makeAction(mnuFile, "mnuFileExit", QStringLiteral("E&xit"));
 
@@ -247,6 +249,8 @@ void FrmMain::buildMenus()
     connect(mnuFileOpen, &QAction::triggered, this, &FrmMain::mnuFileOpenClick);
     connect(mnuFileSave, &QAction::triggered, this, &FrmMain::mnuFileSaveClick);
     connect(mnuFileSaveAs, &QAction::triggered, this, &FrmMain::mnuFileSaveAsClick);
+    connect(mnuFileImport, &QAction::triggered, this, &FrmMain::mnuFileImportClick);
+    connect(mnuFileExport, &QAction::triggered, this, &FrmMain::mnuFileExportClick);
     connect(mnuFileExit, &QAction::triggered, this, &FrmMain::mnuFileExitClick);
     connect(mnuEditCut, &QAction::triggered, this, &FrmMain::mnuEditCutClick);
     connect(mnuEditCopy, &QAction::triggered, this, &FrmMain::mnuEditCopyClick);

@@ -42,10 +42,11 @@ QFont splashFont(const QString &family, double points)
     return font;
 }
 
-// Labels sized to their text. Right-aligned ones keep their right edge where
-// the text would end if it started at `left`, so the text stays in the frame.
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &family, double points,
-                  int left, int top)
+// One of the splash's bold titles with its top left corner at (left, top).
+// The load sizes each title to its text, so the text starts at `left`
+// whatever the label's alignment.
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &family, double points, int left,
+                  int top)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));

@@ -12,7 +12,12 @@ bool SystemProgramStarter::start(const QString &path)
         return false;
     // QProcess looks a bare name up on the PATH; an absolute path keeps the
     // program the very file the text names.
-    return QProcess::startDetached(QFileInfo(path).absoluteFilePath(), {});
+    return startDetached(QFileInfo(path).absoluteFilePath(), {});
+}
+
+bool SystemProgramStarter::startDetached(const QString &program, const QStringList &arguments)
+{
+    return QProcess::startDetached(program, arguments);
 }
 
 bool SystemProgramStarter::filePresent(const QString &path) const

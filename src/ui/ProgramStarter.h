@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quorvex {
 
@@ -28,6 +29,12 @@ class SystemProgramStarter : public ProgramStarter
     bool start(const QString &path) override;
     bool filePresent(const QString &path) const override;
     QString findOnPath(const QString &name) const override;
+
+  protected:
+    // The one place a process is started: `program` is an absolute path and
+    // the list its arguments. A test watches the attempts here, so that it
+    // knows what was run rather than waiting to see whether anything did.
+    virtual bool startDetached(const QString &program, const QStringList &arguments);
 };
 
 } // namespace quorvex

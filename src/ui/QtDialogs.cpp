@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace quorvex {
 
 namespace {
@@ -34,7 +36,18 @@ MessageAnswer QtPrompts::showMessage(const Message &message)
     // File names and system reasons can look like markup; they are shown as they are.
     box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
-    box.setIcon(message.icon == MessageIcon::None ? QMessageBox::NoIcon : QMessageBox::Warning);
+    switch (message.icon) {
+    case MessageIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MessageIcon::Exclamation:
+    case MessageIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    }
     switch (message.buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -64,41 +77,39 @@ MessageAnswer QtPrompts::showMessage(const Message &message)
     default:
         break;
     }
-    // Closed without a button: the escape answer.
-    switch (message.buttons) {
-    case MessageButtons::Ok:
-        return MessageAnswer::Ok;
-    case MessageButtons::YesNo:
-        return MessageAnswer::No;
-    case MessageButtons::YesNoCancel:
-        return MessageAnswer::Cancel;
-    }
-    return MessageAnswer::Cancel;
+    // Closed without a button.
+    return escapeAnswer(message.buttons);
 }
 
-std::optional<QString> QtFileDialog::choose(FileDialogKind kind, const QString &title,
-                                            const FileFilter &filter)
+void QtFileDialog::prepare(QFileDialog &dialog, FileDialogKind kind,
+                           const QList<FileFilter> &filters, bool nameWithoutExtension) const
 {
-    QFileDialog dialog(owner_, title);
     // The kind matters beyond the button's caption: a desktop's own dialog
     // (GTK, or a portal under Flatpak and Snap) of the open kind accepts only
     // files that exist, so Save As could never create one.
     if (kind == FileDialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        // Save As asks itself, about the lower-cased name it will write.
+        // The commands ask themselves, about the name they will write.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    dialog.setNameFilter(filter.description.section(QLatin1Char('('), 0, 0).trimmed() +
-                         QStringLiteral(" (") + filter.pattern + QLatin1Char(')'));
+    QStringList names;
+    for (const FileFilter &filter : filters)
+        names << filter.description.section(QLatin1Char('('), 0, 0).trimmed() +
+                     QStringLiteral(" (") + filter.pattern + QLatin1Char(')');
+    dialog.setNameFilters(names);
     if (!path_.isEmpty()) {
         const QFileInfo info(path_);
         dialog.setDirectory(info.absolutePath());
-        dialog.selectFile(info.fileName());
+        dialog.selectFile(nameWithoutExtension ? info.completeBaseName() : info.fileName());
     }
+}
+
+std::optional<QString> QtFileDialog::accepted(QFileDialog &dialog)
+{
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();
@@ -106,6 +117,26 @@ std::optional<QString> QtFileDialog::choose(FileDialogKind kind, const QString &
     if (!chosen.isEmpty())
         path_ = chosen;
     return chosen;
+}
+
+std::optional<QString> QtFileDialog::choose(FileDialogKind kind, const QString &title,
+                                            const FileFilter &filter)
+{
+    QFileDialog dialog(owner_, title);
+    prepare(dialog, kind, {filter}, false);
+    return accepted(dialog);
+}
+
+std::optional<FileChoice> QtFileDialog::chooseAmong(FileDialogKind kind, const QString &title,
+                                                    const QList<FileFilter> &filters)
+{
+    QFileDialog dialog(owner_, title);
+    prepare(dialog, kind, filters, kind == FileDialogKind::Save);
+    const std::optional<QString> chosen = accepted(dialog);
+    if (!chosen)
+        return std::nullopt;
+    const qsizetype filter = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    return FileChoice{*chosen, int(std::max<qsizetype>(filter, 0))};
 }
 
 } // namespace quorvex

@@ -2,6 +2,7 @@
 
 #include "document/Environment.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace quorvex {
@@ -26,10 +27,17 @@ class QtFileDialog : public FileDialog
     explicit QtFileDialog(QWidget *owner) : owner_(owner) {}
     std::optional<QString> choose(FileDialogKind kind, const QString &title,
                                   const FileFilter &filter) override;
+    std::optional<FileChoice> chooseAmong(FileDialogKind kind, const QString &title,
+                                          const QList<FileFilter> &filters) override;
     void setPath(const QString &path) override { path_ = path; }
     QString path() const override { return path_; }
 
   private:
+    void prepare(QFileDialog &dialog, FileDialogKind kind, const QList<FileFilter> &filters,
+                 bool nameWithoutExtension) const;
+    // Shows the dialog; the chosen path becomes the last path.
+    std::optional<QString> accepted(QFileDialog &dialog);
+
     QWidget *owner_;
     QString path_;
 };

@@ -7,9 +7,9 @@
 #include <ostream>
 
 namespace quorvex {
-void PrintTo(const PixelWrite &step, std::ostream *out)
+void PrintTo(const PixelWrite &write, std::ostream *out)
 {
-    *out << "(row " << step.row << ", column " << step.column << ") = " << int(step.value);
+    *out << "(row " << write.row << ", column " << write.column << ") = " << int(write.value);
 }
 } // namespace quorvex
 
@@ -26,7 +26,7 @@ struct StepCase
     const char *what;
     int buttons;
     double x, y;
-    std::optional<PixelWrite> step;
+    std::optional<PixelWrite> write;
 };
 
 TEST(Painting, TurnsAPointerEventIntoThePixelAndValueItWrites)
@@ -65,7 +65,7 @@ TEST(Painting, TurnsAPointerEventIntoThePixelAndValueItWrites)
     };
     for (const StepCase &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(pixelWriteAt(c.buttons, c.x, c.y, 128, 128), c.step);
+        EXPECT_EQ(pixelWriteAt(c.buttons, c.x, c.y, 128, 128), c.write);
     }
 }
 
@@ -80,7 +80,7 @@ TEST(Painting, WritesIntoTheCurrentTileOnlyAndEvenWhenThePixelHasTheValue)
     EXPECT_EQ(paintCurrentTile(tileset, kLeft, 80, 48, 128, 128), (PixelWrite{3, 5, 1}));
     expected.pixel(2, 3, 5) = 1;
     EXPECT_EQ(tileset.tiles, expected.tiles);
-    // Painting a pixel that is on already is still a step the views must show.
+    // Painting a pixel that is on already is still a write the views must show.
     EXPECT_EQ(paintCurrentTile(tileset, kLeft, 81, 49, 128, 128), (PixelWrite{3, 5, 1}));
     EXPECT_EQ(paintCurrentTile(tileset, kRight, 0, 0, 128, 128), (PixelWrite{0, 0, 0}));
     EXPECT_EQ(tileset.tiles, expected.tiles);

@@ -204,7 +204,7 @@ TEST_F(TileListCommands, DeleteAsksOnceWithoutAnIconAndNoChangesNothing)
 TEST_F(TileListCommands, CutNeverAsks)
 {
     start("ABC", 0);
-    EXPECT_TRUE(cutTile(tileset, env, env, env)); // ScriptedPrompts would throw if asked
+    EXPECT_TRUE(cutTile(tileset, env, env, env));
     EXPECT_TRUE(prompts.shown.empty());
 }
 

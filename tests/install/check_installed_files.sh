@@ -38,6 +38,10 @@ done
 for file in "${expected[@]}"; do
     [ -s "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
+# The plugin Import and Export load, in the library folder, at the path the
+# installed editor looks for it.
+plugin=$(find "$prefix" -path "*/quorvex-tileset-editor/libquorvex_transfer.so" -type f)
+[ -n "$plugin" ] || fail "not installed: the transfer plugin"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate $id.desktop"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $id.metainfo.xml"

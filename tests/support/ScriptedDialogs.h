@@ -2,13 +2,18 @@
 
 // Stand-ins for the message boxes and the file dialog: they answer from a
 // script and remember what was asked, so tests never meet a modal window.
+// One that is shown with no answer left fails the running test and is
+// dismissed as Escape would, so that the test goes on: each row of a table
+// reports its own faults rather than the first one ending the table.
 
 #include "document/Environment.h"
 
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -18,15 +23,22 @@ namespace quorvex::test {
 class ScriptedPrompts : public Prompts
 {
   public:
-    // Answers in order; with none left, a test that did not expect a message fails.
+    // Answers in order.
     std::deque<MessageAnswer> answers;
     std::vector<Message> shown;
+    // A message with no answer left throws instead, as a box that could not
+    // be shown: for tests of what a failing command leaves behind.
+    bool throwWhenUnanswered = false;
 
     MessageAnswer showMessage(const Message &message) override
     {
         shown.push_back(message);
-        if (answers.empty())
-            throw std::logic_error("unexpected message box: " + message.text.toStdString());
+        if (answers.empty()) {
+            if (throwWhenUnanswered)
+                throw std::runtime_error("no message box: " + message.text.toStdString());
+            ADD_FAILURE() << "unexpected message box: " << message.text.toStdString();
+            return escapeAnswer(message.buttons);
+        }
         const MessageAnswer answer = answers.front();
         answers.pop_front();
         return answer;
@@ -59,19 +71,68 @@ class ScriptedFileDialog : public FileDialog
         titles << title;
         filters.push_back(filter);
         startPaths << path_;
-        if (answers.empty())
-            throw std::logic_error("unexpected file dialog: " + title.toStdString());
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected file dialog: " << title.toStdString();
+            return std::nullopt;
+        }
         std::optional<QString> answer = answers.front();
         answers.pop_front();
         if (answer && !answer->isEmpty())
             path_ = *answer;
         return answer;
     }
+    // The dialogs with several filters take their paths from `answers` too;
+    // each takes the filter index from here, the first filter when empty.
+    std::deque<int> chosenFilters;
+    std::vector<QList<FileFilter>> filterLists;
+
+    std::optional<FileChoice> chooseAmong(FileDialogKind kind, const QString &title,
+                                          const QList<FileFilter> &filters) override
+    {
+        filterLists.push_back(filters);
+        const std::optional<QString> path = choose(kind, title, filters.value(0));
+        int filter = 0;
+        if (!chosenFilters.empty()) {
+            filter = chosenFilters.front();
+            chosenFilters.pop_front();
+        }
+        if (!path)
+            return std::nullopt;
+        return FileChoice{*path, filter};
+    }
     void setPath(const QString &path) override { path_ = path; }
     QString path() const override { return path_; }
 
   private:
     QString path_;
+};
+
+class ScriptedExportOptions : public ExportOptionsDialog
+{
+  public:
+    // Each entry changes the settings shown as the user would, or is no value
+    // for Cancel.
+    std::deque<std::optional<std::function<void(ExportSettings &)>>> answers;
+    QStringList kindNames;
+    std::vector<QList<ExportOption>> optionLists;
+    // The settings the dialog started from at each showing.
+    std::vector<ExportSettings> startSettings;
+
+    bool askOptions(const QString &kindName, const QList<ExportOption> &options,
+                    ExportSettings &settings) override
+    {
+        kindNames << kindName;
+        optionLists.push_back(options);
+        startSettings.push_back(settings);
+        if (answers.empty())
+            throw std::logic_error("unexpected export options: " + kindName.toStdString());
+        const auto answer = answers.front();
+        answers.pop_front();
+        if (!answer)
+            return false;
+        (*answer)(settings);
+        return true;
+    }
 };
 
 } // namespace quorvex::test

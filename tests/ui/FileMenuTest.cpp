@@ -2,6 +2,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/StandInSession.h"
 #include "support/TempFolder.h"
+#include "support/WhenModalShows.h"
 
 #include "document/CellGeometry.h"
 #include "ui/QtDialogs.h"
@@ -393,26 +394,6 @@ TEST_F(FileMenu, SavedTilesReadBackTheSameAfterNew)
     EXPECT_EQ(fileDialog.startPaths.back(), path("kvqround.bin")) << "starts from the last path";
     EXPECT_EQ(tileset().tiles, tilesBefore);
     EXPECT_EQ(tileset().solidStart, 1);
-}
-
-// Runs `act` on the modal window once it is shown, from inside its event
-// loop; a window that `act` left open is closed, so a failing test ends.
-void whenModalShows(const std::function<void(QWidget *)> &act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    int tries = 0;
-    QObject::connect(timer, &QTimer::timeout, [timer, act, tries]() mutable {
-        QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (!modal && ++tries < 400)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-        if (modal && modal->isVisible())
-            modal->close();
-    });
-    timer->start();
 }
 
 TEST(QtPrompts, SaveQuestionHasYesNoCancelWithYesDefaultAndEscapeOrCloseAnswerCancel)

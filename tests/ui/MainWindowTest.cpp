@@ -146,7 +146,8 @@ TEST_F(MainWindow, MenuBarHoldsTheMenusInOrderAndThePopupIsNotInIt)
         seen << menuAction->text() + QStringLiteral(": ") + items.join(QStringLiteral(" | "));
     }
     EXPECT_EQ(seen, QStringList({
-                        "&File: &New | &Open... | - | &Save | Save &As... | - | E&xit",
+                        "&File: &New | &Open... | - | &Save | Save &As... | &Import... | "
+                        "&Export... | - | E&xit",
                         "&Edit: &Undo | &Redo | - | Cu&t | &Copy | &Paste",
                         "&View: Start of &Solid Tiles | Start of &Hurty Tiles",
                         "&Tileset: &Add a Tile | &Insert a Tile | &Delete Current Tile | - | "
@@ -564,7 +565,9 @@ TEST_F(MainWindowFixture, ShortcutsTriggerTheirEnabledMenuItems)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         int triggered = 0;
-        QObject::connect(action(row.name), &QAction::triggered, [&] { ++triggered; });
+        // The connection ends with this row, before the count it adds to.
+        const QObject rowScope;
+        QObject::connect(action(row.name), &QAction::triggered, &rowScope, [&] { ++triggered; });
         QTest::keyClick(window.get(), row.key.key(), row.key.keyboardModifiers());
         EXPECT_EQ(triggered, 1);
     }

@@ -7,9 +7,44 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 using namespace quorvex;
 
 namespace {
+
+// One process the starter handed to the system, and whether it started.
+struct Attempt
+{
+    QString program;
+    QStringList arguments;
+    bool started = false;
+
+    bool operator==(const Attempt &) const = default;
+};
+
+void PrintTo(const Attempt &attempt, std::ostream *out)
+{
+    *out << '"' << attempt.program.toStdString() << "\" with " << attempt.arguments.size()
+         << " arguments, " << (attempt.started ? "started" : "refused");
+}
+
+// The system's own starter, watched: every process it asks the system for
+// is recorded with the answer, so a test knows what ran without waiting.
+class WatchedProgramStarter : public SystemProgramStarter
+{
+  public:
+    std::vector<Attempt> attempts;
+
+  protected:
+    bool startDetached(const QString &program, const QStringList &arguments) override
+    {
+        const bool started = SystemProgramStarter::startDetached(program, arguments);
+        attempts.push_back({program, arguments, started});
+        return started;
+    }
+};
 
 class SystemPrograms : public ::testing::Test
 {
@@ -31,48 +66,79 @@ class SystemPrograms : public ::testing::Test
     }
 
     // Waits a little for the marker a started script leaves.
-    bool ran(int milliseconds = 5000) const
+    bool ran() const
     {
-        return QTest::qWaitFor([this] { return QFileInfo::exists(path("ran")); }, milliseconds);
+        return QTest::qWaitFor([this] { return QFileInfo::exists(path("ran")); }, 5000);
     }
 
     QTemporaryDir folder;
-    SystemProgramStarter programs;
+    WatchedProgramStarter programs;
 };
 
 TEST_F(SystemPrograms, StartsTheFileNamedAsOnePathWithoutWaiting)
 {
-    EXPECT_TRUE(programs.start(writeScript(QStringLiteral("system info; $(tool).sh"))));
+    const QString script = writeScript(QStringLiteral("system info; $(tool).sh"));
+    EXPECT_TRUE(programs.start(script));
+    EXPECT_EQ(programs.attempts, (std::vector<Attempt>{{script, {}, true}}));
     EXPECT_TRUE(ran());
 }
 
+// The whole text is the name of one program file, which does not exist: the
+// system refuses it, so nothing ran, and no shell ever saw the text.
 TEST_F(SystemPrograms, ShellSyntaxInAPathRunsNothing)
 {
     const QString marker = path(QStringLiteral("ran"));
-    for (const QString &value :
-         {QStringLiteral("/bin/true; touch ") + marker, QStringLiteral("/bin/touch ") + marker,
-          QStringLiteral("$(touch ") + marker + QLatin1Char(')')}) {
-        SCOPED_TRACE(value.toStdString());
-        EXPECT_FALSE(programs.start(value));
+    const QString substitution = QStringLiteral("$(touch ") + marker + QLatin1Char(')');
+    const struct
+    {
+        QString value;
+        QString program;
+    } rows[] = {
+        {QStringLiteral("/bin/true; touch ") + marker,
+         QStringLiteral("/bin/true; touch ") + marker},
+        {QStringLiteral("/bin/touch ") + marker, QStringLiteral("/bin/touch ") + marker},
+        // Relative, so taken from the working folder.
+        {substitution, QDir::current().filePath(substitution)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.value.toStdString());
+        programs.attempts.clear();
+        EXPECT_FALSE(programs.start(row.value));
+        EXPECT_EQ(programs.attempts, (std::vector<Attempt>{{row.program, {}, false}}));
     }
-    EXPECT_FALSE(ran(300));
 }
 
 TEST_F(SystemPrograms, ReportsWhatCannotBeStarted)
 {
+    const QString notExecutable = writeScript(QStringLiteral("plain.sh"), false);
+
+    // A bare name is a file in the working folder, never one found on the PATH.
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    const QString notExecutable = writeScript(QStringLiteral("plain.sh"), false);
-    // A bare name is a file in the working folder, never one found on the PATH.
+    const QString shHere = QDir::current().filePath(QStringLiteral("sh"));
     const bool bareName = programs.start(QStringLiteral("sh"));
     QDir::setCurrent(previous);
-
     EXPECT_FALSE(bareName);
-    EXPECT_FALSE(programs.start(QString()));
-    EXPECT_FALSE(programs.start(path(QStringLiteral("missing"))));
-    EXPECT_FALSE(programs.start(folder.path()));
-    EXPECT_FALSE(programs.start(notExecutable));
-    EXPECT_FALSE(ran(300));
+    EXPECT_EQ(programs.attempts, (std::vector<Attempt>{{shHere, {}, false}}));
+
+    const struct
+    {
+        QString path;
+        bool tried; // an empty path is refused before the system is asked
+    } rows[] = {
+        {QString(), false},
+        {path(QStringLiteral("missing")), true},
+        {folder.path(), true},
+        {notExecutable, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.path.toStdString());
+        programs.attempts.clear();
+        EXPECT_FALSE(programs.start(row.path));
+        const std::vector<Attempt> expected =
+            row.tried ? std::vector<Attempt>{{row.path, {}, false}} : std::vector<Attempt>{};
+        EXPECT_EQ(programs.attempts, expected);
+    }
 }
 
 TEST_F(SystemPrograms, FilePresentMeansAFileThatExists)

@@ -5,11 +5,12 @@
 // command through its menu item, shortcut and toolbar button (also while
 // disabled), the context menu, the View items, the About box, closing the
 // window, and the file commands against a temporary folder with answers that
-// include cancels, refused names, replaced files and unreadable files. After
+// include cancels, refused names, replaced files and unreadable files, also
+// Import and Export of every kind with random options. After
 // every step the record's invariants and the enabled states are checked, and
 // that a Yes to the save question lost no work; at intervals the
-// views are compared with a fresh drawing of the record and a save and an
-// open must give the record back.
+// views are compared with a fresh drawing of the record, a save and an
+// open must give the record back, and so must an exported file read back.
 //
 // Undo and redo by every route are mixed in; the session keeps its own list
 // of the records before and after each step and checks every undo and redo
@@ -27,6 +28,7 @@
 #include "support/RecordSnapshot.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/FrmMain.h"
+#include "ui/TilesetTransfer.h"
 
 #include <QApplication>
 #include <QTest>
@@ -128,6 +130,34 @@ class SessionFileDialog : public FileDialog
             path_ = *answer;
         return answer;
     }
+    // Import and Export: the queue first, else a path of the dialog's kind at
+    // random (the save kind's without an extension now and then), and a
+    // random filter.
+    std::optional<FileChoice> chooseAmong(FileDialogKind kind, const QString &,
+                                          const QList<FileFilter> &filters) override
+    {
+        std::optional<QString> answer;
+        if (!queue.empty()) {
+            answer = queue.front();
+            queue.pop_front();
+        } else if (pick(rng_, 5) == 0) {
+            answer = std::nullopt;
+        } else {
+            static const char *opened[] = {"round.png",  "round.8xp",    "sheet.png",  "tiles.83p",
+                                           "broken.png", "kvqshort.bin", "missing.8xp"};
+            static const char *saved[] = {"sheet",         "sheet.png", "tiles.83p",
+                                          "tiles.8xp",     "tiles.asm", "tiles.c",
+                                          "two words.8xp", "sheet.bmp", "missing/tiles.h"};
+            answer = folder_ + QLatin1Char('/') +
+                     QLatin1String(kind == FileDialogKind::Open ? opened[pick(rng_, 7)]
+                                                                : saved[pick(rng_, 9)]);
+        }
+        if (!answer)
+            return std::nullopt;
+        if (!answer->isEmpty())
+            path_ = *answer;
+        return FileChoice{*answer, pick(rng_, int(filters.size()))};
+    }
     void setPath(const QString &path) override { path_ = path; }
     QString path() const override { return path_; }
 
@@ -162,6 +192,42 @@ class SessionFileDialog : public FileDialog
     QString path_;
 };
 
+// Export's options: random choices, or Cancel now and then; a queued
+// answer first.
+class SessionExportOptions : public ExportOptionsDialog
+{
+  public:
+    explicit SessionExportOptions(Rng &rng) : rng_(rng) {}
+    std::deque<ExportSettings> queue;
+
+    bool askOptions(const QString &, const QList<ExportOption> &, ExportSettings &settings) override
+    {
+        if (!queue.empty()) {
+            settings = queue.front();
+            queue.pop_front();
+            return true;
+        }
+        if (pick(rng_, 6) == 0)
+            return false;
+        settings = randomSettings(rng_);
+        return true;
+    }
+
+    static ExportSettings randomSettings(Rng &rng)
+    {
+        ExportSettings settings;
+        settings.scale = 1 + pick(rng, 4);
+        settings.columns = 1 + pick(rng, 40);
+        settings.syntax = chance(rng, 0.5) ? AssemblySyntax::Tasm : AssemblySyntax::Plain;
+        settings.protectedProgram = chance(rng, 0.5);
+        settings.archived = chance(rng, 0.5);
+        return settings;
+    }
+
+  private:
+    Rng &rng_;
+};
+
 class RandomSession : public ::testing::Test
 {
   protected:
@@ -172,6 +238,10 @@ class RandomSession : public ::testing::Test
                                   : seedText.toUInt();
         rng.seed(seed);
         ASSERT_TRUE(folder.isValid());
+        QFile broken(folder.filePath(QStringLiteral("broken.png")));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("\x89PNG\r\n\x1a\n cut short");
+        broken.close();
         QFile damaged(folder.filePath(QStringLiteral("kvqshort.bin")));
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray("R5Y_SHORT\x05\x02\x01\xff\x81", 14));
@@ -179,6 +249,8 @@ class RandomSession : public ::testing::Test
         prompts = std::make_unique<SessionPrompts>(rng);
         dialog = std::make_unique<SessionFileDialog>(rng, folder.path());
         window = std::make_unique<FrmMain>(prompts.get(), dialog.get());
+        exportOptions = std::make_unique<SessionExportOptions>(rng);
+        window->setExportOptionsDialog(exportOptions.get());
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -321,6 +393,44 @@ class RandomSession : public ::testing::Test
             return "Open after Save gave another count, starts or current tile";
         if (!std::equal(before.tiles.begin(), before.tiles.end(), after.tiles.begin()))
             return "Open after Save gave other pixels";
+        return {};
+    }
+
+    // Export to a kind that reads back, with random options: the record, its
+    // name and its history stay as they were, and the file gives the tiles,
+    // the count and the starts back.
+    std::string exportRoundTripFault()
+    {
+        static const char *names[] = {"round.png", "round.83p", "round.8xp"};
+        const QString path = folder.filePath(QLatin1String(names[pick(rng, 3)]));
+        const Tileset before = record();
+        const int steps = stack().count(), done = stack().index();
+        const QString caption = window->windowTitle();
+        dialog->queue = {path};
+        const bool replaces = QFile::exists(path);
+        if (replaces)
+            prompts->queue = {MessageAnswer::Yes};
+        exportOptions->queue = {SessionExportOptions::randomSettings(rng)};
+        const int shownBefore = prompts->shown;
+        item(QStringLiteral("mnuFileExport"))->trigger();
+        if (!dialog->queue.empty() || !prompts->queue.empty() || !exportOptions->queue.empty())
+            return "Export did not ask as expected";
+        if (prompts->shown != shownBefore + (replaces ? 1 : 0))
+            return "Export reported a problem";
+        if (!sameWork(before, record()) || record().currentTile != before.currentTile ||
+            window->windowTitle() != caption || stack().count() != steps || stack().index() != done)
+            return "Export changed the record, the caption or the history";
+        QByteArray bytes;
+        if (const TransferOutcome outcome = importTileset(path, bytes); outcome.failure)
+            return "the exported file does not read back: " + outcome.failure->toStdString();
+        Tileset back;
+        if (!loadTilesetBytes(back, bytes))
+            return "the exported file holds no tiles";
+        unpackRows(back);
+        if (back.tileCount != before.tileCount || back.solidStart != before.solidStart ||
+            back.hurtyStart != before.hurtyStart ||
+            !std::equal(before.tiles.begin(), before.tiles.end(), back.tiles.begin()))
+            return "the exported file reads back to another tileset";
         return {};
     }
 
@@ -513,10 +623,10 @@ class RandomSession : public ::testing::Test
     std::string randomStep()
     {
         static const char *commands[] = {
-            "mnuFileNew",           "mnuFileOpen",         "mnuFileSave",  "mnuFileSaveAs",
-            "mnuEditCut",           "mnuEditCopy",         "mnuEditPaste", "mnuTilesetAdd",
-            "mnuTilesetInsert",     "mnuTilesetDelete",    "mnuViewSolid", "mnuViewHurty",
-            "mnuTilesetStartSolid", "mnuTilesetStartHurty"};
+            "mnuFileNew",    "mnuFileOpen",   "mnuFileSave",          "mnuFileSaveAs",
+            "mnuFileImport", "mnuFileExport", "mnuEditCut",           "mnuEditCopy",
+            "mnuEditPaste",  "mnuTilesetAdd", "mnuTilesetInsert",     "mnuTilesetDelete",
+            "mnuViewSolid",  "mnuViewHurty",  "mnuTilesetStartSolid", "mnuTilesetStartHurty"};
         static const char *keys[] = {"New",   "Open", "Save",   "Cut",   "Copy",
                                      "Paste", "Add",  "Insert", "Delete"};
         static const QKeyCombination shortcuts[] = {Qt::CTRL | Qt::Key_N,
@@ -557,7 +667,7 @@ class RandomSession : public ::testing::Test
             return "Add x" + std::to_string(adds);
         }
         if (kind < 80) {
-            const char *name = commands[pick(rng, 14)];
+            const char *name = commands[pick(rng, static_cast<int>(std::size(commands)))];
             withModalsAnswered([&] { item(QLatin1String(name))->trigger(); });
             return std::string("menu ") + name;
         }
@@ -637,7 +747,8 @@ class RandomSession : public ::testing::Test
         const test::RecordSnapshot now(record());
         const bool mayReplace =
             name.find("New") != std::string::npos || name.find("Open") != std::string::npos ||
-            name.find("Ctrl+N") != std::string::npos || name.find("Ctrl+O") != std::string::npos;
+            name.find("Import") != std::string::npos || name.find("Ctrl+N") != std::string::npos ||
+            name.find("Ctrl+O") != std::string::npos;
         if (mayReplace && stack().count() == 0) {
             model = HistoryModel{};
             model.start = now;
@@ -717,6 +828,7 @@ class RandomSession : public ::testing::Test
     QTemporaryDir folder;
     std::unique_ptr<SessionPrompts> prompts;
     std::unique_ptr<SessionFileDialog> dialog;
+    std::unique_ptr<SessionExportOptions> exportOptions;
     std::unique_ptr<FrmMain> window;
     std::deque<std::string> history;
     bool pasteSeen = false;
@@ -749,6 +861,11 @@ TEST_F(RandomSession, KeepsTheRecordViewsAndFilesSound)
         if (step % 20 == 0) {
             fault = viewFault();
             ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
+        }
+        if (step % 150 == 74) {
+            fault = exportRoundTripFault();
+            ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
+            note("export round trip");
         }
         if (step % 150 == 149) {
             note(trackedStep([&] {

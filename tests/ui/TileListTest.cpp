@@ -246,8 +246,8 @@ TEST_F(TileList, CopyCutAndPasteCarryAPictureBetweenTiles)
     EXPECT_TRUE(editViewShows(kTileA));
     EXPECT_EQ(tileset().tileCount, 3);
 
-    // Cut asks nothing (an unexpected prompt would throw), takes B out of the
-    // list and puts it on the clipboard.
+    // Cut asks nothing (an unexpected prompt would fail the test), takes B out
+    // of the list and puts it on the clipboard.
     selectTile(1);
     key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(prompts.shown.empty());
@@ -280,7 +280,7 @@ TEST_F(TileList, PasteBecomesAvailableWithTheFirstCutOnTheToolbar)
 TEST_F(TileList, AToolbarCommandWhosePromptFailsIsDroppedAndTheWindowRunsOn)
 {
     startWithABC();
-    // No answer scripted: the prompt throws inside the command.
+    prompts.throwWhenUnanswered = true;
     clickToolbar("Delete");
     EXPECT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(tileset().tileCount, 3);

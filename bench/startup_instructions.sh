@@ -1,0 +1,48 @@
+#!/bin/bash
+# Instructions the editor runs at start-up, counted with callgrind under a
+# private X server: from `main` until the main window is shown (main's own
+# count less the event loop's), and for the whole process until then (also
+# the dynamic loader's work before `main`). The editor runs for SECONDS
+# (40) under callgrind, which is enough to show the window there, and is
+# then ended; the count is repeatable within about 0.2 %.
+#
+#   bench/startup_instructions.sh EDITOR [SECONDS]
+set -uo pipefail
+
+editor=${1:?usage: startup_instructions.sh EDITOR [SECONDS]}
+seconds=${2:-40}
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+number=
+for _ in $(seq 100); do
+    read -r number <"$work/display" 2>/dev/null && [ -n "$number" ] && break
+    sleep 0.1
+done
+[ -n "$number" ] || { echo "startup_instructions.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$number
+export XDG_RUNTIME_DIR=$work
+
+valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$editor" \
+    >/dev/null 2>"$work/valgrind.log" &
+editor_pid=$!
+sleep "$seconds"
+kill -TERM "$editor_pid"
+wait "$editor_pid"
+
+counts=$(callgrind_annotate --inclusive=yes "$work/callgrind.out" 2>/dev/null)
+inclusive() { echo "$counts" | grep -E "$1" | head -1 | awk '{gsub(",", "", $1); print $1}'; }
+total=$(inclusive "PROGRAM TOTALS")
+main=$(inclusive "main\.cpp:main ")
+loop=$(inclusive "QCoreApplication::exec\(\)")
+[ -n "$main" ] && [ -n "$loop" ] || { echo "startup_instructions.sh: no counts" >&2; exit 1; }
+echo "main to main window: $((main - loop))"
+echo "process to main window: $((total - loop))"

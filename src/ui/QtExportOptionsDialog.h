@@ -1,0 +1,22 @@
+#pragma once
+
+#include "document/Environment.h"
+
+class QWidget;
+
+namespace quorvex {
+
+// Export's options as a small modal dialog: one row for each option of the
+// chosen kind, OK and Cancel.
+class QtExportOptionsDialog : public ExportOptionsDialog
+{
+  public:
+    explicit QtExportOptionsDialog(QWidget *owner) : owner_(owner) {}
+    bool askOptions(const QString &kindName, const QList<ExportOption> &options,
+                    ExportSettings &settings) override;
+
+  private:
+    QWidget *owner_;
+};
+
+} // namespace quorvex

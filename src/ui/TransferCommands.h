@@ -1,0 +1,75 @@
+#pragma once
+
+// File, Import... and Export..., and files dropped on the window: the
+// tileset to and from the other kinds of file quorvex-tiles reads and writes.
+
+#include "document/Environment.h"
+#include "document/FileCommands.h"
+#include "document/Tileset.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+namespace quorvex {
+
+inline const QString kImportTitle = QStringLiteral("Import");
+inline const QString kExportTitle = QStringLiteral("Export");
+
+class TransferCommands
+{
+  public:
+    // `settings` holds Export's last choices between exports.
+    TransferCommands(FileCommands &files, Tileset &tileset, Prompts &prompts, FileDialog &dialog,
+                     ExportOptionsDialog &optionsDialog, ExportSettings &settings)
+        : files_(files), tileset_(tileset), prompts_(prompts), dialog_(dialog),
+          optionsDialog_(optionsDialog), settings_(settings)
+    {
+    }
+
+    // The save question, then a file of any kind the library reads, which
+    // becomes a new untitled tileset.
+    void fileImport();
+    // Writes the record to a file of any kind the library writes, changing
+    // nothing in the record.
+    void fileExport();
+    // A file dropped on the window, taken the way dropRoute gave.
+    void openDropped(const QString &path);
+    void importDropped(const QString &path);
+
+  private:
+    // Import after the save question: the file is read in full before the
+    // tileset is replaced, so a failure changes nothing.
+    void importFile(const QString &path);
+    void reportFailure(const QString &file, const QString &reason);
+    // Tells the user when the plugin that reads and writes the other kinds
+    // could not be loaded; true then.
+    bool reportUnavailable();
+    void showWarnings(const QStringList &warnings);
+
+    FileCommands &files_;
+    Tileset &tileset_;
+    Prompts &prompts_;
+    FileDialog &dialog_;
+    ExportOptionsDialog &optionsDialog_;
+    ExportSettings &settings_;
+};
+
+enum class DropRoute
+{
+    Refused,
+    Open,   // a tileset file, by its name or its first bytes
+    Import, // a file of another kind the library reads
+};
+
+struct DropTarget
+{
+    DropRoute route = DropRoute::Refused;
+    QString path;
+};
+
+// What a drop of `urls` would do: one local file is opened or imported;
+// several files, a folder, a remote file or a kind nobody reads are refused.
+DropTarget dropTarget(const QList<QUrl> &urls);
+
+} // namespace quorvex

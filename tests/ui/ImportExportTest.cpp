@@ -1,0 +1,668 @@
+// File, Import... and Export..., and files dropped on the window, through the
+// real main window with scripted dialogs; and the real dialogs they show.
+
+#include "support/ExpectedViews.h"
+#include "support/MainWindowFixture.h"
+#include "support/TempFolder.h"
+#include "support/WhenModalShows.h"
+
+#include "document/CellGeometry.h"
+#include "document/FileCommands.h"
+#include "tiles/CalculatorFormat.h"
+#include "tiles/PngFormat.h"
+#include "ui/QtDialogs.h"
+#include "ui/QtExportOptionsDialog.h"
+#include "ui/TilesetTransfer.h"
+#include "ui/TransferCommands.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <functional>
+
+using namespace quorvex;
+using namespace quorvex::test;
+
+namespace {
+
+const QString kUntitledCaption = QStringLiteral("[Untitled] - Quorvex: Tileset Editor");
+
+// Three tiles, solid start 1, hurty start 2; tile t has row t full.
+QByteArray threeTiles(const QByteArray &trailing = {})
+{
+    QByteArray bytes = QByteArray("R5Y_THREE") + QByteArray::fromHex("03 01 02");
+    for (int tile = 0; tile < 3; ++tile)
+        for (int row = 0; row < 8; ++row)
+            bytes += char(row == tile ? 0xFF : 0x00);
+    return bytes + trailing;
+}
+
+QByteArray calculatorFile(tiles::FileKind kind, const QByteArray &tilesetBytes)
+{
+    QByteArray file;
+    EXPECT_EQ(tiles::calculatorFileBytes(kind, tilesetBytes, QStringLiteral("TILES"), {}, file),
+              std::nullopt);
+    return file;
+}
+
+QByteArray pngFile(const QByteArray &tilesetBytes)
+{
+    tiles::LoadedTileset loaded;
+    EXPECT_TRUE(tiles::loadSource({tilesetBytes, tilesetBytes.size(), std::nullopt}, loaded));
+    QByteArray png;
+    EXPECT_EQ(tiles::pngFileBytes(loaded, {}, png), std::nullopt);
+    return png;
+}
+
+class ImportExport : public MainWindowFixture
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        MainWindowFixture::SetUp();
+        window->setExportOptionsDialog(&exportOptions);
+    }
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+    QString tileCommands() const { return enabledStates({"Delete", "Cut", "Add", "Insert"}); }
+
+    // New answered No: a blank untitled tileset, and nothing asked so far.
+    void startAfresh()
+    {
+        prompts.answers = {MessageAnswer::No};
+        action("mnuFileNew")->trigger();
+        prompts.shown.clear();
+    }
+
+    // A named tileset of two tiles with two steps in its history.
+    void namedWorkWithAStep()
+    {
+        startAfresh();
+        tileset().fileName = path(QStringLiteral("kvqwork1.bin"));
+        window->updateCaption();
+        action("mnuTilesetAdd")->trigger();
+        QTest::mouseClick(control<QAbstractButton>("cmdInvert"), Qt::LeftButton);
+        ASSERT_EQ(window->undoStack().count(), 2);
+    }
+
+    // The three tiles of threeTiles() as the window shows them.
+    void expectThreeTilesUntitled()
+    {
+        EXPECT_EQ(tileset().tileCount, 3);
+        EXPECT_EQ(tileset().solidStart, 1);
+        EXPECT_EQ(tileset().hurtyStart, 2);
+        EXPECT_EQ(tileset().fileName, kUntitled);
+        EXPECT_EQ(window->windowTitle(), kUntitledCaption);
+        EXPECT_EQ(window->undoStack().count(), 0);
+        EXPECT_EQ(tileset().currentTile, 0);
+        for (int tile = 0; tile < 3; ++tile)
+            for (int row = 0; row < 8; ++row)
+                EXPECT_EQ(tileset().pixel(tile, row, 3), row == tile ? 1 : 0) << tile << row;
+        EXPECT_EQ(editPixel(40, 0), kBlack);
+        EXPECT_EQ(editPixel(40, 20), kWhite);
+        EXPECT_EQ(sheetPixel(cellLeft(2) + 6, cellTop(2) + 4), kBlack);
+        EXPECT_EQ(sheetPixel(cellLeft(3) + 2, cellTop(3) + 2), kGrey);
+        EXPECT_EQ(picTileset()->outlinePosition(0), QPoint(cellLeft(1), cellTop(1)));
+        EXPECT_EQ(picTileset()->outlinePosition(1), QPoint(cellLeft(2), cellTop(2)));
+        EXPECT_EQ(tileCommands(), QStringLiteral("1111 1111"));
+    }
+
+    QStringList exportFilterTexts() const
+    {
+        QStringList texts;
+        for (const FileFilter &filter : fileDialog.filterLists.back())
+            texts << filter.description;
+        return texts;
+    }
+
+    TempFolder folder;
+    ScriptedExportOptions exportOptions;
+};
+
+TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
+{
+    folder.writeFile("sheet.png", pngFile(threeTiles()));
+    folder.writeFile("tiles.83p", calculatorFile(tiles::FileKind::Ti83, threeTiles()));
+    folder.writeFile("tiles.8xp", calculatorFile(tiles::FileKind::Ti83Plus, threeTiles()));
+    for (const char *name : {"sheet.png", "tiles.83p", "tiles.8xp"}) {
+        SCOPED_TRACE(name);
+        namedWorkWithAStep();
+        const QString startPath = fileDialog.path();
+        prompts.answers = {MessageAnswer::No};
+        fileDialog.answers = {path(QLatin1String(name))};
+        action("mnuFileImport")->trigger();
+
+        EXPECT_EQ(prompts.texts(), QStringList{kSaveQuestion});
+        prompts.shown.clear();
+        EXPECT_EQ(fileDialog.kinds.back(), FileDialogKind::Open);
+        EXPECT_EQ(fileDialog.titles.back(), QStringLiteral("Import"));
+        EXPECT_EQ(fileDialog.startPaths.back(), startPath);
+        EXPECT_EQ(fileDialog.path(), path(QLatin1String(name)));
+        expectThreeTilesUntitled();
+    }
+    QStringList filters;
+    for (const FileFilter &filter : fileDialog.filterLists.back())
+        filters << filter.description;
+    EXPECT_EQ(filters,
+              QStringList({"All importable files (*.png *.83p *.8xp)", "PNG sheets (*.png)",
+                           "TI-83 programs (*.83p)", "TI-83+ programs (*.8xp)"}));
+
+    // Save goes to Save As: the imported file is never written over.
+    fileDialog.answers = {std::nullopt};
+    action("mnuFileSave")->trigger();
+    EXPECT_EQ(fileDialog.titles.back(), QStringLiteral("Save As"));
+    EXPECT_EQ(folder.fileBytes("tiles.8xp"),
+              calculatorFile(tiles::FileKind::Ti83Plus, threeTiles()));
+}
+
+// The save question as Open asks it: Yes goes on only once the file is written.
+TEST_F(ImportExport, ImportAsksTheSaveQuestionWithOpensRules)
+{
+    folder.writeFile("sheet.png", pngFile(threeTiles()));
+    const struct
+    {
+        const char *what;
+        bool titled;
+        std::deque<MessageAnswer> answers;
+        std::deque<std::optional<QString>> dialogAnswers; // Save As, then Import
+        bool imports;
+    } cases[] = {
+        {"No", true, {MessageAnswer::No}, {QString()}, true},
+        {"Cancel", true, {MessageAnswer::Cancel}, {}, false},
+        {"Yes, saved", true, {MessageAnswer::Yes}, {QString()}, true},
+        {"Yes, Save As cancelled", false, {MessageAnswer::Yes}, {std::nullopt}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        tileset().fileName = c.titled ? path(QStringLiteral("kvqwork1.bin")) : kUntitled;
+        window->updateCaption();
+        tileset().pixel(0, 0, 0) = 1;
+        prompts.answers = c.answers;
+        fileDialog.answers = c.dialogAnswers;
+        if (c.imports)
+            fileDialog.answers.back() = path(QStringLiteral("sheet.png"));
+        action("mnuFileImport")->trigger();
+        EXPECT_TRUE(prompts.answers.empty());
+        EXPECT_TRUE(fileDialog.answers.empty());
+        EXPECT_EQ(tileset().tileCount, c.imports ? 3 : 1);
+        // Row 0 of the imported tile 0 is full; the work had one pixel on.
+        EXPECT_EQ(tileset().pixel(0, 0, 5), c.imports ? 1 : 0);
+        if (c.answers.front() == MessageAnswer::Yes && c.titled) {
+            EXPECT_EQ(folder.fileBytes("kvqwork1.bin").size(), 12 + 8);
+        }
+        if (!c.imports) {
+            EXPECT_EQ(tileset().fileName, c.titled ? path("kvqwork1.bin") : kUntitled);
+        }
+    }
+}
+
+TEST_F(ImportExport, AnUnreadableImportIsReportedAndChangesNothing)
+{
+    folder.writeFile("broken.png", "not a picture at all");
+    folder.writeFile("empty.8xp",
+                     calculatorFile(tiles::FileKind::Ti83Plus, threeTiles().left(9) + '\0'));
+    for (const char *name : {"broken.png", "empty.8xp", "missing.83p"}) {
+        SCOPED_TRACE(name);
+        namedWorkWithAStep();
+        const Tileset before = tileset();
+        prompts.shown.clear();
+        prompts.answers = {MessageAnswer::No, MessageAnswer::Ok};
+        fileDialog.answers = {path(QLatin1String(name))};
+        action("mnuFileImport")->trigger();
+
+        ASSERT_EQ(prompts.shown.size(), 2u);
+        const Message &failure = prompts.shown[1];
+        EXPECT_EQ(failure.icon, MessageIcon::Warning);
+        EXPECT_EQ(failure.buttons, MessageButtons::Ok);
+        EXPECT_TRUE(failure.text.startsWith(path(QLatin1String(name)) + QStringLiteral(": ")))
+            << failure.text.toStdString();
+        EXPECT_GT(failure.text.size(), path(QLatin1String(name)).size() + 3);
+        EXPECT_FALSE(failure.text.contains(QLatin1String("quorvex-tiles")));
+        EXPECT_TRUE(sameWork(before, tileset()));
+        EXPECT_EQ(window->undoStack().count(), 2);
+        EXPECT_EQ(window->windowTitle(), windowCaption(before.fileName));
+    }
+    EXPECT_EQ(prompts.shown[1].text, path("missing.83p") + QStringLiteral(": ") +
+                                         prompts.shown[1].text.section(QStringLiteral(": "), 1));
+}
+
+TEST_F(ImportExport, WhatAnImportDroppedIsShownOnceInOneInformationBox)
+{
+    folder.writeFile("long.8xp",
+                     calculatorFile(tiles::FileKind::Ti83Plus, threeTiles("\x01\x02\x03")));
+    prompts.answers = {MessageAnswer::No, MessageAnswer::Ok};
+    fileDialog.answers = {path("long.8xp")};
+    action("mnuFileImport")->trigger();
+
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[1].icon, MessageIcon::Information);
+    EXPECT_EQ(prompts.shown[1].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(prompts.shown[1].text.startsWith(path("long.8xp") + QStringLiteral(": ")));
+    EXPECT_TRUE(prompts.shown[1].text.contains(QLatin1String("3 bytes")))
+        << prompts.shown[1].text.toStdString();
+    expectThreeTilesUntitled();
+}
+
+TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRecord)
+{
+    namedWorkWithAStep();
+    tileset().solidStart = 1;
+    const Tileset before = tileset();
+    const int undoIndex = window->undoStack().index();
+    const struct
+    {
+        const char *typed;
+        int filter;
+        const char *written;
+        QList<ExportOption> options;
+        std::function<void(ExportSettings &)> choose;
+        std::function<void(const QByteArray &)> check;
+    } cases[] = {
+        {"sheet",
+         0,
+         "sheet.png",
+         {ExportOption::Scale, ExportOption::Columns},
+         [](ExportSettings &s) {
+             s.scale = 3;
+             s.columns = 1;
+         },
+         [](const QByteArray &bytes) {
+             EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), QSize(8 * 3, 2 * 8 * 3));
+         }},
+        {"tiles.83p",
+         0,
+         "tiles.83p",
+         {ExportOption::ProtectedProgram},
+         [](ExportSettings &s) { s.protectedProgram = true; },
+         [](const QByteArray &bytes) {
+             tiles::TilesetSource source;
+             ASSERT_EQ(tiles::readCalculatorFile(tiles::FileKind::Ti83, bytes, source),
+                       std::nullopt);
+             EXPECT_TRUE(source.program->protectedProgram);
+             EXPECT_EQ(source.program->name, QStringLiteral("TILES"));
+             EXPECT_EQ(source.bytes.mid(9, 3), QByteArray::fromHex("02 01 00"));
+         }},
+        {"tiles",
+         2,
+         "tiles.8xp",
+         {ExportOption::ProtectedProgram, ExportOption::Archived},
+         [](ExportSettings &s) {
+             s.protectedProgram = false;
+             s.archived = true;
+         },
+         [](const QByteArray &bytes) {
+             tiles::TilesetSource source;
+             ASSERT_EQ(tiles::readCalculatorFile(tiles::FileKind::Ti83Plus, bytes, source),
+                       std::nullopt);
+             EXPECT_FALSE(source.program->protectedProgram);
+             EXPECT_TRUE(source.program->archived);
+         }},
+        {"tiles.Z80",
+         0,
+         "tiles.Z80",
+         {ExportOption::Syntax},
+         [](ExportSettings &s) { s.syntax = AssemblySyntax::Plain; },
+         [](const QByteArray &bytes) {
+             EXPECT_TRUE(bytes.contains("db 11111111b")) << bytes.toStdString();
+             EXPECT_FALSE(bytes.contains(".db %"));
+         }},
+        {"tiles",
+         3,
+         "tiles.asm",
+         {ExportOption::Syntax},
+         [](ExportSettings &s) { s.syntax = AssemblySyntax::Tasm; },
+         [](const QByteArray &bytes) { EXPECT_TRUE(bytes.contains(".db %11111111")); }},
+        {"tiles.h",
+         0,
+         "tiles.h",
+         {},
+         nullptr,
+         [](const QByteArray &bytes) { EXPECT_TRUE(bytes.contains("unsigned char")); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        exportOptions.optionLists.clear();
+        fileDialog.answers = {path(QLatin1String(c.typed))};
+        fileDialog.chosenFilters = {c.filter};
+        if (c.choose)
+            exportOptions.answers = {c.choose};
+        action("mnuFileExport")->trigger();
+
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.texts().join('\n').toStdString();
+        EXPECT_EQ(fileDialog.kinds.back(), FileDialogKind::Save);
+        EXPECT_EQ(fileDialog.titles.back(), QStringLiteral("Export"));
+        EXPECT_TRUE(exportOptions.answers.empty());
+        if (c.options.isEmpty())
+            EXPECT_TRUE(exportOptions.optionLists.empty());
+        else
+            EXPECT_EQ(exportOptions.optionLists, std::vector{c.options});
+        EXPECT_EQ(fileDialog.path(), path(QLatin1String(c.written)));
+        c.check(folder.fileBytes(QLatin1String(c.written)));
+
+        EXPECT_TRUE(sameWork(before, tileset()));
+        EXPECT_EQ(tileset().currentTile, before.currentTile);
+        EXPECT_EQ(window->windowTitle(), windowCaption(before.fileName));
+        EXPECT_EQ(window->undoStack().count(), 2);
+        EXPECT_EQ(window->undoStack().index(), undoIndex);
+    }
+    EXPECT_EQ(
+        exportFilterTexts(),
+        QStringList({"PNG sheets (*.png)", "TI-83 programs (*.83p)", "TI-83+ programs (*.8xp)",
+                     "Assembly source (*.asm *.inc *.z80)", "C source (*.c *.h)"}));
+    // The choices made stay for the next export of the run.
+    fileDialog.answers = {path("again.png")};
+    exportOptions.answers = {[](ExportSettings &) {}};
+    action("mnuFileExport")->trigger();
+    EXPECT_EQ(exportOptions.startSettings.back().scale, 3);
+    EXPECT_EQ(exportOptions.startSettings.back().columns, 1);
+    EXPECT_TRUE(exportOptions.startSettings.back().archived);
+    EXPECT_EQ(exportOptions.startSettings.back().syntax, AssemblySyntax::Tasm);
+}
+
+TEST_F(ImportExport, ExportAsksBeforeReplacingAFileAndNoShowsTheDialogAgain)
+{
+    folder.writeFile("sheet.png", "older");
+    fileDialog.answers = {path("sheet.png"), path("sheet"), std::nullopt};
+    prompts.answers = {MessageAnswer::No, MessageAnswer::No};
+    action("mnuFileExport")->trigger();
+    EXPECT_EQ(prompts.texts(), QStringList(2, kReplaceQuestion.arg(QStringLiteral("sheet.png"))));
+    EXPECT_EQ(prompts.shown[0].defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(folder.fileBytes("sheet.png"), QByteArray("older"));
+    EXPECT_TRUE(exportOptions.kindNames.isEmpty());
+
+    fileDialog.answers = {path("sheet.png")};
+    prompts.answers = {MessageAnswer::Yes};
+    exportOptions.answers = {[](ExportSettings &) {}};
+    action("mnuFileExport")->trigger();
+    // One tile in a row of 32 cells.
+    EXPECT_EQ(QImage::fromData(folder.fileBytes("sheet.png"), "PNG").size(), QSize(256, 8));
+}
+
+TEST_F(ImportExport, ExportReportsARefusedNameAFailedWriteAndACancelWritesNothing)
+{
+    // A program name the calculator refuses shows the dialog again; a kind
+    // the library cannot write as well.
+    fileDialog.answers = {path("two words.8xp"), path("sheet.bmp"), std::nullopt};
+    prompts.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
+    action("mnuFileExport")->trigger();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(path("two words.8xp") + QStringLiteral(": ")));
+    EXPECT_EQ(prompts.shown[1].text,
+              path("sheet.bmp") + QStringLiteral(": this kind of file cannot be written"));
+    EXPECT_EQ(prompts.shown[1].icon, MessageIcon::Warning);
+
+    // A folder that does not exist: the write fails with the system's reason.
+    prompts.shown.clear();
+    fileDialog.answers = {path("missing/tiles.c")};
+    prompts.answers = {MessageAnswer::Ok};
+    action("mnuFileExport")->trigger();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(path("missing/tiles.c") + QStringLiteral(": ")));
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Warning);
+
+    // Cancel in the options writes nothing and keeps the last choices.
+    fileDialog.answers = {path("sheet.png")};
+    exportOptions.answers = {std::nullopt};
+    action("mnuFileExport")->trigger();
+    EXPECT_EQ(folder.entries(), QStringList());
+}
+
+// Drag and drop through the events a real drag sends to the window.
+TEST_F(ImportExport, ADroppedFileOpensOrImportsAfterTheDropAndOthersAreRefused)
+{
+    QByteArray own = threeTiles();
+    folder.writeFile("kvqdrop1.bin", own);
+    folder.writeFile("level.dat", own);
+    folder.writeFile("sheet.png", pngFile(threeTiles()));
+    folder.writeFile("tiles.8xp", calculatorFile(tiles::FileKind::Ti83Plus, threeTiles()));
+    folder.writeFile("notes.txt", "some notes");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.png")));
+    const auto local = [this](const char *name) { return QUrl::fromLocalFile(path(name)); };
+    ASSERT_TRUE(window->acceptDrops());
+
+    const struct
+    {
+        const char *what;
+        QList<QUrl> urls;
+        std::optional<QString> caption; // none: refused
+    } cases[] = {
+        {"a tileset file by its name",
+         {local("kvqdrop1.bin")},
+         windowCaption(path("kvqdrop1.bin"))},
+        {"a tileset file by its first bytes",
+         {local("level.dat")},
+         windowCaption(path("level.dat"))},
+        {"a PNG sheet", {local("sheet.png")}, kUntitledCaption},
+        {"a TI-83+ program", {local("tiles.8xp")}, kUntitledCaption},
+        {"a kind nobody reads", {local("notes.txt")}, std::nullopt},
+        {"two files", {local("sheet.png"), local("tiles.8xp")}, std::nullopt},
+        {"a folder", {local("folder.png")}, std::nullopt},
+        {"a remote file", {QUrl(QStringLiteral("https://example.com/kvqdrop1.bin"))}, std::nullopt},
+        {"a missing file", {local("kvqgone1.bin")}, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        tileset().pixel(0, 0, 0) = 1;
+        const Tileset before = tileset();
+        QMimeData data;
+        data.setUrls(c.urls);
+        const QPoint centre = window->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data,
+                              Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        EXPECT_EQ(enter.isAccepted(), c.caption.has_value());
+        QDropEvent drop(centre, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &drop);
+        EXPECT_EQ(drop.isAccepted(), c.caption.has_value());
+
+        // The drop ends before anything is asked.
+        EXPECT_TRUE(prompts.shown.empty());
+        EXPECT_TRUE(sameWork(before, tileset()));
+        if (c.caption)
+            prompts.answers = {MessageAnswer::No};
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(prompts.answers.empty());
+        if (c.caption) {
+            EXPECT_EQ(prompts.texts(), QStringList{kSaveQuestion});
+            EXPECT_EQ(window->windowTitle(), *c.caption);
+            EXPECT_EQ(tileset().tileCount, 3);
+            EXPECT_EQ(fileDialog.path(), c.urls.first().toLocalFile());
+        } else {
+            EXPECT_TRUE(prompts.shown.empty());
+            EXPECT_TRUE(sameWork(before, tileset()));
+        }
+        prompts.shown.clear();
+    }
+}
+
+// The desktop's own dialogs stay allowed: the offscreen platform has none,
+// so Qt's stands in here, as it does where the desktop offers none.
+TEST(QtFileDialogAmong, ImportIsOfTheOpenKindExportOfTheSaveKindEachWithItsFilters)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    folder.writeFile(QStringLiteral("sheet.png"), "a picture");
+    QWidget owner;
+    QtFileDialog dialog(&owner);
+    dialog.setPath(folder.filePath(QStringLiteral("kvqlast1.bin")));
+    const QList<FileFilter> filters = {
+        {QStringLiteral("All importable files (*.png *.8xp)"), QStringLiteral("*.png *.8xp")},
+        {QStringLiteral("PNG sheets (*.png)"), QStringLiteral("*.png")},
+        {QStringLiteral("TI-83+ programs (*.8xp)"), QStringLiteral("*.8xp")}};
+    const QStringList shownFilters = {"All importable files (*.png *.8xp)", "PNG sheets (*.png)",
+                                      "TI-83+ programs (*.8xp)"};
+
+    whenModalShows([&](QWidget *modal) {
+        auto *shown = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Import"));
+        EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(shown->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(shown->nameFilters(), shownFilters);
+        EXPECT_EQ(shown->selectedNameFilter(), shownFilters[0]);
+        EXPECT_EQ(QDir(shown->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+        shown->selectNameFilter(shownFilters[1]);
+        shown->selectFile(folder.filePath(QStringLiteral("sheet.png")));
+        static_cast<QDialog *>(shown)->accept();
+    });
+    const auto imported =
+        dialog.chooseAmong(FileDialogKind::Open, QStringLiteral("Import"), filters);
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->path, folder.filePath(QStringLiteral("sheet.png")));
+    EXPECT_EQ(imported->filter, 1);
+    EXPECT_EQ(dialog.path(), imported->path);
+
+    const QList<FileFilter> exportFilters = filters.mid(1);
+    whenModalShows([&](QWidget *modal) {
+        auto *shown = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Export"));
+        EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(shown->fileMode(), QFileDialog::AnyFile);
+        EXPECT_TRUE(shown->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(shown->nameFilters(), shownFilters.mid(1));
+        // The last file's name without its extension, for the kind to complete.
+        EXPECT_EQ(shown->selectedFiles().value(0).section(QLatin1Char('/'), -1),
+                  QStringLiteral("sheet"));
+        shown->selectNameFilter(shownFilters[2]);
+        shown->selectFile(folder.filePath(QStringLiteral("tiles")));
+        static_cast<QDialog *>(shown)->accept();
+    });
+    const auto exported =
+        dialog.chooseAmong(FileDialogKind::Save, QStringLiteral("Export"), exportFilters);
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(exported->path, folder.filePath(QStringLiteral("tiles")));
+    EXPECT_EQ(exported->filter, 1);
+
+    whenModalShows([](QWidget *modal) { modal->close(); });
+    EXPECT_EQ(dialog.chooseAmong(FileDialogKind::Save, QStringLiteral("Export"), exportFilters),
+              std::nullopt);
+}
+
+TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
+{
+    QWidget owner;
+    QtExportOptionsDialog dialog(&owner);
+    ExportSettings settings;
+    settings.archived = true;
+
+    whenModalShows([](QWidget *modal) {
+        ASSERT_NE(modal, nullptr);
+        EXPECT_EQ(modal->windowTitle(), QStringLiteral("Export PNG sheets"));
+        EXPECT_EQ(modal->findChild<QCheckBox *>(QStringLiteral("archived")), nullptr);
+        EXPECT_EQ(modal->findChild<QComboBox *>(QStringLiteral("syntax")), nullptr);
+        auto *scale = modal->findChild<QSpinBox *>(QStringLiteral("scale"));
+        auto *columns = modal->findChild<QSpinBox *>(QStringLiteral("columns"));
+        ASSERT_TRUE(scale && columns);
+        EXPECT_EQ(scale->value(), 1);
+        EXPECT_EQ(scale->maximum(), 16);
+        EXPECT_EQ(columns->value(), 32);
+        EXPECT_EQ(columns->maximum(), 255);
+        scale->setValue(4);
+        columns->setValue(8);
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    ASSERT_TRUE(dialog.askOptions(QStringLiteral("PNG sheets"),
+                                  {ExportOption::Scale, ExportOption::Columns}, settings));
+    EXPECT_EQ(settings.scale, 4);
+    EXPECT_EQ(settings.columns, 8);
+    EXPECT_TRUE(settings.archived);
+
+    whenModalShows([](QWidget *modal) {
+        ASSERT_NE(modal, nullptr);
+        auto *protectedProgram = modal->findChild<QCheckBox *>(QStringLiteral("protectedProgram"));
+        auto *archived = modal->findChild<QCheckBox *>(QStringLiteral("archived"));
+        ASSERT_TRUE(protectedProgram && archived);
+        EXPECT_TRUE(archived->isChecked());
+        protectedProgram->setChecked(true);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialog.askOptions(QStringLiteral("TI-83+ programs"),
+                                   {ExportOption::ProtectedProgram, ExportOption::Archived},
+                                   settings));
+    EXPECT_FALSE(settings.protectedProgram);
+
+    whenModalShows([](QWidget *modal) {
+        ASSERT_NE(modal, nullptr);
+        auto *syntax = modal->findChild<QComboBox *>(QStringLiteral("syntax"));
+        ASSERT_NE(syntax, nullptr);
+        syntax->setCurrentIndex(1);
+        modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    ASSERT_TRUE(
+        dialog.askOptions(QStringLiteral("Assembly source"), {ExportOption::Syntax}, settings));
+    EXPECT_EQ(settings.syntax, AssemblySyntax::Plain);
+}
+
+// What an import or export dropped is told in an information box, not a warning.
+TEST(QtPromptsInformation, WarningsOfATransferShowTheInformationIcon)
+{
+    QWidget owner;
+    QtPrompts prompts(&owner);
+    whenModalShows([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        EXPECT_EQ(box->text(), QStringLiteral("a.8xp: 3 bytes after the last tile"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(
+        prompts.showMessage({QStringLiteral("a.8xp: 3 bytes after the last tile"),
+                             kApplicationTitle, MessageButtons::Ok, MessageIcon::Information}),
+        MessageAnswer::Ok);
+}
+
+// The kinds the dialogs offer are the ones the library reads and writes.
+TEST(TransferKinds, EachOfferedExtensionIsOneTheLibraryHandles)
+{
+    for (const TransferKind &kind : importKinds())
+        for (const QString &extension : kind.extensions)
+            EXPECT_TRUE(isImportable(QStringLiteral("x.") + extension)) << extension.toStdString();
+    for (const TransferKind &kind : exportKinds())
+        for (const QString &extension : kind.extensions) {
+            const auto found = exportKindOf(QStringLiteral("x.") + extension.toUpper());
+            ASSERT_TRUE(found) << extension.toStdString();
+            EXPECT_EQ(found->name, kind.name);
+        }
+    EXPECT_FALSE(isImportable(QStringLiteral("x.asm")));
+    EXPECT_EQ(withExportExtension(QStringLiteral("/a.b/tiles"), exportKinds().first()),
+              QStringLiteral("/a.b/tiles.png"));
+    EXPECT_EQ(withExportExtension(QStringLiteral("/a/tiles.C"), exportKinds().first()),
+              QStringLiteral("/a/tiles.C"));
+}
+
+} // namespace
+
+namespace {
+
+// libtifiles and the libraries it brings load with the transfer plugin, when
+// first needed, not at every start of the editor.
+TEST(TransferPlugin, TheEditorProgramNeedsNoCalculatorLibrary)
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"),
+                  {QStringLiteral("-d"), QStringLiteral(QUORVEX_EDITOR)});
+    ASSERT_TRUE(readelf.waitForFinished(30000));
+    const QByteArray needed = readelf.readAllStandardOutput();
+    EXPECT_TRUE(needed.contains("libQt6Widgets")) << needed.toStdString();
+    EXPECT_FALSE(needed.contains("tifiles")) << needed.toStdString();
+    EXPECT_FALSE(needed.contains("libarchive")) << needed.toStdString();
+}
+
+} // namespace
