@@ -12,7 +12,7 @@ DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
 # what to strip) and lintian.
 PACKAGE_PACKAGES := dpkg-dev file lintian
 DEB_FILE := quorvex-tileset-editor_1.0_amd64.deb
-# Only the measurements need an X server and Google Benchmark.
+# The measurements also need an X server and Google Benchmark.
 BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev valgrind
 
 .PHONY: all deps bench-deps install-packages build run test soak sanitize fuzz bench bench-startup \
