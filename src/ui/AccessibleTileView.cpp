@@ -22,12 +22,17 @@ void announce(QAccessibleEvent *event)
 AccessibleTileView *accessibleView(TileView *view)
 {
     // A view without its grid has no cells to tell of yet.
-    if ((!QAccessible::isActive() && !listener) || view->gridRows() == 0)
+    if (!announcementsWanted() || view->gridRows() == 0)
         return nullptr;
     return dynamic_cast<AccessibleTileView *>(QAccessible::queryAccessibleInterface(view));
 }
 
 } // namespace
+
+bool announcementsWanted()
+{
+    return listener || QAccessible::isActive();
+}
 
 void setAnnouncementListener(AnnouncementListener newListener)
 {

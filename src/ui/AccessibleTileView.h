@@ -10,6 +10,9 @@ namespace quorvex {
 
 class TileView;
 
+// Whether anyone listens to the announcements below.
+bool announcementsWanted();
+
 // Tells screen readers what changed in a view since they last heard from it:
 // the cells whose description changed and the cell that took the keyboard
 // cursor. Does nothing while no screen reader listens.

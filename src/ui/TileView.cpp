@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace quorvex {
 
@@ -47,7 +48,7 @@ void TileView::refresh()
         return;
     update(pending_.translated(drawingAreaOrigin()));
     pending_ = QRect();
-    announceCellChanges(this);
+    scheduleAnnouncement();
 }
 
 int TileView::addOutline(const QColor &colour, int size, int thickness, bool visible)
@@ -71,7 +72,7 @@ void TileView::moveOutline(int index, int left, int top)
     outline.rect.moveTo(left, top);
     updateOutlineArea(outline);
     // The outlines mark tiles a screen reader names (the first solid tile).
-    announceCellChanges(this);
+    scheduleAnnouncement();
 }
 
 void TileView::setOutlineVisible(int index, bool visible)
@@ -126,7 +127,7 @@ void TileView::setCellGrid(int cellSize, int columns, int rows, int markInset)
     gridColumns_ = columns;
     gridRows_ = rows;
     markInset_ = markInset;
-    announceCellChanges(this);
+    scheduleAnnouncement();
 }
 
 void TileView::setKeyboardCell(int row, int column)
@@ -137,7 +138,20 @@ void TileView::setKeyboardCell(int row, int column)
     keyboardRow_ = row;
     keyboardColumn_ = column;
     updateKeyboardMark();
-    announceCellChanges(this);
+    scheduleAnnouncement();
+}
+
+// A command redraws a cell at a time; screen readers hear of its changes
+// once it is done, in one pass over the cells.
+void TileView::scheduleAnnouncement()
+{
+    if (announcementPending_ || !announcementsWanted())
+        return;
+    announcementPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        announcementPending_ = false;
+        announceCellChanges(this);
+    });
 }
 
 QString TileView::cellDescription(int row, int column) const

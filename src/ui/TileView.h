@@ -48,7 +48,7 @@ class TileView : public QFrame
     QPoint drawingAreaOrigin() const { return contentsRect().topLeft(); }
 
     // The drawing area as a grid of square cells, for the keyboard and for
-    // screen readers, who learn of it at once (set the describer first). `markInset` keeps the
+    // screen readers, who learn of it next (set the describer first). `markInset` keeps the
     // keyboard mark that many pixels inside its cell, clear of an outline drawn on the cell's edge.
     void setCellGrid(int cellSize, int columns, int rows, int markInset);
     int cellSize() const { return cellSize_; }
@@ -116,6 +116,7 @@ class TileView : public QFrame
     QRect keyboardMarkRect() const;
     void updateKeyboardMark();
     void noteKeyboardUse();
+    void scheduleAnnouncement();
 
     QImage image_;
     QRect pending_;
@@ -130,6 +131,7 @@ class TileView : public QFrame
     int keyboardColumn_ = 0;
     bool keyboardCellSelected_ = false;
     bool keyboardInUse_ = false;
+    bool announcementPending_ = false;
     CellDescriber describer_;
 };
 

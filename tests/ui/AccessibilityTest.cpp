@@ -62,8 +62,10 @@ class Accessibility : public MainWindowFixture
     {
         return table(view)->cellAt(row, column)->text(QAccessible::Name);
     }
-    bool wasHeard(QAccessible::Event type, const QString &name) const
+    // Announcements come once the command that changed the cells is done.
+    static bool wasHeard(QAccessible::Event type, const QString &name)
     {
+        QCoreApplication::processEvents();
         return std::any_of(heard.begin(), heard.end(),
                            [&](const Announcement &a) { return a.type == type && a.name == name; });
     }
