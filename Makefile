@@ -6,12 +6,13 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
 	libgtest-dev libgmock-dev googletest clang libclang-rt-dev libtifiles-dev pasmo z80asm \
-	desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin
+	desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin \
+	xvfb xauth xdotool dbus at-spi2-core python3 python3-pyatspi
 # Only the Debian package needs these: dpkg-shlibdeps, file (which CPack asks
 # what to strip) and lintian.
 PACKAGE_PACKAGES := dpkg-dev file lintian
 DEB_FILE := quorvex-tileset-editor_1.0_amd64.deb
-# Only the measurements need an X server and Google Benchmark.
+# The measurements also need an X server and Google Benchmark.
 BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev valgrind
 
 .PHONY: all deps bench-deps install-packages build run test soak sanitize fuzz bench bench-startup \

@@ -17,6 +17,9 @@ class PaintStrokeStep : public TileChangeStep
     // opens its step; the step stays open while the stroke goes on.
     static std::optional<PixelWrite> paint(EditHistory &history, int buttons, double x, double y,
                                            double width, double height);
+    // Paints one pixel of the current tile as part of the stroke, as a press
+    // or a move over that pixel's square would (the keyboard's strokes).
+    static std::optional<PixelWrite> paint(EditHistory &history, const PixelWrite &write);
     // The last button went up: the stroke becomes a step if it changed a pixel.
     static void end(EditHistory &history);
 };

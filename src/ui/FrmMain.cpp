@@ -35,6 +35,7 @@ FrmMain::FrmMain(Prompts *prompts, FileDialog *fileDialog, QWidget *parent) : QM
     buildMenus();
     buildToolBar();
     buildStatusBar();
+    buildKeyboardAccess();
 
     // Direct: the session manager is only valid during the signal.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &FrmMain::commitDataRequest,

@@ -3,6 +3,7 @@
 #include "document/EditHistory.h"
 #include "document/Environment.h"
 #include "document/Tileset.h"
+#include "editing/Painting.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -111,6 +112,10 @@ class FrmMain : public QMainWindow,
     void mnuViewHurtyClick();
     void mnuTilesetPopupSolidClick();
     void mnuTilesetPopupHurtyClick();
+    // The popup's two commands in the Tileset menu, on the current tile
+    // (FrmMain_Keyboard.cpp).
+    void mnuTilesetStartSolidClick();
+    void mnuTilesetStartHurtyClick();
     // Menu handlers (FrmMain_Help.cpp)
     void mnuHelpAboutClick();
 
@@ -133,6 +138,11 @@ class FrmMain : public QMainWindow,
     // Mouse over the tileset view (FrmMain_TileViews.cpp)
     void picTilesetMouseDown(int button, int shift, QPointF position);
     void picTilesetMouseMove(int buttons, int shift, QPointF position);
+    // Keys over the two views (FrmMain_Keyboard.cpp)
+    void picTileKeyDown(int key, int shift);
+    void picTileKeyUp(int key, int shift);
+    void picTilesetKeyDown(int key, int shift);
+    void picTilesetMenuKey();
 
     Prompts &prompts() { return *prompts_; }
     FileDialog &fileDialog() { return *fileDialog_; }
@@ -173,6 +183,18 @@ class FrmMain : public QMainWindow,
     int outlineIndex(OutlineId outline) const;
     // Ends the stroke being painted, if any (FrmMain_Tile.cpp).
     void endStroke();
+    // Shows a pixel a stroke has just painted (FrmMain_Tile.cpp).
+    void showPaintedPixel(const PixelWrite &step);
+    // What a left click and a right click on a tile in use do
+    // (FrmMain_TileViews.cpp); `position` in pixels of the drawing area.
+    void selectTile(int index);
+    void openTilesetPopup(int index, QPoint position);
+    // Focus order, names for screen readers and the views' keys
+    // (FrmMain_Keyboard.cpp).
+    void buildKeyboardAccess();
+    void endKeyboardStroke();
+    QString describePixel(int row, int column) const;
+    QString describeCell(int row, int column) const;
 
     Tileset tileset_;
     EditHistory history_{tileset_, *this, *this, *this};
@@ -228,6 +250,8 @@ class FrmMain : public QMainWindow,
     QAction *mnuTilesetAdd = nullptr;
     QAction *mnuTilesetInsert = nullptr;
     QAction *mnuTilesetDelete = nullptr;
+    QAction *mnuTilesetStartSolid = nullptr;
+    QAction *mnuTilesetStartHurty = nullptr;
     QAction *mnuHelpAbout = nullptr;
     QMenu *mnuTilesetPopup = nullptr;
     QAction *mnuTilesetPopupSolid = nullptr;
@@ -237,6 +261,11 @@ class FrmMain : public QMainWindow,
     int cursorOutline_ = 0;
     int solidOutline_ = 0;
     int hurtyOutline_ = 0;
+    // What Shift+arrow paints: the value of the last pixel Space toggled.
+    std::uint8_t keyboardPaintValue_ = 1;
+    // The stroke being painted was started by Shift+arrow, so Shift's
+    // release ends it; a mouse stroke goes on while Shift comes and goes.
+    bool keyboardStroke_ = false;
 };
 
 } // namespace quorvex

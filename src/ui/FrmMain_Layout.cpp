@@ -41,9 +41,9 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
-    // The buttons act on the current tile; keeping the focus off them leaves
-    // the keyboard to the menu shortcuts.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the buttons, a click leaves the focus where it was: a click
+    // and then Space must not run the transform twice.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -54,6 +54,7 @@ QPushButton *makePictureButton(QWidget *parent, const char *name, ButtonPicture 
     button->setIcon(QIcon(QPixmap::fromImage(buttonPicture(picture))));
     button->setIconSize(QSize(16, 16));
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
     return button;
 }
 
@@ -132,7 +133,7 @@ void FrmMain::buildControls()
     chkRotate->setObjectName(QStringLiteral("chkRotate"));
     chkRotate->setGeometry(312, 96, 57, 25);
     chkRotate->setChecked(true);
-    chkRotate->setFocusPolicy(Qt::NoFocus);
+    chkRotate->setFocusPolicy(Qt::TabFocus);
     cmdRight = makePictureButton(inner, "cmdRight", ButtonPicture::Right,
                                  QStringLiteral("Shift Right"), {384, 98, 22, 22});
     cmdDown = makePictureButton(inner, "cmdDown", ButtonPicture::Down, QStringLiteral("Shift Down"),
@@ -222,6 +223,13 @@ void FrmMain::buildMenus()
     mnuTilesetDelete =
         makeAction(mnuTileset, "mnuTilesetDelete", QStringLiteral("&Delete Current Tile"),
                    QKeySequence(Qt::Key_Delete));
+    // The popup's two commands, for those without a mouse; they act on the
+    // current tile.
+    mnuTileset->addSeparator()->setObjectName(QStringLiteral("mnuTilesetBar0"));
+    mnuTilesetStartSolid = makeAction(mnuTileset, "mnuTilesetStartSolid",
+                                      QStringLiteral("Set as Start of Solid Tiles"));
+    mnuTilesetStartHurty = makeAction(mnuTileset, "mnuTilesetStartHurty",
+                                      QStringLiteral("Set as Start of Hurty Tiles"));
     mnuTilesetDelete->setEnabled(false);
 
     QMenu *mnuHelp = bar->addMenu(QStringLiteral("&Help"));
@@ -252,6 +260,8 @@ void FrmMain::buildMenus()
     connect(mnuTilesetAdd, &QAction::triggered, this, &FrmMain::mnuTilesetAddClick);
     connect(mnuTilesetInsert, &QAction::triggered, this, &FrmMain::mnuTilesetInsertClick);
     connect(mnuTilesetDelete, &QAction::triggered, this, &FrmMain::mnuTilesetDeleteClick);
+    connect(mnuTilesetStartSolid, &QAction::triggered, this, &FrmMain::mnuTilesetStartSolidClick);
+    connect(mnuTilesetStartHurty, &QAction::triggered, this, &FrmMain::mnuTilesetStartHurtyClick);
     connect(mnuHelpAbout, &QAction::triggered, this, &FrmMain::mnuHelpAboutClick);
     connect(mnuTilesetPopupSolid, &QAction::triggered, this, &FrmMain::mnuTilesetPopupSolidClick);
     connect(mnuTilesetPopupHurty, &QAction::triggered, this, &FrmMain::mnuTilesetPopupHurtyClick);
@@ -301,6 +311,7 @@ void FrmMain::buildToolBar()
         if (QWidget *widget = tbToolBar->widgetForAction(button)) {
             widget->setFixedSize(23, 22);
             widget->setObjectName(QStringLiteral("tbButton") + key);
+            widget->setAccessibleName(button->toolTip());
         }
         toolbarButtons_.insert(key, button);
         connect(button, &QAction::triggered, this, [this, key] { tbToolBarButtonClick(key); });

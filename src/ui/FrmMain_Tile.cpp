@@ -71,17 +71,21 @@ void FrmMain::picTileMouseMove(int buttons, int /*shift*/, QPointF position)
 {
     const auto step = PaintStrokeStep::paint(history_, buttons, position.x(), position.y(),
                                              picTile->innerWidth(), picTile->innerHeight());
-    if (!step)
-        return;
+    if (step)
+        showPaintedPixel(*step);
+}
+
+void FrmMain::showPaintedPixel(const PixelWrite &step)
+{
     // Undo takes back a stroke in progress, even the first one, before the
     // history holds a step.
     mnuEditUndo->setEnabled(true);
     // Only the one square changes in the edit view; the tileset view's cell is
     // redrawn from the record.
-    const int left = kEditSquareSize * step->column;
-    const int top = kEditSquareSize * step->row;
+    const int left = kEditSquareSize * step.column;
+    const int top = kEditSquareSize * step.row;
     picTile->fillRect(left, top, left + kEditSquareSize - 1, top + kEditSquareSize - 1,
-                      step->value ? kPixelOn : kPixelOff);
+                      step.value ? kPixelOn : kPixelOff);
     picTile->refresh();
     drawTile(tileset_.currentTile);
 }
@@ -95,6 +99,7 @@ void FrmMain::picTileMouseUp(int /*button*/, int buttonsHeld, QPointF /*position
 
 void FrmMain::endStroke()
 {
+    keyboardStroke_ = false;
     PaintStrokeStep::end(history_);
     mnuEditUndo->setEnabled(history_.stack().canUndo());
 }

@@ -78,6 +78,9 @@ int FrmMain::outlineIndex(OutlineId outline) const
 void FrmMain::placeOutline(OutlineId outline, int index)
 {
     picTileset->moveOutline(outlineIndex(outline), cellLeft(index), cellTop(index));
+    // The keyboard works from the selected tile, wherever it was selected.
+    if (outline == OutlineId::Cursor)
+        picTileset->setKeyboardCell(index / kSheetColumns, index % kSheetColumns);
 }
 
 void FrmMain::setOutlineVisible(OutlineId outline, bool visible)
@@ -107,15 +110,24 @@ void FrmMain::picTilesetMouseMove(int buttons, int /*shift*/, QPointF position)
     const int index = kSheetColumns * *row + *column;
     if (index >= tileset_.tileCount)
         return;
-    if (buttons == Qt::LeftButton) {
-        tileset_.currentTile = static_cast<std::int16_t>(index);
-        placeOutline(OutlineId::Cursor, index);
-        editTile(index);
-    } else if (buttons == Qt::RightButton) {
-        tileset_.popupTile = static_cast<std::uint8_t>(index);
-        const QPoint local = (position + QPointF(picTileset->drawingAreaOrigin())).toPoint();
-        mnuTilesetPopup->exec(picTileset->mapToGlobal(local));
-    }
+    if (buttons == Qt::LeftButton)
+        selectTile(index);
+    else if (buttons == Qt::RightButton)
+        openTilesetPopup(index, position.toPoint());
+}
+
+void FrmMain::selectTile(int index)
+{
+    tileset_.currentTile = static_cast<std::int16_t>(index);
+    placeOutline(OutlineId::Cursor, index);
+    editTile(index);
+}
+
+void FrmMain::openTilesetPopup(int index, QPoint position)
+{
+    tileset_.popupTile = static_cast<std::uint8_t>(index);
+    const QPoint local = position + picTileset->drawingAreaOrigin();
+    mnuTilesetPopup->exec(picTileset->mapToGlobal(local));
 }
 
 } // namespace quorvex

@@ -1,8 +1,15 @@
 #include "ui/TileView.h"
 
+#include "ui/AccessibleInterfaces.h"
+#include "ui/AccessibleTileView.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace quorvex {
 
@@ -19,6 +26,7 @@ TileView::TileView(int width, int height, QWidget *parent)
     // Everything inside the frame is painted from the image.
     setAttribute(Qt::WA_OpaquePaintEvent);
     image_.fill(Qt::white);
+    installAccessibleInterfaces();
 }
 
 void TileView::fillRect(int x1, int y1, int x2, int y2, const QColor &colour)
@@ -40,6 +48,7 @@ void TileView::refresh()
         return;
     update(pending_.translated(drawingAreaOrigin()));
     pending_ = QRect();
+    scheduleAnnouncement();
 }
 
 int TileView::addOutline(const QColor &colour, int size, int thickness, bool visible)
@@ -62,6 +71,8 @@ void TileView::moveOutline(int index, int left, int top)
     updateOutlineArea(outline);
     outline.rect.moveTo(left, top);
     updateOutlineArea(outline);
+    // The outlines mark tiles a screen reader names (the first solid tile).
+    scheduleAnnouncement();
 }
 
 void TileView::setOutlineVisible(int index, bool visible)
@@ -110,6 +121,67 @@ void TileView::updateOutlineArea(const Outline &outline)
         update(outline.rect.translated(drawingAreaOrigin()));
 }
 
+void TileView::setCellGrid(int cellSize, int columns, int rows, int markInset)
+{
+    cellSize_ = cellSize;
+    gridColumns_ = columns;
+    gridRows_ = rows;
+    markInset_ = markInset;
+    scheduleAnnouncement();
+}
+
+void TileView::setKeyboardCell(int row, int column)
+{
+    if (row == keyboardRow_ && column == keyboardColumn_)
+        return;
+    updateKeyboardMark();
+    keyboardRow_ = row;
+    keyboardColumn_ = column;
+    updateKeyboardMark();
+    scheduleAnnouncement();
+}
+
+// A command redraws a cell at a time; screen readers hear of its changes
+// once it is done, in one pass over the cells.
+void TileView::scheduleAnnouncement()
+{
+    if (announcementPending_ || !announcementsWanted())
+        return;
+    announcementPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        announcementPending_ = false;
+        announceCellChanges(this);
+    });
+}
+
+QString TileView::cellDescription(int row, int column) const
+{
+    return describer_ ? describer_(row, column) : QString();
+}
+
+QRect TileView::keyboardMarkRect() const
+{
+    if (cellSize_ <= 0)
+        return {};
+    const int side = cellSize_ - 2 * markInset_;
+    return QRect(keyboardColumn_ * cellSize_ + markInset_, keyboardRow_ * cellSize_ + markInset_,
+                 side, side);
+}
+
+void TileView::updateKeyboardMark()
+{
+    if (isKeyboardMarkShown())
+        update(keyboardMarkRect().translated(drawingAreaOrigin()));
+}
+
+void TileView::noteKeyboardUse()
+{
+    if (keyboardInUse_)
+        return;
+    keyboardInUse_ = true;
+    updateKeyboardMark();
+}
+
 void TileView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -123,6 +195,17 @@ void TileView::paintEvent(QPaintEvent *event)
     painter.setClipRect(dirty);
     for (int i = 0; i < outlineCount_; ++i)
         paintOutline(painter, outlines_[static_cast<std::size_t>(i)], area.topLeft());
+    if (isKeyboardMarkShown()) {
+        // Dashes of both tones, so the mark shows on black and on white.
+        const QRect mark = keyboardMarkRect().translated(area.topLeft()).adjusted(0, 0, -1, -1);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(mark);
+        QPen dashes(Qt::black, 1, Qt::CustomDashLine, Qt::FlatCap);
+        dashes.setDashPattern({2, 2});
+        painter.setPen(dashes);
+        painter.drawRect(mark);
+    }
 }
 
 void TileView::mousePressEvent(QMouseEvent *event)
@@ -143,6 +226,70 @@ void TileView::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF position = event->position() - QPointF(drawingAreaOrigin());
     emit mouseUp(static_cast<int>(event->button()), event->buttons().toInt(), position);
+}
+
+void TileView::keyPressEvent(QKeyEvent *event)
+{
+    noteKeyboardUse();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plainOrShift = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
+    if (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+        emit menuKey();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Space:
+        if (plainOrShift) {
+            emit keyDown(event->key(), modifiers.toInt());
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void TileView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat())
+        emit keyUp(event->key(), event->modifiers().toInt());
+    QFrame::keyReleaseEvent(event);
+}
+
+void TileView::focusInEvent(QFocusEvent *event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        noteKeyboardUse();
+    QFrame::focusInEvent(event);
+    updateKeyboardMark();
+    announceFocusedCell(this);
+}
+
+void TileView::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    if (keyboardInUse_)
+        update(keyboardMarkRect().translated(drawingAreaOrigin()));
+    emit focusLost();
+}
+
+// Qt turns the context menu key into this event (on X11); a right click's
+// event is left alone, since the press already opened the menu.
+void TileView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    noteKeyboardUse();
+    emit menuKey();
 }
 
 } // namespace quorvex

@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <array>
+#include <functional>
 
 class QPainter;
 
@@ -46,6 +47,30 @@ class TileView : public QFrame
     // Position of a point of the drawing area in this widget's coordinates.
     QPoint drawingAreaOrigin() const { return contentsRect().topLeft(); }
 
+    // The drawing area as a grid of square cells, for the keyboard and for
+    // screen readers, who learn of it next (set the describer first). `markInset` keeps the
+    // keyboard mark that many pixels inside its cell, clear of an outline drawn on the cell's edge.
+    void setCellGrid(int cellSize, int columns, int rows, int markInset);
+    int cellSize() const { return cellSize_; }
+    int gridColumns() const { return gridColumns_; }
+    int gridRows() const { return gridRows_; }
+    // The cell under the keyboard cursor. Screen readers see it as the
+    // focused cell; where the cell is also the selection, as the selected one.
+    void setKeyboardCell(int row, int column);
+    int keyboardRow() const { return keyboardRow_; }
+    int keyboardColumn() const { return keyboardColumn_; }
+    void setKeyboardCellSelected(bool selected) { keyboardCellSelected_ = selected; }
+    bool isKeyboardCellSelected() const { return keyboardCellSelected_; }
+    // Desktops hide focus cues from mouse users; the keyboard mark shows only
+    // once a key reached this view or Tab brought the focus here.
+    bool keyboardInUse() const { return keyboardInUse_; }
+    bool isKeyboardMarkShown() const { return keyboardInUse_ && hasFocus(); }
+
+    // What a screen reader says for a cell.
+    using CellDescriber = std::function<QString(int row, int column)>;
+    void setCellDescriber(CellDescriber describer) { describer_ = std::move(describer); }
+    QString cellDescription(int row, int column) const;
+
   signals:
     // Positions are in pixels of the drawing area; buttons as Qt::MouseButtons
     // (1 left, 2 right, 4 middle). A press reports the button pressed, a move
@@ -56,12 +81,25 @@ class TileView : public QFrame
     void mouseMove(int buttons, int shift, QPointF position);
     // A button went up; `buttonsHeld` are those still down.
     void mouseUp(int button, int buttonsHeld, QPointF position);
+    // A key went down or up while the view had the focus; `shift` as
+    // Qt::KeyboardModifiers. The view takes the keys it may act on
+    // (arrows, Home, End, Space, Shift+F10) and passes the others on.
+    void keyDown(int key, int shift);
+    void keyUp(int key, int shift);
+    // The context menu key, or Shift+F10, asked for the view's menu.
+    void menuKey();
+    void focusLost();
 
   protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
   private:
     struct Outline
@@ -75,11 +113,26 @@ class TileView : public QFrame
 
     static void paintOutline(QPainter &painter, const Outline &outline, QPoint offset);
     void updateOutlineArea(const Outline &outline);
+    QRect keyboardMarkRect() const;
+    void updateKeyboardMark();
+    void noteKeyboardUse();
+    void scheduleAnnouncement();
 
     QImage image_;
     QRect pending_;
     std::array<Outline, kMaxOutlines> outlines_{};
     int outlineCount_ = 0;
+
+    int cellSize_ = 0;
+    int gridColumns_ = 0;
+    int gridRows_ = 0;
+    int markInset_ = 0;
+    int keyboardRow_ = 0;
+    int keyboardColumn_ = 0;
+    bool keyboardCellSelected_ = false;
+    bool keyboardInUse_ = false;
+    bool announcementPending_ = false;
+    CellDescriber describer_;
 };
 
 } // namespace quorvex

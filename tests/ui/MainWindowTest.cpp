@@ -150,7 +150,8 @@ TEST_F(MainWindow, MenuBarHoldsTheMenusInOrderAndThePopupIsNotInIt)
                         "&Export... | - | E&xit",
                         "&Edit: &Undo | &Redo | - | Cu&t | &Copy | &Paste",
                         "&View: Start of &Solid Tiles | Start of &Hurty Tiles",
-                        "&Tileset: &Add a Tile | &Insert a Tile | &Delete Current Tile",
+                        "&Tileset: &Add a Tile | &Insert a Tile | &Delete Current Tile | - | "
+                        "Set as Start of Solid Tiles | Set as Start of Hurty Tiles",
                         "&Help: &About ",
                     }));
     auto *popup = control<QMenu>("mnuTilesetPopup");

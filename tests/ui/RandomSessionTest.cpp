@@ -1,5 +1,7 @@
 // A long random session on the real main window: presses and drags with every
-// button state on both views (also outside them), the transforms, every menu
+// button state on both views (also outside them), the keys over both views
+// (arrows, Space, strokes with Shift held, the popup keys), Tab and Space
+// through the controls, the transforms, every menu
 // command through its menu item, shortcut and toolbar button (also while
 // disabled), the context menu, the View items, the About box, closing the
 // window, and the file commands against a temporary folder with answers that
@@ -34,10 +36,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -351,6 +355,8 @@ class RandomSession : public ::testing::Test
             sheetView->isOutlineVisible(1) != item(QStringLiteral("mnuViewHurty"))->isChecked() ||
             !sheetView->isOutlineVisible(2))
             return "outline visibility does not follow the View menu";
+        if (sheetView->keyboardRow() * kSheetColumns + sheetView->keyboardColumn() != t.currentTile)
+            return "the sheet's keyboard cursor is not on the current tile";
         return {};
     }
 
@@ -525,6 +531,88 @@ class RandomSession : public ::testing::Test
                                           Qt::NoButton, modifiers);
     }
 
+    // A key delivered straight to a view, as Qt delivers it to the focused
+    // one; Shift stays as the session left it.
+    static void sendKey(TileView *target, QEvent::Type type, Qt::Key key,
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(target, &event);
+    }
+    static void tapKey(TileView *target, Qt::Key key,
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        sendKey(target, QEvent::KeyPress, key, modifiers);
+        sendKey(target, QEvent::KeyRelease, key, modifiers);
+    }
+
+    std::string keyboardStep()
+    {
+        static const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        static const Qt::Key sheetKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                            Qt::Key_Down, Qt::Key_Home,  Qt::Key_End};
+        static const char *transforms[] = {"cmdClear", "cmdInvert", "cmdUp", "cmdTurnLeft"};
+        TileView *edit = view("picTile");
+        TileView *sheet = view("picTileset");
+        const int kind = pick(rng, 5);
+        std::string name;
+        if (kind == 0) {
+            name = "edit view keys:";
+            for (int i = 1 + pick(rng, 8); i > 0; --i) {
+                const Qt::Key key = chance(rng, 0.3) ? Qt::Key_Space : arrows[pick(rng, 4)];
+                tapKey(edit, key);
+                name += " " + QKeySequence(key).toString().toStdString();
+            }
+        } else if (kind == 1) {
+            // A stroke with Shift held, ended by Shift's release or by a
+            // transform clicked while Shift is still down.
+            name = "Shift stroke:";
+            sendKey(edit, QEvent::KeyPress, Qt::Key_Shift);
+            for (int i = 1 + pick(rng, 8); i > 0; --i) {
+                const Qt::Key key = arrows[pick(rng, 4)];
+                tapKey(edit, key, Qt::ShiftModifier);
+                name += " " + QKeySequence(key).toString().toStdString();
+            }
+            if (chance(rng, 0.3)) {
+                const char *button = transforms[pick(rng, 4)];
+                QTest::mouseClick(window->findChild<QAbstractButton *>(QLatin1String(button)),
+                                  Qt::LeftButton, Qt::ShiftModifier);
+                name += std::string(", ") + button;
+            }
+            sendKey(edit, QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+        } else if (kind == 2) {
+            name = "sheet keys:";
+            for (int i = 1 + pick(rng, 6); i > 0; --i) {
+                const Qt::Key key = sheetKeys[pick(rng, 6)];
+                tapKey(sheet, key);
+                name += " " + QKeySequence(key).toString().toStdString();
+            }
+        } else if (kind == 3) {
+            const bool menuKey = chance(rng, 0.5);
+            withModalsAnswered([&] {
+                if (menuKey) {
+                    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(),
+                                            sheet->mapToGlobal(QPoint()));
+                    QApplication::sendEvent(sheet, &event);
+                    tapKey(sheet, Qt::Key_Menu);
+                } else {
+                    tapKey(sheet, Qt::Key_F10, Qt::ShiftModifier);
+                }
+            });
+            name = menuKey ? "Menu key on the sheet" : "Shift+F10 on the sheet";
+        } else {
+            const int tabs = 1 + pick(rng, 14);
+            for (int i = 0; i < tabs; ++i)
+                QTest::keyClick(window.get(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            name = "Tab x" + std::to_string(tabs) + ", Space on " +
+                   (focused ? focused->objectName().toStdString() : std::string("nothing"));
+            if (focused)
+                withModalsAnswered([&] { QTest::keyClick(focused, Qt::Key_Space); });
+        }
+        return name;
+    }
+
     void clickToolbar(const QString &key)
     {
         auto *toolbar = window->findChild<QToolBar *>(QStringLiteral("tbToolBar"));
@@ -534,11 +622,11 @@ class RandomSession : public ::testing::Test
 
     std::string randomStep()
     {
-        static const char *commands[] = {"mnuFileNew",    "mnuFileOpen",      "mnuFileSave",
-                                         "mnuFileSaveAs", "mnuFileImport",    "mnuFileExport",
-                                         "mnuEditCut",    "mnuEditCopy",      "mnuEditPaste",
-                                         "mnuTilesetAdd", "mnuTilesetInsert", "mnuTilesetDelete",
-                                         "mnuViewSolid",  "mnuViewHurty"};
+        static const char *commands[] = {
+            "mnuFileNew",    "mnuFileOpen",   "mnuFileSave",          "mnuFileSaveAs",
+            "mnuFileImport", "mnuFileExport", "mnuEditCut",           "mnuEditCopy",
+            "mnuEditPaste",  "mnuTilesetAdd", "mnuTilesetInsert",     "mnuTilesetDelete",
+            "mnuViewSolid",  "mnuViewHurty",  "mnuTilesetStartSolid", "mnuTilesetStartHurty"};
         static const char *keys[] = {"New",   "Open", "Save",   "Cut",   "Copy",
                                      "Paste", "Add",  "Insert", "Delete"};
         static const QKeyCombination shortcuts[] = {Qt::CTRL | Qt::Key_N,
@@ -554,6 +642,8 @@ class RandomSession : public ::testing::Test
         static const char *buttons[] = {
             "cmdClear",      "cmdInvert",   "cmdUp",       "cmdDown",      "cmdLeft",  "cmdRight",
             "cmdHorizontal", "cmdVertical", "cmdTurnLeft", "cmdTurnRight", "chkRotate"};
+        if (chance(rng, 0.15))
+            return keyboardStep();
         const int kind = pick(rng, 100);
         if (kind < 30) {
             mouseStroke(view("picTile"), 128, 128);
@@ -577,7 +667,7 @@ class RandomSession : public ::testing::Test
             return "Add x" + std::to_string(adds);
         }
         if (kind < 80) {
-            const char *name = commands[pick(rng, 14)];
+            const char *name = commands[pick(rng, static_cast<int>(std::size(commands)))];
             withModalsAnswered([&] { item(QLatin1String(name))->trigger(); });
             return std::string("menu ") + name;
         }

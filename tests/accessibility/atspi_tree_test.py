@@ -1,0 +1,219 @@
+#!/usr/bin/python3
+"""The editor as a screen reader meets it, through the real AT-SPI bus.
+
+Run inside a private D-Bus session (dbus-run-session). Starts an X server
+(Xvfb) and the accessibility bus, runs the editor with Qt's AT-SPI bridge on,
+reads its tree with pyatspi and presses keys with xdotool. Checks the names
+and roles of the controls, the edit view's cell after painting from the
+keyboard and the sheet's cell of the tile chosen from the keyboard.
+
+Usage: dbus-run-session -- /usr/bin/python3 atspi_tree_test.py EDITOR
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+EDITOR = sys.argv[1]
+children = []
+
+
+def start(command, **kwargs):
+    # Each in a process group of its own, so that what it starts in turn (the
+    # bus launcher's dbus-daemon) ends with it and holds no output open.
+    process = subprocess.Popen(command, start_new_session=True, stdout=subprocess.DEVNULL,
+                               **kwargs)
+    children.append(process)
+    return process
+
+
+def stop(process):
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
+    except ProcessLookupError:
+        process.wait()
+
+
+def start_x_server():
+    read_end, write_end = os.pipe()
+    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+          pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = pipe.readline().strip()
+    if not display:
+        raise SystemExit("Xvfb did not start")
+    os.environ["DISPLAY"] = ":" + display
+
+
+def wait_for(what, condition, seconds=15):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            found = condition()
+        except Exception:  # the tree may change while it is read
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    raise AssertionError("timed out waiting for " + what)
+
+
+failures = []
+
+
+def check(ok, message):
+    if not ok:
+        failures.append(message)
+        print("FAIL:", message)
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+
+
+def main():
+    start_x_server()
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+          stderr=subprocess.DEVNULL)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
+    editor = start([EDITOR], env=env, stderr=subprocess.DEVNULL)
+
+    import pyatspi  # after the bus is up, which it connects to
+
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def editor_frame():
+        for app in desktop:
+            if app is not None and app.get_process_id() == editor.pid:
+                for window in app:
+                    if window.getRole() == pyatspi.ROLE_FRAME and "Tileset Editor" in window.name:
+                        return window
+        return None
+
+    frame = wait_for("the editor's window in the tree", editor_frame)
+    # The window has the keyboard once the X server says so; no window
+    # manager runs, so the editor's own request gives it the focus.
+    window_id = wait_for("the editor's X window", lambda: subprocess.run(
+        ["xdotool", "search", "--sync", "--pid", str(editor.pid), "--name", "Tileset Editor"],
+        capture_output=True, text=True, timeout=5).stdout.split()[-1])
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+
+    nodes = list(walk(frame))
+    by_role = {}
+    for node in nodes:
+        by_role.setdefault(node.getRoleName(), []).append(node)
+
+    def names(role):
+        return sorted(node.name for node in by_role.get(role, []))
+
+    check(names("push button") == sorted([
+        "Clear", "Invert", "Shift Up", "Shift Down", "Shift Left", "Shift Right", "Turn Left",
+        "Turn Right", "Flip Vertical", "Flip Horizontal", "New", "Open", "Save", "Cut", "Copy",
+        "Paste", "Add a Tile", "Insert a Tile", "Delete Current Tile"]),
+        "push buttons: %r" % names("push button"))
+    check(names("check box") == ["Rotate"], "check boxes: %r" % names("check box"))
+    check(names("table") == ["Edit view", "Tile sheet"], "tables: %r" % names("table"))
+    check(names("menu bar") == [""] or len(by_role.get("menu bar", [])) == 1,
+          "menu bar: %r" % names("menu bar"))
+    menus = {node.name: node for bar in by_role.get("menu bar", []) for node in bar}
+    check(list(menus) == ["File", "Edit", "View", "Tileset", "Help"], "menus: %r" % list(menus))
+    tileset_menu = menus["Tileset"] if "Tileset" in menus else []
+    # The item holds the menu, which holds the items.
+    if len(tileset_menu) == 1:
+        tileset_menu = tileset_menu[0]
+    tileset_items = [item.name for item in tileset_menu]
+    check(tileset_items == ["Add a Tile", "Insert a Tile", "Delete Current Tile", "",
+                            "Set as Start of Solid Tiles", "Set as Start of Hurty Tiles"],
+          "Tileset menu: %r" % tileset_items)
+    tool_bars = by_role.get("tool bar", [])
+    check(len(tool_bars) == 1, "tool bars: %d" % len(tool_bars))
+    for bar in tool_bars:
+        for child in bar:
+            extents = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            check(extents.width > 0 and extents.height > 0,
+                  "tool bar child %r (%s) is %dx%d" % (child.name, child.getRoleName(),
+                                                       extents.width, extents.height))
+    # Everything but the tool bar is reached with Tab.
+    for node in nodes:
+        if node.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX,
+                              pyatspi.ROLE_TABLE):
+            check(node.name.strip() != "", "a %s without a name" % node.getRoleName())
+            in_tool_bar = node.parent.getRole() == pyatspi.ROLE_TOOL_BAR
+            check(node.getState().contains(pyatspi.STATE_FOCUSABLE) != in_tool_bar,
+                  "%r %s take the focus" % (node.name, "can" if in_tool_bar else "cannot"))
+
+    tables = {node.name: node for node in by_role.get("table", [])}
+    edit, sheet = tables["Edit view"], tables["Tile sheet"]
+    edit_table, sheet_table = edit.queryTable(), sheet.queryTable()
+    check((edit_table.nRows, edit_table.nColumns) == (8, 8),
+          "edit view is %dx%d" % (edit_table.nRows, edit_table.nColumns))
+    check((sheet_table.nRows, sheet_table.nColumns) == (8, 32),
+          "sheet is %dx%d" % (sheet_table.nRows, sheet_table.nColumns))
+    check(sheet_table.getAccessibleAt(0, 1).name == "Empty", "an unused cell is not Empty")
+
+    # The edit view has the focus when the window opens: paint pixel (1, 2).
+    key("Right", "Right", "Down", "space")
+    cell = wait_for("the painted pixel", lambda: (lambda c: c if c.name ==
+                    "Row 1, column 2, black" else None)(edit_table.getAccessibleAt(1, 2)))
+    check(cell.getRole() == pyatspi.ROLE_TABLE_CELL, "pixel cell role " + cell.getRoleName())
+    check(cell.getState().contains(pyatspi.STATE_FOCUSED), "the painted pixel is not focused")
+    check(edit_table.getAccessibleAt(0, 0).name == "Row 0, column 0, white",
+          "pixel (0, 0): %r" % edit_table.getAccessibleAt(0, 0).name)
+
+    # Two more tiles (F1), then Shift+Tab to the sheet and choose tile 2.
+    key("F1", "F1", "shift+Tab", "End")
+    tile = wait_for("the chosen tile", lambda: (lambda c: c if c.getState().contains(
+        pyatspi.STATE_SELECTED) else None)(sheet_table.getAccessibleAt(0, 2)))
+    check(tile.name == "Tile 2 of 3", "chosen tile: %r" % tile.name)
+    check(tile.getState().contains(pyatspi.STATE_FOCUSED), "the chosen tile is not focused")
+    check(not sheet_table.getAccessibleAt(0, 0).getState().contains(pyatspi.STATE_SELECTED),
+          "tile 0 is still selected")
+    key("Left")
+    wait_for("the selection to move left", lambda: sheet_table.getAccessibleAt(0, 1).getState()
+             .contains(pyatspi.STATE_SELECTED))
+    # The edit view follows: tile 1 is blank.
+    check(edit_table.getAccessibleAt(1, 2).name == "Row 1, column 2, white",
+          "the edit view did not follow the sheet")
+
+    # The context menu key opens the tile's popup, once. Qt leaves popups out
+    # of the application's tree, so its effect is read: Down and Return take
+    # its first item; a second popup would take the Left that follows.
+    key("Menu")
+    time.sleep(0.5)
+    key("Down", "Return")
+    wait_for("the solid start on tile 1", lambda: sheet_table.getAccessibleAt(0, 1).name ==
+             "Tile 1 of 3, first solid tile")
+    time.sleep(0.5)
+    key("Left")
+    wait_for("the selection to move to tile 0", lambda: sheet_table.getAccessibleAt(0, 0)
+             .getState().contains(pyatspi.STATE_SELECTED))
+
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    print("AT-SPI tree checks passed")
+    return 0
+
+
+try:
+    status = main()
+finally:
+    for process in reversed(children):
+        stop(process)
+sys.exit(status)
