@@ -56,7 +56,8 @@ void PngToTiles(benchmark::State &state)
     pngFileBytes(fullTileset(), {kDefaultColumns, static_cast<int>(state.range(0))}, png);
     for (auto _ : state) {
         TilesetSource source;
-        readPng(png, {}, source);
+        Warnings warnings;
+        readPng(png, {}, source, warnings);
         benchmark::DoNotOptimize(source.bytes.data());
     }
 }
@@ -112,9 +113,9 @@ void ConvertFile(benchmark::State &state, const char *from, const char *to)
     file.write(fullTilesetFile());
     file.close();
     if (in != bin)
-        convertFile(bin, in, {});
+        convertFile(bin, in);
     for (auto _ : state)
-        benchmark::DoNotOptimize(convertFile(in, out, {}));
+        benchmark::DoNotOptimize(convertFile(in, out));
 }
 BENCHMARK_CAPTURE(ConvertFile, BinToPng, "kvqbench.bin", "sheet.png");
 BENCHMARK_CAPTURE(ConvertFile, PngToBin, "sheet.png", "out/kvqbench.bin");

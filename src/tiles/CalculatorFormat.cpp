@@ -72,34 +72,33 @@ static_assert(TI83p_PRGM == kProgramType && TI83p_ASM == kProtectedProgramType);
 
 } // namespace
 
-QString programNameFor(const QString &path)
-{
-    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return (dot < 0 ? name : name.left(dot)).toUpper();
-}
-
 std::optional<QString> programNameProblem(const QString &name)
 {
     if (name.isEmpty())
-        return QStringLiteral("the program name is empty: name the file after the program");
+        return QStringLiteral("The program name is empty: name the file after the program.");
     const QList<uint> characters = name.toUcs4();
     for (qsizetype at = 0; at < characters.size(); ++at) {
         const uint character = characters[at];
         const bool letter = character >= 'A' && character <= 'Z';
         const bool digit = character >= '0' && character <= '9';
         const QString shown = QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
+        // The calculator allows θ, but libtifiles gives no token for it from
+        // UTF-8, so a name holding it would be written wrongly.
+        if (character == 0x3b8 || character == 0x398)
+            return QStringLiteral("The program name \"%1\" holds 'θ', which is not supported "
+                                  "here: a program name holds letters and digits only.")
+                .arg(name);
         if (at == 0 && !letter)
-            return QStringLiteral("the program name \"%1\" begins with '%2': a program name "
-                                  "begins with a letter")
+            return QStringLiteral("The program name \"%1\" begins with '%2': a program name "
+                                  "begins with a letter.")
                 .arg(name, shown);
         if (!letter && !digit)
-            return QStringLiteral("the program name \"%1\" holds '%2': a program name holds "
-                                  "letters and digits only")
+            return QStringLiteral("The program name \"%1\" holds '%2': a program name holds "
+                                  "letters and digits only.")
                 .arg(name, shown);
     }
     if (characters.size() > kLargestProgramName)
-        return QStringLiteral("the program name \"%1\" has %2 characters, more than %3")
+        return QStringLiteral("The program name \"%1\" has %2 characters, more than %3.")
             .arg(name)
             .arg(characters.size())
             .arg(kLargestProgramName);
@@ -115,17 +114,17 @@ FileError calculatorFileBytes(FileKind kind, const QByteArray &tilesetBytes, con
     // A program's data is its length as a little-endian word, then its bytes.
     const qsizetype dataSize = tilesetBytes.size() + 2;
     if (dataSize > 0xFFFF)
-        return QStringLiteral("%1 bytes do not fit in one program").arg(tilesetBytes.size());
+        return QStringLiteral("%1 bytes do not fit in one program.").arg(tilesetBytes.size());
 
     Content content(tifiles_content_create_regular(modelFor(kind)));
     if (!content)
-        return QStringLiteral("out of memory");
+        return QStringLiteral("Out of memory.");
     std::memset(content->comment, 0, sizeof content->comment);
     std::strncpy(content->comment, kComment, sizeof content->comment - 1);
 
     VarEntry *variable = tifiles_ve_create_alloc_data(static_cast<uint32_t>(dataSize));
     if (!variable)
-        return QStringLiteral("out of memory");
+        return QStringLiteral("Out of memory.");
     const QByteArray programName = name.toLatin1();
     std::memset(variable->name, 0, sizeof variable->name);
     std::memcpy(variable->name, programName.constData(), static_cast<size_t>(programName.size()));
@@ -163,11 +162,11 @@ FileError calculatorFileBytes(FileKind kind, const QByteArray &tilesetBytes, con
     // cut short (a full disk) is caught by reading it back.
     TilesetSource back;
     if (const FileError error = readCalculatorFile(kind, written, back))
-        return QStringLiteral("the variable file came out damaged (%1)").arg(*error);
+        return QStringLiteral("The variable file came out damaged (%1).").arg(*error);
     if (back.bytes != tilesetBytes || back.program->name != name ||
         back.program->protectedProgram != options.protectedProgram ||
         back.program->archived != options.archived)
-        return QStringLiteral("the variable file came out different from its contents");
+        return QStringLiteral("The variable file came out different from its contents.");
     file = written;
     return std::nullopt;
 }
@@ -188,11 +187,11 @@ FileError readCalculatorFile(FileKind kind, const QByteArray &file, TilesetSourc
     const QByteArray encodedPath = QFile::encodeName(path);
     Content content(tifiles_content_create_regular(CALC_NONE));
     if (!content)
-        return QStringLiteral("out of memory");
+        return QStringLiteral("Out of memory.");
     if (const int result = tifiles_file_read_regular(encodedPath.constData(), content.get())) {
         // A failed read has already released the content.
         (void)content.release();
-        return QStringLiteral("it is not a readable %1 variable file (%2)")
+        return QStringLiteral("The file is not a readable %1 variable file (%2).")
             .arg(modelText(kind), libraryReason(result));
     }
     // The library reads files of every model the extension could stand for,
@@ -200,26 +199,26 @@ FileError readCalculatorFile(FileKind kind, const QByteArray &file, TilesetSourc
     const char *signature = tifiles_calctype2signature(content->model);
     const char *expected = tifiles_calctype2signature(modelFor(kind));
     if (!signature || std::strcmp(signature, expected) != 0)
-        return QStringLiteral("it is not a %1 variable file").arg(modelText(kind));
+        return QStringLiteral("The file is not a %1 variable file.").arg(modelText(kind));
     if (content->checksum != content->stored_checksum)
-        return QStringLiteral("its checksum is %1 where its contents add up to %2")
+        return QStringLiteral("The file's checksum is %1 where its contents add up to %2.")
             .arg(content->stored_checksum, 4, 16, QLatin1Char('0'))
             .arg(content->checksum, 4, 16, QLatin1Char('0'));
     if (content->num_entries != 1)
-        return QStringLiteral("it holds %1 variables; a tileset is one program variable")
+        return QStringLiteral("The file holds %1 variables; a tileset is one program variable.")
             .arg(content->num_entries);
     const VarEntry *variable = content->entries[0];
     if (variable->type != kProgramType && variable->type != kProtectedProgramType) {
         const char *type = tifiles_vartype2string(content->model, variable->type);
-        return QStringLiteral("it holds a variable of type %1 (%2), not a program")
+        return QStringLiteral("The file holds a variable of type %1 (%2), not a program.")
             .arg(variable->type, 2, 16, QLatin1Char('0'))
             .arg(QString::fromLatin1(type && *type ? type : "unknown"));
     }
     if (variable->size < 2 || !variable->data)
-        return QStringLiteral("its program has no length word");
+        return QStringLiteral("The file's program has no length word.");
     const uint32_t length = variable->data[0] | (uint32_t(variable->data[1]) << 8);
     if (length != variable->size - 2)
-        return QStringLiteral("its program says it holds %1 bytes but holds %2")
+        return QStringLiteral("The file's program says it holds %1 bytes but holds %2.")
             .arg(length)
             .arg(variable->size - 2);
 

@@ -21,10 +21,6 @@ struct ProgramOptions
     bool archived = false; // TI-83+ only
 };
 
-// The program name a variable file at `path` gives its variable: the file's
-// name without the extension, upper-cased.
-QString programNameFor(const QString &path);
-
 // Why `name` cannot be a program name (one to eight letters and digits, a
 // letter first); none when it can.
 std::optional<QString> programNameProblem(const QString &name);

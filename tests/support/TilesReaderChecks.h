@@ -39,8 +39,9 @@ inline std::string calculatorReaderFault(const QByteArray &bytes)
 inline std::string pngReaderFault(const QByteArray &bytes)
 {
     tiles::TilesetSource source;
-    if (const FileError error = tiles::readPng(bytes, {}, source)) {
-        if (error->isEmpty() || error->contains(QLatin1Char('\n')))
+    tiles::Warnings warnings;
+    if (const tiles::Refusal error = tiles::readPng(bytes, {}, source, warnings)) {
+        if (error->text.isEmpty() || error->text.contains(QLatin1Char('\n')))
             return "a refusal without a one-line reason";
         return {};
     }
@@ -53,7 +54,7 @@ inline std::string pngReaderFault(const QByteArray &bytes)
     if (tiles::pngFileBytes(tileset, {}, png))
         return "a sheet read could not be written";
     tiles::TilesetSource back;
-    if (tiles::readPng(png, {}, back) || back.bytes != source.bytes)
+    if (tiles::readPng(png, {}, back, warnings) || back.bytes != source.bytes)
         return "a sheet written did not read back";
     return {};
 }

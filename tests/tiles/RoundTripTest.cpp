@@ -15,7 +15,7 @@ using namespace quorvex::tiles;
 struct RoundTrip
 {
     const char *middle; // the file between the two .bin files
-    ConvertOptions options;
+    WriteOptions options;
 };
 
 class RoundTripTest : public ::testing::TestWithParam<int>
@@ -25,9 +25,9 @@ class RoundTripTest : public ::testing::TestWithParam<int>
 TEST_P(RoundTripTest, BinThroughEachFormatAndBackIsTheSameFile)
 {
     const int count = GetParam();
-    ConvertOptions scaled;
-    scaled.pngOut = {5, 3};
-    ConvertOptions calculatorFlags;
+    WriteOptions scaled;
+    scaled.png = {5, 3};
+    WriteOptions calculatorFlags;
     calculatorFlags.program = {true, true};
     const RoundTrip trips[] = {
         {"sheet.png", {}},
@@ -46,11 +46,11 @@ TEST_P(RoundTripTest, BinThroughEachFormatAndBackIsTheSameFile)
         const QString middle = folder.filePath(QString::fromLatin1(trip.middle));
         const QString back = folder.filePath(QStringLiteral("back/kvqround.bin"));
 
-        const auto there = convertFile(in, middle, trip.options);
-        ASSERT_FALSE(there) << there->reason.toStdString();
+        const auto there = convertFile(in, middle, {}, trip.options);
+        ASSERT_FALSE(there) << there->notice.text.toStdString();
         // What the picture's chunks say is enough to read it back.
-        const auto again = convertFile(middle, back, ConvertOptions{});
-        ASSERT_FALSE(again) << again->reason.toStdString();
+        const auto again = convertFile(middle, back);
+        ASSERT_FALSE(again) << again->notice.text.toStdString();
         EXPECT_EQ(folder.fileBytes(QStringLiteral("back/kvqround.bin")), original);
     }
 }
@@ -67,8 +67,8 @@ TEST(BinOutput, IsTheEditorsSave)
     odd.append("trailing bytes");
     folder.writeFile(QStringLiteral("in.bin"), odd);
     const auto error = convertFile(folder.filePath(QStringLiteral("in.bin")),
-                                   folder.filePath(QStringLiteral("kvqNew12.bin")), {});
-    ASSERT_FALSE(error) << error->reason.toStdString();
+                                   folder.filePath(QStringLiteral("kvqNew12.bin")));
+    ASSERT_FALSE(error) << error->notice.text.toStdString();
 
     Tileset record;
     ASSERT_TRUE(loadTilesetBytes(record, odd));

@@ -42,10 +42,10 @@ TEST(SourceOutput, PlainAssemblesToTheFileWithPasmoAndZ80asm)
     test::TempFolder folder;
     const QByteArray file = awkwardFile();
     folder.writeFile(QStringLiteral("in.bin"), file);
-    ConvertOptions options;
+    WriteOptions options;
     options.syntax = SourceSyntax::Plain;
     ASSERT_FALSE(convertFile(folder.filePath(QStringLiteral("in.bin")),
-                             folder.filePath(QStringLiteral("tiles.z80")), options));
+                             folder.filePath(QStringLiteral("tiles.z80")), {}, options));
 
     EXPECT_EQ(runInFolder(QStringLiteral("pasmo"), {"tiles.z80", "pasmo.out"}, folder.path()), "");
     EXPECT_EQ(folder.fileBytes(QStringLiteral("pasmo.out")).toHex(), file.toHex());
@@ -61,7 +61,7 @@ TEST(SourceOutput, CCompilesToAnArrayOfTheFile)
     const QByteArray file = awkwardFile();
     folder.writeFile(QStringLiteral("in.bin"), file);
     ASSERT_FALSE(convertFile(folder.filePath(QStringLiteral("in.bin")),
-                             folder.filePath(QStringLiteral("tiles.h")), {}));
+                             folder.filePath(QStringLiteral("tiles.h"))));
     folder.writeFile(QStringLiteral("dump.c"),
                      "#include <stdio.h>\n#include \"tiles.h\"\n"
                      "int main(void) { return fwrite(kvqa____, 1, sizeof kvqa____, stdout) != "
@@ -85,7 +85,7 @@ TEST(SourceOutput, TasmDataLinesSpellTheFile)
     const QByteArray file = test::randomTilesetFile(37, 22);
     folder.writeFile(QStringLiteral("in.bin"), file);
     ASSERT_FALSE(convertFile(folder.filePath(QStringLiteral("in.bin")),
-                             folder.filePath(QStringLiteral("tiles.asm")), {}));
+                             folder.filePath(QStringLiteral("tiles.asm"))));
     const QString text = QString::fromUtf8(folder.fileBytes(QStringLiteral("tiles.asm")));
     QByteArray assembled;
     int tileComments = 0;
