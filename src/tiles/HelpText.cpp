@@ -25,17 +25,22 @@ Options:
   --columns N       PNG out: tiles per row of the sheet (1-255, default 32).
   --scale N         PNG out and in: pixels per tile pixel (1-16; default 1,
                     when reading the picture's own scale if it has one).
-  --count N         PNG in without text chunks: take the first N blocks
-                    (default: every block).
-  --solid N         PNG in without text chunks: first solid tile (default 0).
-  --hurty N         PNG in without text chunks: first hurty tile (default 0).
-  --name NAME       PNG in without text chunks: the tileset name, up to five
-                    characters.
+  --count N         PNG in: take the first N blocks (default: the picture's
+                    count, or every block).
+  --solid N         PNG in: first solid tile (default: the picture's, or 0).
+  --hurty N         PNG in: first hurty tile (default: the picture's, or 0).
+  --name NAME       PNG in: the tileset name, up to five characters.
+                    What is typed wins over the picture's text chunks, with
+                    a warning where they disagree.
   --syntax S        .asm/.inc/.z80 out: tasm (default, ".db %01010101") or
                     plain ("db 01010101b", for pasmo and z80asm); .c/.h out
-                    is always c (a static const unsigned char array).
+                    is always c (.h: a static array behind an include guard;
+                    .c: an array and LABEL_len to declare extern).
   --protected       .83p/.8xp out: a protected program.
   --archived        .8xp out: set the archive flag.
+  --to KIND         With OUT "-": write hex, asm, c or h to standard output.
+  --strict          convert: refuse, writing nothing, where a warning would
+                    be given.
   -h, --help        Show this help.
   --version         Show the version.
 
@@ -51,12 +56,14 @@ Examples:
   quorvex-tiles convert kvqabcde.bin kvqabcde.8xp --archived
   quorvex-tiles convert kvqabcde.bin kvqabcde.83p --protected
   quorvex-tiles convert kvqabcde.8xp kvqabcde.bin
+  quorvex-tiles convert kvqabcde.bin - --to asm | less
 
 A .bin output follows the editor's Save: its name must be kvq?????.bin and the
 five characters become the tileset's name. A calculator file holds the tileset
 file as one program named like the file (kvqabcde.8xp holds KVQABCDE).
 Errors are one line, "quorvex-tiles: FILE: REASON"; exit 1 for bad input or a
-failed write, 2 for wrong usage. An output is never half written, and the
+failed write, 2 for wrong usage. What a conversion loses or makes up is said
+in a line "quorvex-tiles: FILE: warning: WHAT", with exit 0. An output is never half written, and the
 input is never written over.
 )");
 }

@@ -129,6 +129,7 @@ TEST(CalculatorFile, ProgramNamesNameTheOffendingCharacter)
         {"KVQ_ABC", "holds '_'"},
         {"KVQ ABC", "holds ' '"},
         {"KVQÉ", "holds 'É'"},
+        {"KVQθ", "holds 'θ', which is not supported"},
         {"ABCDEFGHI", "9 characters"},
     };
     for (const auto &[name, reason] : refused) {

@@ -361,4 +361,33 @@ TEST(CommandLine, InfoReportsEachFileAndExitsOneWhenOneCannotBeLoaded)
     EXPECT_TRUE(bad.out.contains("  odd: the count is 0"));
 }
 
+// A file of a kind info does not read is reported like any unreadable file,
+// and the files after it are still reported.
+TEST(CommandLine, InfoGoesOnPastAnUnknownKindAndShowsOddFilesPlainly)
+{
+    test::TempFolder folder;
+    QByteArray quoted = test::workedExample();
+    quoted.replace(4, 5, "A\"\\BC");
+    folder.writeFile(QStringLiteral("quoted.bin"), quoted);
+    folder.writeFile(QStringLiteral("empty.bin"), QByteArray());
+    folder.writeFile(QStringLiteral("zero.bin"), QByteArray("R5Y_ZERO \0\0\0tail", 16));
+    folder.writeFile(QStringLiteral("tiles.gif"), "GIF89a");
+
+    const test::ToolRun run =
+        test::runTiles({"info", "tiles.gif", "quoted.bin", "empty.bin", "zero.bin"}, folder.path());
+    EXPECT_EQ(run.exitCode, 1);
+    const QString err = QString::fromUtf8(run.err);
+    EXPECT_TRUE(err.startsWith(QStringLiteral(
+        "quorvex-tiles: tiles.gif: This kind of file cannot be read; the kinds read are .bin")))
+        << run.err.toStdString();
+    EXPECT_FALSE(err.contains(QLatin1String("Usage:")));
+    const QString out = QString::fromUtf8(run.out);
+    EXPECT_TRUE(out.contains(QLatin1String("quoted.bin:\n  name: \"A\\\"\\\\BC\"\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(out.contains(QLatin1String("  header: \"R5Y_A\\\"\\\\BC\"\n")));
+    EXPECT_TRUE(out.contains(QLatin1String("empty.bin:\n")));
+    EXPECT_TRUE(out.contains(QLatin1String("  odd: empty file\n")));
+    EXPECT_TRUE(out.contains(QLatin1String("  odd: 4 bytes after the head, which are ignored\n")));
+}
+
 } // namespace
