@@ -58,6 +58,10 @@ FileError readInput(const QString &path, FileKind kind, const PngReadOptions &op
         return readCalculatorFile(kind, bytes, source);
     case FileKind::Assembly:
     case FileKind::CSource:
+    case FileKind::Hex:
+    case FileKind::Ti83Picture:
+    case FileKind::Ti83PlusPicture:
+    case FileKind::Ti83PlusAppVar:
         break;
     }
     return QStringLiteral("this kind of file cannot be read");
@@ -97,6 +101,11 @@ FileError outputBytes(const LoadedTileset &tileset, const QString &out, FileKind
     case FileKind::Ti83Plus:
         return calculatorFileBytes(outKind, canonicalBytes(tileset), programNameFor(out),
                                    options.program, bytes);
+    case FileKind::Hex:
+    case FileKind::Ti83Picture:
+    case FileKind::Ti83PlusPicture:
+    case FileKind::Ti83PlusAppVar:
+        break;
     }
     return QStringLiteral("this kind of file cannot be written");
 }
