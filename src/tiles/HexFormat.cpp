@@ -38,8 +38,8 @@ QString quoted(QByteArrayView piece)
 }
 
 // The parts of a line that count: the text inside each [...] or "...", or
-// the whole line when it holds neither. A group left open runs to the end of
-// the line, as TI-Basic lets a line end without its closing quote.
+// the whole line when it holds neither. A group left open runs to the store
+// arrow or the end of the line, where TI-Basic closes a string by itself.
 QList<QByteArrayView> countedParts(QByteArrayView line, bool &grouped)
 {
     QList<QByteArrayView> parts;
@@ -54,10 +54,18 @@ QList<QByteArrayView> countedParts(QByteArrayView line, bool &grouped)
         grouped = true;
         const char closing = opening == '[' ? ']' : '"';
         qsizetype end = line.indexOf(closing, at + 1);
-        if (end < 0)
+        qsizetype next = end + 1;
+        if (end < 0) {
             end = line.size();
+            for (const QByteArrayView arrow : {QByteArrayView("→"), QByteArrayView("->")}) {
+                const qsizetype found = line.indexOf(arrow, at + 1);
+                if (found >= 0 && found < end)
+                    end = found;
+            }
+            next = end;
+        }
         parts.append(line.sliced(at + 1, end - at - 1));
-        at = end + 1;
+        at = next;
     }
     if (!grouped)
         parts.append(line);

@@ -16,7 +16,8 @@ QByteArray hexText(QByteArrayView rows);
 
 // Reads hex text (UTF-8) into tile rows, line by line. Where a line holds
 // [...] or "...", only the text inside counts (so `[FFFFDBFFBDC3FFFF]→Pic1`
-// reads as the sprite alone); otherwise the whole line does. In what counts,
+// reads as the sprite alone; a group left open ends at a store arrow, → or
+// ->, or the line's end); otherwise the whole line does. In what counts,
 // white space, commas and a 0x before each group of digits are ignored; the
 // rest must be hex digits in either case, a multiple of 16 on each line.
 // Blank lines are skipped. A refusal names the line (counted from 1) and what

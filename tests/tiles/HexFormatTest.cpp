@@ -34,6 +34,8 @@ TEST(HexFormat, ReadsTheFormsSpritesAreKeptIn)
         {"Axe data in brackets", "[FFFFDBFFBDC3FFFF]→Pic1", kFace},
         {"TI-Basic string", ":\"3C4281818181423C\"→Str1", kCircle},
         {"string left open at the line's end", "\"3C4281818181423C", kCircle},
+        {"string closed by the store arrow", ":\"3C4281818181423C→Str1", kCircle},
+        {"string closed by an ASCII arrow", "\"3C4281818181423C->Str1", kCircle},
         {"C bytes with 0x and commas", "0x3C, 0x42, 0x81,0x81 0x81 0x81 0x42 0X3C,", kCircle},
         {"one 0x before the whole sprite", "0x3C4281818181423C", kCircle},
         {"groups of four", "  3C42 8181\t8181 423C  ", kCircle},

@@ -1,4 +1,4 @@
-// The seed corpora of the calculator file and PNG fuzzers (and whatever was
+// The seed corpora of the calculator file, PNG and hex text fuzzers (and whatever was
 // added there from their runs) read again in the ordinary build, under the
 // fuzzers' oracles.
 
@@ -30,6 +30,11 @@ TEST(ReaderCorpus, CalculatorFilesReadSoundly)
 TEST(ReaderCorpus, PngSheetsReadSoundly)
 {
     replay("png-corpus", quorvex::test::pngReaderFault);
+}
+
+TEST(ReaderCorpus, HexTextsReadSoundly)
+{
+    replay("hex-corpus", quorvex::test::hexReaderFault);
 }
 
 } // namespace
