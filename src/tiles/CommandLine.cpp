@@ -36,17 +36,20 @@ struct Options
     QCommandLineOption syntax{QStringLiteral("syntax"), QString(), QStringLiteral("S")};
     QCommandLineOption protectedProgram{QStringLiteral("protected")};
     QCommandLineOption archived{QStringLiteral("archived")};
+    QCommandLineOption picture{QStringLiteral("picture"), QString(), QStringLiteral("D")};
+    QCommandLineOption first{QStringLiteral("first"), QString(), QStringLiteral("N")};
 
     // Each option that says something about reading or writing a kind, and
     // the setting it is. Every kind's table entry says which it takes, so an
     // option the files at hand do not take is refused, never ignored.
     QList<std::pair<const QCommandLineOption *, Setting>> settings() const
     {
-        return {{&scale, Setting::Scale},      {&count, Setting::Count},
-                {&solid, Setting::SolidStart}, {&hurty, Setting::HurtyStart},
-                {&name, Setting::Name},        {&columns, Setting::Columns},
-                {&syntax, Setting::Syntax},    {&protectedProgram, Setting::Protected},
-                {&archived, Setting::Archived}};
+        return {{&scale, Setting::Scale},       {&count, Setting::Count},
+                {&solid, Setting::SolidStart},  {&hurty, Setting::HurtyStart},
+                {&name, Setting::Name},         {&columns, Setting::Columns},
+                {&syntax, Setting::Syntax},     {&protectedProgram, Setting::Protected},
+                {&archived, Setting::Archived}, {&picture, Setting::Picture},
+                {&first, Setting::First}};
     }
 };
 
@@ -148,7 +151,7 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
         fail(QStringLiteral("info needs at least one FILE."));
     refuseUnless(parser,
                  {&options.columns, &options.syntax, &options.protectedProgram, &options.archived,
-                  &options.strict, &options.to},
+                  &options.picture, &options.first, &options.strict, &options.to},
                  QStringLiteral("convert"));
     const bool json = parser.isSet(options.json);
     const ReadOptions given = readOptions(parser, options);
@@ -205,6 +208,10 @@ WriteOptions writeOptions(const QCommandLineParser &parser, const Options &optio
         if (!c)
             result.syntax = *syntax;
     }
+    if (parser.isSet(options.picture))
+        result.pictureNumber = number(parser, options.picture, 0, 9);
+    if (parser.isSet(options.first))
+        result.firstTile = number(parser, options.first, 0, kMaxTiles - 1);
     result.program.protectedProgram = parser.isSet(options.protectedProgram);
     result.program.archived = parser.isSet(options.archived);
     result.strict = parser.isSet(options.strict);

@@ -23,6 +23,11 @@ struct WriteOptions
     // For source output; unset, tasm for assembly and C for .c and .h.
     std::optional<SourceSyntax> syntax;
     ProgramOptions program;
+    // A picture's variable: 1 to 9 are Pic1 to Pic9, 0 is Pic0.
+    int pictureNumber = 1;
+    // The tile drawn first into a picture; unset, a tileset of more tiles
+    // than a picture holds is refused.
+    std::optional<int> firstTile;
     // Refuse, writing nothing, where the output would lose or make up anything.
     bool strict = false;
 };

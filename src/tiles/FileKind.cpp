@@ -23,6 +23,8 @@ const QList<KindInfo> &fileKinds()
 {
     const Settings sheetFacts =
         Setting::Scale | Setting::Count | Setting::SolidStart | Setting::HurtyStart | Setting::Name;
+    const Settings pictureFacts =
+        Setting::Count | Setting::SolidStart | Setting::HurtyStart | Setting::Name;
     static const QList<KindInfo> kinds = {
         {FileKind::Tileset,
          QStringLiteral("Quorvex tileset"),
@@ -80,6 +82,38 @@ const QList<KindInfo> &fileKinds()
          {},
          {},
          Setting::Protected | Setting::Archived},
+        {FileKind::Ti83PlusAppVar,
+         QStringLiteral("TI-83+ AppVar"),
+         {QStringLiteral("8xv")},
+         true,
+         true,
+         {},
+         {},
+         Setting::Archived},
+        {FileKind::Hex,
+         QStringLiteral("Hex sprite text"),
+         {QStringLiteral("hex"), QStringLiteral("txt")},
+         true,
+         true,
+         QStringLiteral("hex"),
+         Setting::Name | Setting::SolidStart | Setting::HurtyStart,
+         {}},
+        {FileKind::Ti83Picture,
+         QStringLiteral("TI-83 picture"),
+         {QStringLiteral("83i")},
+         true,
+         true,
+         {},
+         pictureFacts,
+         Setting::Picture | Setting::First},
+        {FileKind::Ti83PlusPicture,
+         QStringLiteral("TI-83+ picture"),
+         {QStringLiteral("8xi")},
+         true,
+         true,
+         {},
+         pictureFacts,
+         Setting::Picture | Setting::First},
     };
     return kinds;
 }

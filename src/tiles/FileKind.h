@@ -15,13 +15,17 @@ namespace quorvex::tiles {
 
 enum class FileKind
 {
-    Tileset,  // .bin, the editor's own file
-    Png,      // .png, a sheet of tiles
-    Assembly, // .asm, .inc, .z80
-    CSource,  // .c, an array another file can declare extern
-    CHeader,  // .h, a static array behind an include guard
-    Ti83,     // .83p, a TI-83 variable file
-    Ti83Plus, // .8xp, a TI-83+ variable file
+    Tileset,         // .bin, the editor's own file
+    Png,             // .png, a sheet of tiles
+    Assembly,        // .asm, .inc, .z80
+    CSource,         // .c, an array another file can declare extern
+    CHeader,         // .h, a static array behind an include guard
+    Ti83,            // .83p, a TI-83 variable file
+    Ti83Plus,        // .8xp, a TI-83+ variable file
+    Hex,             // .hex, .txt: hex sprite strings, 16 digits per tile
+    Ti83Picture,     // .83i, a TI-83 picture variable
+    Ti83PlusPicture, // .8xi, a TI-83+ picture variable
+    Ti83PlusAppVar,  // .8xv, a TI-83+ AppVar holding the tileset file
 };
 
 // What a user can set about reading or writing a kind; the command line and
@@ -37,6 +41,8 @@ enum class Setting : unsigned
     Syntax = 1u << 6,     // the assembler's syntax
     Protected = 1u << 7,  // a protected program
     Archived = 1u << 8,   // the variable in the archive
+    Picture = 1u << 9,    // which picture variable, Pic1 to Pic0
+    First = 1u << 10,     // the first tile drawn into a picture
 };
 Q_DECLARE_FLAGS(Settings, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Settings)
@@ -72,6 +78,17 @@ QString unknownKindReason(bool reading);
 inline bool isCalculatorKind(FileKind kind)
 {
     return kind == FileKind::Ti83 || kind == FileKind::Ti83Plus;
+}
+
+inline bool isPictureKind(FileKind kind)
+{
+    return kind == FileKind::Ti83Picture || kind == FileKind::Ti83PlusPicture;
+}
+
+// The calculator files holding the tileset file itself as one variable.
+inline bool isVariableFileKind(FileKind kind)
+{
+    return isCalculatorKind(kind) || kind == FileKind::Ti83PlusAppVar;
 }
 
 // The extension of the file's own name, lower case, without the dot; empty

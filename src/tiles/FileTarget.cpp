@@ -40,7 +40,7 @@ Refusal describeOutput(const QString &path, std::optional<FileKind> textKind, Fi
             return kInvalidFileNameWarning;
         target.header = tilesetHeader(path);
     }
-    if (isCalculatorKind(*kind)) {
+    if (isVariableFileKind(*kind)) {
         target.variableName = variableNameFor(path);
         if (const auto problem = programNameProblem(target.variableName))
             return *problem;

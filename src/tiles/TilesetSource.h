@@ -14,11 +14,12 @@
 
 namespace quorvex::tiles {
 
-// The program variable a calculator file held the tileset in.
+// The program variable (or AppVar) a calculator file held the tileset in.
 struct ProgramVariable
 {
     QString name;
     bool ti83Plus = false;
+    bool appVar = false;
     bool protectedProgram = false;
     bool archived = false;
 };

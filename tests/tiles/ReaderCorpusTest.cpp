@@ -1,7 +1,8 @@
-// The seed corpora of the calculator file and PNG fuzzers read again in the
-// ordinary build: each file under the fuzzers' oracles, and each with its own
-// expected outcome, so a check that stops refusing (the checksum, say) fails
-// here. A file added to a corpus needs its line in the table below.
+// The seed corpora of the calculator file, PNG and hex text fuzzers read
+// again in the ordinary build: each file under the fuzzers' oracles, and each
+// with its own expected outcome, so a check that stops refusing (the
+// checksum, say) fails here. A file added to a corpus needs its line in the
+// table below.
 
 #include "support/TilesReaderChecks.h"
 #include "tiles/Conversion.h"
@@ -24,7 +25,16 @@ struct Outcome
 };
 
 const std::map<QString, Outcome> kExpected = {
+    {"calculator-corpus/appvar-and-pic.8xv", {"holds 2 variables; a tileset is one AppVar"}},
     {"calculator-corpus/bad-checksum.8xp", {"checksum is 04a2 where its contents add up to 05a2"}},
+    {"calculator-corpus/kvqabcde.8xv", {nullptr, 1}},
+    {"calculator-corpus/kvqarch.8xv", {nullptr, 1}},
+    {"calculator-corpus/pic-bad-checksum.8xi",
+     {"checksum is 065b where its contents add up to 065a"}},
+    {"calculator-corpus/pic-short.8xi", {"holds 755 bytes, not the 756 of a 96×63 screen"}},
+    {"calculator-corpus/pic0-archived.8xi", {nullptr, 14}},
+    {"calculator-corpus/pic1.8xi", {nullptr, 1}},
+    {"calculator-corpus/pic2-below-cells.83i", {nullptr, 13}},
     {"calculator-corpus/kvqabcde.83p", {nullptr, 1}},
     {"calculator-corpus/kvqabcde.8xp", {nullptr, 1}},
     {"calculator-corpus/kvqextra.83p", {nullptr, 3}},
@@ -33,6 +43,15 @@ const std::map<QString, Outcome> kExpected = {
     {"calculator-corpus/protarch.8xp", {nullptr, 1}},
     {"calculator-corpus/truncated.8xp", {"not a readable TI-83+ variable file"}},
     {"calculator-corpus/two-programs.8xp", {"holds 2 variables"}},
+    {"hex-corpus/axe-pic1.txt", {nullptr, 1}},
+    {"hex-corpus/basic-strings.txt", {nullptr, 3}},
+    {"hex-corpus/c-bytes.txt", {nullptr, 2}},
+    {"hex-corpus/empty.hex", {"The file holds no hex digits."}},
+    {"hex-corpus/fifteen-digits.hex", {"Line 1 holds 15 hex digits, not a multiple of 16"}},
+    {"hex-corpus/one-liner-sheet.hex", {nullptr, 12}},
+    {"hex-corpus/program-line.txt", {"Line 2 holds \":Lbl\", which is not hex digits."}},
+    {"hex-corpus/tiles.hex", {nullptr, 3}},
+    {"hex-corpus/too-many-tiles.hex", {"holds 256 tiles; a tileset holds at most 255"}},
     {"png-corpus/gray-20x16.png", {"20×16 pixels is not made of whole 8×8 blocks"}},
     {"png-corpus/rgba-two-blocks.png", {nullptr, 2}},
     {"png-corpus/sheet-37.png", {nullptr, 3}},
@@ -75,6 +94,11 @@ TEST(ReaderCorpus, CalculatorFilesGiveTheirExpectedOutcome)
 TEST(ReaderCorpus, PngSheetsGiveTheirExpectedOutcome)
 {
     replay("png-corpus", test::pngReaderFault);
+}
+
+TEST(ReaderCorpus, HexTextsGiveTheirExpectedOutcome)
+{
+    replay("hex-corpus", test::hexReaderFault);
 }
 
 } // namespace
