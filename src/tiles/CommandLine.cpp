@@ -275,10 +275,13 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({options.help, options.version, options.json, options.strict, options.to,
                        options.columns, options.scale, options.count, options.solid, options.hurty,
-                       options.name, options.syntax, options.protectedProgram, options.archived});
+                       options.name, options.syntax, options.protectedProgram, options.archived,
+                       options.picture, options.first});
     try {
         if (!parser.parse(arguments))
-            fail(parser.errorText() + QLatin1Char('.'));
+            fail(parser.errorText().endsWith(QLatin1Char('.'))
+                     ? parser.errorText()
+                     : parser.errorText() + QLatin1Char('.'));
         if (parser.isSet(options.help)) {
             out << helpText();
             return kExitSuccess;
