@@ -43,8 +43,9 @@ QString shownHeader(const QByteArray &header)
 
 QString programText(const ProgramVariable &program)
 {
-    QString text = QStringLiteral("%1 program %2")
+    QString text = QStringLiteral("%1 %2 %3")
                        .arg(program.ti83Plus ? QStringLiteral("TI-83+") : QStringLiteral("TI-83"),
+                            program.appVar ? QStringLiteral("AppVar") : QStringLiteral("program"),
                             program.name);
     if (program.protectedProgram)
         text += QStringLiteral(", protected");
@@ -130,6 +131,7 @@ QJsonObject reportJson(const QString &path, const TilesetSource &source)
             QJsonObject{{QStringLiteral("name"), program.name},
                         {QStringLiteral("calculator"),
                          program.ti83Plus ? QStringLiteral("TI-83+") : QStringLiteral("TI-83")},
+                        {QStringLiteral("appVar"), program.appVar},
                         {QStringLiteral("protected"), program.protectedProgram},
                         {QStringLiteral("archived"), program.archived}};
     }

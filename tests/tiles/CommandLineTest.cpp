@@ -310,7 +310,10 @@ TEST(CommandLine, HelpShowsAnExampleOfEachConversion)
     EXPECT_EQ(run.exitCode, 0);
     for (const char *example :
          {".bin sheet.png", "sheet.png kvqabcde.bin", "tiles.asm", "--syntax plain", "tiles.h",
-          "kvqabcde.8xp", "kvqabcde.83p", "kvqabcde.8xp kvqabcde.bin", "info --json"})
+          "kvqabcde.8xp", "kvqabcde.83p", "kvqabcde.8xp kvqabcde.bin", "info --json", "sprites.hex",
+          "sprites.txt kvqabcde.bin", "kvqabcde.8xi --picture", "--first 84",
+          "pic2.83i kvqabcde.bin --count", "kvqabcde.8xv --archived", "kvqabcde.8xv kvqabcde.bin",
+          "- --to asm"})
         EXPECT_TRUE(run.out.contains(example)) << example;
 }
 
