@@ -227,6 +227,46 @@ struct Sheet
     }
 };
 
+// The facts the sheet is read with: each typed option over the chunk it
+// names. Names are stored upper-cased, so "abc" given for "ABC" agrees.
+SheetFacts settledFacts(const SheetFacts &stored, const ReadOptions &options, Warnings &warnings)
+{
+    std::optional<QString> typedName = options.name;
+    if (typedName)
+        typedName = typedName->toUpper();
+    SheetFacts facts;
+    facts.scale = preferTyped(options.scale, stored.scale, QStringLiteral("scale"), warnings);
+    facts.count = preferTyped(options.count, stored.count, QStringLiteral("count"), warnings);
+    facts.solidStart = preferTyped(options.solidStart, stored.solidStart,
+                                   QStringLiteral("first solid tile"), warnings);
+    facts.hurtyStart = preferTyped(options.hurtyStart, stored.hurtyStart,
+                                   QStringLiteral("first hurty tile"), warnings);
+    facts.name = preferTyped(typedName, stored.name, QStringLiteral("name"), warnings);
+    return facts;
+}
+
+// The warning for blocks after the count that hold dark pixels, which the
+// tileset will not have.
+std::optional<Notice> darkBeyondCount(const Sheet &sheet, int tiles, qint64 blocks)
+{
+    QList<int> dark;
+    for (int tile = tiles; tile < blocks; ++tile)
+        if (!sheet.isBlank(tile))
+            dark.append(tile);
+    if (dark.isEmpty())
+        return std::nullopt;
+    if (dark.size() == 1)
+        return Notice(QStringLiteral("Block %1 beyond the count of %2 holds dark pixels and is "
+                                     "left out.")
+                          .arg(dark.first())
+                          .arg(tiles));
+    return Notice(QStringLiteral("%1 blocks (the first is block %2) beyond the count of %3 hold "
+                                 "dark pixels and are left out.")
+                      .arg(dark.size())
+                      .arg(dark.first())
+                      .arg(tiles));
+}
+
 // The smallest scale at which a picture too big at `scale` reads as a sheet,
 // or 0 when there is none: the usual fault of a sheet enlarged in an image
 // editor.
@@ -290,22 +330,9 @@ Refusal readPng(const QByteArray &png, const ReadOptions &options, TilesetSource
     if (Refusal refusal = readChunks(image, facts))
         return refusal;
     Warnings disagreements;
-    const int scale =
-        preferTyped(options.scale, facts.scale, QStringLiteral("scale"), disagreements).value_or(1);
-    const std::optional<int> count =
-        preferTyped(options.count, facts.count, QStringLiteral("count"), disagreements);
-    const int solidStart = preferTyped(options.solidStart, facts.solidStart,
-                                       QStringLiteral("first solid tile"), disagreements)
-                               .value_or(0);
-    const int hurtyStart = preferTyped(options.hurtyStart, facts.hurtyStart,
-                                       QStringLiteral("first hurty tile"), disagreements)
-                               .value_or(0);
-    // Names are stored upper-cased, so "abc" given for a sheet of "ABC" agrees.
-    std::optional<QString> typedName = options.name;
-    if (typedName)
-        typedName = typedName->toUpper();
-    const QString name = preferTyped(typedName, facts.name, QStringLiteral("name"), disagreements)
-                             .value_or(QString());
+    const SheetFacts settled = settledFacts(facts, options, disagreements);
+    const int scale = settled.scale.value_or(1);
+    const std::optional<int> count = settled.count;
 
     const QSize size = image.size();
     const int block = kTileSize * scale;
@@ -345,29 +372,16 @@ Refusal readPng(const QByteArray &png, const ReadOptions &options, TilesetSource
     const Sheet sheet{image, scale, perRow};
     Tileset record;
     record.tileCount = static_cast<std::uint8_t>(tiles);
-    record.solidStart = static_cast<std::uint8_t>(solidStart);
-    record.hurtyStart = static_cast<std::uint8_t>(hurtyStart);
+    record.solidStart = static_cast<std::uint8_t>(settled.solidStart.value_or(0));
+    record.hurtyStart = static_cast<std::uint8_t>(settled.hurtyStart.value_or(0));
     for (int tile = 0; tile < tiles; ++tile)
         for (int row = 0; row < kTileSize; ++row)
             record.packedRow(row, tile) = sheet.rowByte(tile, row);
     warnings += disagreements;
-    QList<int> darkBeyond;
-    for (int tile = tiles; tile < blocks; ++tile)
-        if (!sheet.isBlank(tile))
-            darkBeyond.append(tile);
-    if (!darkBeyond.isEmpty())
-        warnings.append(
-            QStringLiteral("%1 beyond the count of %2 %3 dark pixels and %4 left "
-                           "out.")
-                .arg(darkBeyond.size() == 1 ? QStringLiteral("Block %1").arg(darkBeyond.first())
-                                            : QStringLiteral("%1 blocks (the first is block %2)")
-                                                  .arg(darkBeyond.size())
-                                                  .arg(darkBeyond.first()))
-                .arg(tiles)
-                .arg(darkBeyond.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"))
-                .arg(darkBeyond.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+    if (auto dark = darkBeyondCount(sheet, tiles, blocks))
+        warnings.append(*dark);
     source = TilesetSource{};
-    source.bytes = tilesetFileBytes(record, headerForName(name));
+    source.bytes = tilesetFileBytes(record, headerForName(settled.name.value_or(QString())));
     source.storedSize = source.bytes.size();
     return std::nullopt;
 }
