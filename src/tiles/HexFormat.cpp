@@ -29,12 +29,21 @@ int hexValue(char character)
     return -1;
 }
 
+// The piece as a refusal shows it: control characters spelled out, so a
+// damaged file cannot steer the terminal the message goes to.
 QString quoted(QByteArrayView piece)
 {
-    QString text = QString::fromUtf8(piece);
+    const QString text = QString::fromUtf8(piece);
+    QString shown;
+    for (const QChar character : text.left(kLongestQuote)) {
+        if (character.isPrint() || character.isSurrogate())
+            shown += character;
+        else
+            shown += QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'));
+    }
     if (text.size() > kLongestQuote)
-        text = text.left(kLongestQuote) + QStringLiteral("…");
-    return QStringLiteral("\"%1\"").arg(text);
+        shown += QStringLiteral("…");
+    return QStringLiteral("\"%1\"").arg(shown);
 }
 
 // The parts of a line that count: the text inside each [...] or "...", or

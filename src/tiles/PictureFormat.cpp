@@ -154,9 +154,13 @@ FileError readPictureFile(FileKind kind, const QByteArray &file, std::optional<i
     for (int cell = tiles; cell < kPictureTiles; ++cell)
         if (!isBlank(cells, cell))
             ++darkAfter;
-    if (darkAfter > 0)
-        warnings.append(QStringLiteral("%1 of the cells after the first %2 hold dark pixels, "
-                                       "which are left out.")
+    if (darkAfter == 1)
+        warnings.append(QStringLiteral("1 cell beyond the count of %1 holds dark pixels, which "
+                                       "are left out.")
+                            .arg(tiles));
+    else if (darkAfter > 1)
+        warnings.append(QStringLiteral("%1 cells beyond the count of %2 hold dark pixels, which "
+                                       "are left out.")
                             .arg(darkAfter)
                             .arg(tiles));
     for (qsizetype at = qsizetype(kCellsHeight) * kBytesPerLine; at < screen.size(); ++at)

@@ -76,6 +76,8 @@ TEST(HexFormat, RefusesWithTheLineAndWhatWasFoundThere)
         {"0x inside a group", "3C0x4281818181423C", "Line 1 holds \"3C0x4281818181423C\""},
         {"0x alone", "0x 3C4281818181423C", "Line 1 holds \"0x\""},
         {"stray inside brackets", "[3C4281818181423C→]", "Line 1 holds \"3C4281818181423C→\""},
+        {"control character spelled out", "3C4281818181423C\x07",
+         "holds \"3C4281818181423C\\x07\""},
         {"empty brackets", "[]→Pic1", "Line 1 holds \"[]→Pic1\" with no hex digits"},
         {"empty text", "", "no hex digits"},
         {"only blank lines", "\n  \r\n\t\n", "no hex digits"},

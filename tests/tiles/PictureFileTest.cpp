@@ -256,7 +256,7 @@ TEST(PictureFile, ReadingCountsTilesAndWarnsOfDarkPixelsLeftOut)
          screenWith({{0, 0}, {0, 6}, {20, 3}, {55, 11}}),
          4,
          4,
-         {QStringLiteral("3 of the cells after the first 4 hold dark pixels")}},
+         {QStringLiteral("3 cells beyond the count of 4 hold dark pixels, which are left out")}},
         {"dark pixel below the cells",
          screenWith({{0, 1}, {56, 0}}),
          std::nullopt,
@@ -271,7 +271,8 @@ TEST(PictureFile, ReadingCountsTilesAndWarnsOfDarkPixelsLeftOut)
          screenWith({{0, 0}, {0, 2}, {60, 5}}),
          1,
          1,
-         {QStringLiteral("1 of the cells after the first 1"), QStringLiteral("The 7 pixel rows")}},
+         {QStringLiteral("1 cell beyond the count of 1 holds dark pixels"),
+          QStringLiteral("The 7 pixel rows")}},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.what);
