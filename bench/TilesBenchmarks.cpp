@@ -208,5 +208,9 @@ BENCHMARK_CAPTURE(ConvertFile, BinToPng, "kvqbench.bin", "sheet.png");
 BENCHMARK_CAPTURE(ConvertFile, PngToBin, "sheet.png", "out/kvqbench.bin");
 BENCHMARK_CAPTURE(ConvertFile, BinTo8xp, "kvqbench.bin", "kvqbench.8xp");
 BENCHMARK_CAPTURE(ConvertFile, EightXpToBin, "kvqbench.8xp", "out/kvqbench.bin");
+BENCHMARK_CAPTURE(ConvertFile, BinToHex, "kvqbench.bin", "sprites.hex");
+BENCHMARK_CAPTURE(ConvertFile, HexToBin, "sprites.hex", "out/kvqbench.bin");
+BENCHMARK_CAPTURE(ConvertFile, BinTo8xv, "kvqbench.bin", "kvqbench.8xv");
+BENCHMARK_CAPTURE(ConvertFile, EightXvToBin, "kvqbench.8xv", "out/kvqbench.bin");
 
 } // namespace

@@ -41,7 +41,7 @@ struct Options
 
     // Each option that says something about reading or writing a kind, and
     // the setting it is. Every kind's table entry says which it takes, so an
-    // option the files at hand do not take is refused, never ignored.
+    // option that none of the files at hand takes is refused as wrong usage.
     QList<std::pair<const QCommandLineOption *, Setting>> settings() const
     {
         return {{&scale, Setting::Scale},       {&count, Setting::Count},
@@ -153,6 +153,12 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
                  {&options.columns, &options.syntax, &options.protectedProgram, &options.archived,
                   &options.picture, &options.first, &options.strict, &options.to},
                  QStringLiteral("convert"));
+    // An input option none of the files takes would change nothing.
+    Settings taken;
+    for (const QString &file : files)
+        if (const auto kind = readableKind(file))
+            taken |= kindInfo(*kind).reads;
+    refuseSettingsNotTaken(parser, options, taken);
     const bool json = parser.isSet(options.json);
     const ReadOptions given = readOptions(parser, options);
     int exitCode = kExitSuccess;

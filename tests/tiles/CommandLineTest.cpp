@@ -278,6 +278,7 @@ TEST(CommandLine, WrongUsageExitsWithTwoAndTheUsage)
         {{"convert", "kvqabcde.bin", "kvqabcde.83p", "--archived"},
          "--archived applies only to writing .8xp, .8xv."},
         {{"info", "--strict", "kvqabcde.bin"}, "--strict applies only to convert."},
+        {{"info", "--count", "3", "kvqabcde.bin"}, "--count applies only to reading .png"},
         {{"convert", "--json", "kvqabcde.bin", "a.png"}, "--json applies only to info."},
         {{"convert", "kvqabcde.bin", "a.png", "--scale", "17"},
          "--scale takes a number from 1 to 16"},
