@@ -34,6 +34,12 @@ TEST(ConvertWarnings, EachLossIsWarnedAndStrictRefusesIt)
     const QByteArray basic("\xDE\x2A\x48\x49\x2A\x3F\xDE\x2A\x21\x01\x00\x00"
                            "\x3F\x3F\x3F\x3F\x3F\x3F\x3F\x3F",
                            20);
+    QByteArray screen(756, '\0');
+    screen[0] = '\xff'; // the top row of cell 0
+    screen[1] = '\xff'; // and of cell 1
+    const QByteArray picture =
+        test::variableFile(true, {{0x07, test::pictureName(1), test::pictureData(screen)}});
+    const QByteArray many = test::randomTilesetFile(90, 9, "MANY");
     struct Case
     {
         const char *what;
@@ -64,6 +70,16 @@ TEST(ConvertWarnings, EachLossIsWarnedAndStrictRefusesIt)
          twoBlockPng(),
          {"in.png", "kvqone12.bin", "--count", "1"},
          "in.png: warning: Block 1 beyond the count of 1 holds dark pixels and is left out."},
+        {"dark cell beyond the count",
+         "pic1.8xi",
+         picture,
+         {"pic1.8xi", "kvqone12.bin", "--count", "1"},
+         "pic1.8xi: warning: 1 cell beyond the count of 1 holds dark pixels, which are left out."},
+        {"tiles left out of a picture",
+         "kvqmany.bin",
+         many,
+         {"kvqmany.bin", "kvqmany.8xi", "--first", "6"},
+         "kvqmany.8xi: warning: Tiles 0 to 5 of 90 are left out of the picture, which holds 84."},
     };
     for (const Case &testCase : cases) {
         for (const bool strict : {false, true}) {
