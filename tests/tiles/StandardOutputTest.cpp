@@ -21,6 +21,7 @@ TEST(StandardOutput, GivesWhatTheFileWouldHold)
         const char *file;
         QStringList more;
     } cases[] = {
+        {"hex", "tiles.hex", {}},
         {"asm", "tiles.asm", {}},
         {"asm", "tiles.z80", {"--syntax", "plain"}},
         {"c", "tiles.c", {}},
