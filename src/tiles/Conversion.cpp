@@ -119,9 +119,11 @@ Refusal pictureBytes(const LoadedTileset &tileset, FileKind kind, const WriteOpt
     if (!leftOut.isEmpty()) {
         QString text = leftOut.join(QStringLiteral(" and "));
         text[0] = text[0].toUpper();
-        warnings.append(QStringLiteral("%1 of %2 are left out of the picture, which holds %3.")
+        const int leftOutCount = placement.first + placement.leftOutAfter();
+        warnings.append(QStringLiteral("%1 of %2 %3 left out of the picture, which holds %4.")
                             .arg(text)
                             .arg(placement.total)
+                            .arg(leftOutCount == 1 ? QStringLiteral("is") : QStringLiteral("are"))
                             .arg(kPictureTiles));
     }
     // The writer's only warnings are of blank tiles at the end of the

@@ -556,7 +556,7 @@ TEST_F(ImportExport, ExportToAPictureDrawsFromTheChosenFirstTileIntoTheChosenPic
                   QList<ExportOption>({ExportOption::PictureNumber, ExportOption::FirstTile}));
         ASSERT_EQ(prompts.shown.size(), 1u);
         expectWarningLines(prompts.shown[0], path(QLatin1String(c.written)),
-                           {QStringLiteral("Tile 0 of 3")});
+                           {QStringLiteral("Tile 0 of 3 is left out")});
         tiles::CalculatorPicture picture;
         QStringList warnings;
         ASSERT_EQ(tiles::readPictureFile(c.kind, folder.fileBytes(QLatin1String(c.written)),
