@@ -21,7 +21,7 @@ namespace quorvex {
 
 struct TransferKind
 {
-    QString name;           // "PNG sheet", as the dialogs show it
+    QString name;           // "PNG tile sheet", as the dialogs show it
     QStringList extensions; // lower case, without the dot; the first is added to an untyped name
     QList<ExportOption> options; // what Export asks about a file of this kind
 };

@@ -709,6 +709,32 @@ TEST_F(ImportExport, ADroppedFileOpensOrImportsAfterTheDropAndOthersAreRefused)
     }
 }
 
+// A .bin file is the library's to read as well: one that is neither named
+// nor made like a tileset file is imported, with what it found odd.
+TEST_F(ImportExport, ADroppedBinFileThatIsNoTilesetFileIsImportedWithItsWarnings)
+{
+    QByteArray odd = threeTiles("\x01");
+    odd.replace(0, 4, "ABCD");
+    folder.writeFile("level.bin", odd);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path("level.bin"))});
+    const QPoint centre = window->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    prompts.answers = {MessageAnswer::No, MessageAnswer::Ok};
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[0].text, kSaveQuestion);
+    expectWarningLines(prompts.shown[1], path("level.bin"),
+                       {QStringLiteral("1 byte"), QStringLiteral("R5Y_")});
+    expectThreeTilesUntitled();
+}
+
 // The desktop's own dialogs stay allowed: the offscreen platform has none,
 // so Qt's stands in here, as it does where the desktop offers none.
 TEST(QtFileDialogAmong, ImportIsOfTheOpenKindExportOfTheSaveKindEachWithItsFilters)
