@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
-	libgtest-dev libgmock-dev googletest clang libclang-rt-dev libtifiles-dev pasmo z80asm \
+	libgtest-dev libgmock-dev googletest clang libclang-rt-dev libtifiles-dev libticonv-dev pasmo z80asm \
 	desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin \
 	xvfb xauth xdotool dbus at-spi2-core python3 python3-pyatspi
 # Only the Debian package needs these: dpkg-shlibdeps, file (which CPack asks
@@ -69,13 +69,14 @@ sanitize: deps
 		ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer over the file readers, FUZZ_SECONDS each: the tileset file, and
-# quorvex-tiles' calculator files and PNG sheets. New inputs each finds go
-# to $(FUZZ_DIR)/<fuzzer>-corpus; copy the interesting ones into the seed
-# corpus it starts from (fuzz/corpus, fuzz/calculator-corpus, fuzz/png-corpus).
+# quorvex-tiles' calculator files, PNG sheets and hex text. New inputs each
+# finds go to $(FUZZ_DIR)/<fuzzer>-corpus; copy the interesting ones into the
+# seed corpus it starts from (fuzz/corpus, fuzz/calculator-corpus,
+# fuzz/png-corpus, fuzz/hex-corpus).
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZERS := tileset_reader_fuzzer:corpus calculator_reader_fuzzer:calculator-corpus \
-	png_reader_fuzzer:png-corpus
+	png_reader_fuzzer:png-corpus hex_reader_fuzzer:hex-corpus
 # A 4 KiB PNG can decode to a sheet of 34 MB, and AddressSanitizer holds
 # freed blocks back for a while, so the PNG fuzzer's memory passes
 # libFuzzer's default limit of 2 GB without any leak.

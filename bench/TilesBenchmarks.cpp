@@ -1,9 +1,13 @@
 // How long quorvex-tiles takes to convert a full tileset of 255 tiles each
 // way, in memory (the formats alone) and file to file (with the write
-// through a temporary file and its sync to disk).
+// through a temporary file and its sync to disk). A picture holds at most 84
+// tiles, so its cases draw the first 84.
 
 #include "document/TilesetFile.h"
 #include "tiles/Conversion.h"
+#include "tiles/HexFormat.h"
+#include "tiles/PictureFormat.h"
+#include "tiles/TileRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +60,8 @@ void PngToTiles(benchmark::State &state)
     pngFileBytes(fullTileset(), {kDefaultColumns, static_cast<int>(state.range(0))}, png);
     for (auto _ : state) {
         TilesetSource source;
-        readPng(png, {}, source);
+        Warnings warnings;
+        readPng(png, {}, source, warnings);
         benchmark::DoNotOptimize(source.bytes.data());
     }
 }
@@ -86,6 +91,89 @@ void EightXpToTiles(benchmark::State &state)
 }
 BENCHMARK(EightXpToTiles);
 
+void TilesToAppVar(benchmark::State &state)
+{
+    const QByteArray file = fullTilesetFile();
+    for (auto _ : state) {
+        QByteArray variableFile;
+        calculatorFileBytes(FileKind::Ti83PlusAppVar, file, QStringLiteral("KVQBENCH"), {},
+                            variableFile);
+        benchmark::DoNotOptimize(variableFile.data());
+    }
+}
+BENCHMARK(TilesToAppVar);
+
+void AppVarToTiles(benchmark::State &state)
+{
+    QByteArray variableFile;
+    calculatorFileBytes(FileKind::Ti83PlusAppVar, fullTilesetFile(), QStringLiteral("KVQBENCH"), {},
+                        variableFile);
+    for (auto _ : state) {
+        TilesetSource source;
+        readCalculatorFile(FileKind::Ti83PlusAppVar, variableFile, source);
+        benchmark::DoNotOptimize(source.bytes.data());
+    }
+}
+BENCHMARK(AppVarToTiles);
+
+void TilesToPicture(benchmark::State &state)
+{
+    const QByteArray rows = tileRows(fullTileset());
+    for (auto _ : state) {
+        QByteArray picture;
+        PicturePlacement placement;
+        QStringList warnings;
+        pictureFileBytes(FileKind::Ti83PlusPicture, rows, {}, picture, placement, warnings);
+        benchmark::DoNotOptimize(picture.data());
+    }
+}
+BENCHMARK(TilesToPicture);
+
+void PictureToTiles(benchmark::State &state)
+{
+    QByteArray picture;
+    PicturePlacement placement;
+    QStringList warnings;
+    pictureFileBytes(FileKind::Ti83PlusPicture, tileRows(fullTileset()), {}, picture, placement,
+                     warnings);
+    for (auto _ : state) {
+        CalculatorPicture read;
+        readPictureFile(FileKind::Ti83PlusPicture, picture, std::nullopt, read, warnings);
+        benchmark::DoNotOptimize(read.rows.data());
+    }
+}
+BENCHMARK(PictureToTiles);
+
+void TilesToHex(benchmark::State &state)
+{
+    const QByteArray rows = tileRows(fullTileset());
+    for (auto _ : state) {
+        const QByteArray text = hexText(rows);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(TilesToHex);
+
+// The written form, and an Axe one-liner of the whole sheet in brackets with
+// a 0x before every byte, the most the reader strips.
+void HexToTiles(benchmark::State &state)
+{
+    const QByteArray rows = tileRows(fullTileset());
+    QByteArray text = hexText(rows);
+    if (state.range(0) == 1) {
+        text = "[";
+        for (const char byte : rows)
+            text += "0x" + QByteArray(1, byte).toHex() + ", ";
+        text += "]\xE2\x86\x92Pic1\n";
+    }
+    for (auto _ : state) {
+        QByteArray read;
+        readHex(text, read);
+        benchmark::DoNotOptimize(read.data());
+    }
+}
+BENCHMARK(HexToTiles)->Arg(0)->Arg(1);
+
 void TilesToSource(benchmark::State &state)
 {
     const LoadedTileset tileset = fullTileset();
@@ -112,13 +200,17 @@ void ConvertFile(benchmark::State &state, const char *from, const char *to)
     file.write(fullTilesetFile());
     file.close();
     if (in != bin)
-        convertFile(bin, in, {});
+        convertFile(bin, in);
     for (auto _ : state)
-        benchmark::DoNotOptimize(convertFile(in, out, {}));
+        benchmark::DoNotOptimize(convertFile(in, out));
 }
 BENCHMARK_CAPTURE(ConvertFile, BinToPng, "kvqbench.bin", "sheet.png");
 BENCHMARK_CAPTURE(ConvertFile, PngToBin, "sheet.png", "out/kvqbench.bin");
 BENCHMARK_CAPTURE(ConvertFile, BinTo8xp, "kvqbench.bin", "kvqbench.8xp");
 BENCHMARK_CAPTURE(ConvertFile, EightXpToBin, "kvqbench.8xp", "out/kvqbench.bin");
+BENCHMARK_CAPTURE(ConvertFile, BinToHex, "kvqbench.bin", "sprites.hex");
+BENCHMARK_CAPTURE(ConvertFile, HexToBin, "sprites.hex", "out/kvqbench.bin");
+BENCHMARK_CAPTURE(ConvertFile, BinTo8xv, "kvqbench.bin", "kvqbench.8xv");
+BENCHMARK_CAPTURE(ConvertFile, EightXvToBin, "kvqbench.8xv", "out/kvqbench.bin");
 
 } // namespace

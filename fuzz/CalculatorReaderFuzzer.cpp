@@ -1,6 +1,6 @@
 // libFuzzer target for reading TI-83 and TI-83+ variable files through
-// libtifiles. Build and run with `make fuzz`; the seed corpus is
-// fuzz/calculator-corpus.
+// libtifiles: programs, AppVars and pictures. Build and run with `make fuzz`;
+// the seed corpus is fuzz/calculator-corpus.
 
 #include "support/TilesReaderChecks.h"
 

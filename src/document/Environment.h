@@ -189,6 +189,8 @@ enum class ExportOption
     Syntax,           // the style of assembly source
     ProtectedProgram, // a calculator program the calculator will not edit
     Archived,         // a TI-83+ variable in archive memory
+    PictureNumber,    // which picture variable, Pic1 to Pic9 or Pic0
+    FirstTile,        // the tile drawn first into a picture
 };
 
 enum class AssemblySyntax
@@ -204,6 +206,8 @@ struct ExportSettings
     AssemblySyntax syntax = AssemblySyntax::Tasm;
     bool protectedProgram = false;
     bool archived = false;
+    int pictureNumber = 1; // 1 to 9 for Pic1 to Pic9, 0 for Pic0
+    int firstTile = 0;
 };
 
 // Export's small options dialog: shows `options` for a file of the kind

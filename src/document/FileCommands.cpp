@@ -1,14 +1,13 @@
 #include "document/FileCommands.h"
 
 #include "document/NewTileset.h"
+#include "document/SameFile.h"
 #include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace quorvex {
 
@@ -39,17 +38,6 @@ QString saveFailedText(const QString &path, const QString &reason)
 QString openFailedText(const QString &path, const QString &reason)
 {
     return QStringLiteral("The tileset \"%1\" could not be opened.\n\n%2").arg(path, reason);
-}
-
-// Whether both paths lead to one file: the same file system entry, however
-// spelled (./x and x, through a symbolic link, a hard link, or a letter-case
-// variant on a file system that ignores case).
-bool sameFile(const QString &a, const QString &b)
-{
-    std::error_code error;
-    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
-                                       QFile::encodeName(b).toStdString(), error) &&
-           !error;
 }
 
 } // namespace
@@ -135,7 +123,7 @@ void FileCommands::openFile(const QString &path)
         return;
     }
     if (storedTileCount(bytes) == 0) {
-        reportFailure(openFailedText(path, QStringLiteral("The file holds no tiles.")));
+        reportFailure(openFailedText(path, kNoTilesReason));
         return;
     }
     takeTileset(bytes, path);
@@ -218,7 +206,7 @@ bool FileCommands::replacesAnotherFile(const QString &path) const
     const QFileInfo target(path);
     if (!target.exists() || target.isDir())
         return false;
-    return tileset_.fileName == kUntitled || !sameFile(path, tileset_.fileName);
+    return tileset_.fileName == kUntitled || !isSameFile(path, tileset_.fileName);
 }
 
 bool FileCommands::queryUnload()

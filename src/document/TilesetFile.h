@@ -57,4 +57,7 @@ std::uint8_t storedTileCount(QByteArrayView bytes);
 // bytes at all.
 bool loadTilesetBytes(Tileset &tileset, QByteArrayView bytes);
 
+// Why a file with a count of 0 is not loaded, wherever one is refused.
+inline const QString kNoTilesReason = QStringLiteral("The file holds no tiles.");
+
 } // namespace quorvex

@@ -25,6 +25,8 @@ struct Options
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{QStringLiteral("version")};
     QCommandLineOption json{QStringLiteral("json")};
+    QCommandLineOption strict{QStringLiteral("strict")};
+    QCommandLineOption to{QStringLiteral("to"), QString(), QStringLiteral("KIND")};
     QCommandLineOption columns{QStringLiteral("columns"), QString(), QStringLiteral("N")};
     QCommandLineOption scale{QStringLiteral("scale"), QString(), QStringLiteral("N")};
     QCommandLineOption count{QStringLiteral("count"), QString(), QStringLiteral("N")};
@@ -34,11 +36,31 @@ struct Options
     QCommandLineOption syntax{QStringLiteral("syntax"), QString(), QStringLiteral("S")};
     QCommandLineOption protectedProgram{QStringLiteral("protected")};
     QCommandLineOption archived{QStringLiteral("archived")};
+    QCommandLineOption picture{QStringLiteral("picture"), QString(), QStringLiteral("D")};
+    QCommandLineOption first{QStringLiteral("first"), QString(), QStringLiteral("N")};
+
+    // Each option that says something about reading or writing a kind, and
+    // the setting it is. Every kind's table entry says which it takes, so an
+    // option that none of the files at hand takes is refused as wrong usage.
+    QList<std::pair<const QCommandLineOption *, Setting>> settings() const
+    {
+        return {{&scale, Setting::Scale},       {&count, Setting::Count},
+                {&solid, Setting::SolidStart},  {&hurty, Setting::HurtyStart},
+                {&name, Setting::Name},         {&columns, Setting::Columns},
+                {&syntax, Setting::Syntax},     {&protectedProgram, Setting::Protected},
+                {&archived, Setting::Archived}, {&picture, Setting::Picture},
+                {&first, Setting::First}};
+    }
 };
 
 void fail(const QString &message)
 {
     throw UsageError{message};
+}
+
+QString optionName(const QCommandLineOption &option)
+{
+    return QStringLiteral("--") + option.names().constLast();
 }
 
 // An option's number, refused as wrong usage outside [lowest, highest].
@@ -49,36 +71,63 @@ int number(const QCommandLineParser &parser, const QCommandLineOption &option, i
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     if (!ok || value < lowest || value > highest)
-        fail(QStringLiteral("--%1 takes a number from %2 to %3, not \"%4\"")
-                 .arg(option.names().constLast())
+        fail(QStringLiteral("%1 takes a number from %2 to %3, not \"%4\".")
+                 .arg(optionName(option))
                  .arg(lowest)
                  .arg(highest)
                  .arg(text));
     return value;
 }
 
-// Refuses options given where they have no effect, so that nothing the
-// user asked for is silently ignored.
-void onlyWith(const QCommandLineParser &parser, const QList<const QCommandLineOption *> &options,
-              bool applies, const QString &where)
+// Refuses options that only another command takes.
+void refuseUnless(const QCommandLineParser &parser,
+                  const QList<const QCommandLineOption *> &options, const QString &command)
 {
-    if (applies)
-        return;
     for (const QCommandLineOption *option : options)
         if (parser.isSet(*option))
-            fail(QStringLiteral("--%1 applies only to %2").arg(option->names().constLast(), where));
+            fail(QStringLiteral("%1 applies only to %2.").arg(optionName(*option), command));
 }
 
-void printError(QTextStream &err, const ToolError &error)
+// The extensions of the kinds that take `setting`, reading or writing.
+QString kindsTaking(Setting setting, bool reading)
 {
-    err << kProgramName << ": " << error.file << ": " << QString(error.reason).replace('\n', ' ')
-        << '\n';
+    QStringList extensions;
+    for (const KindInfo &info : fileKinds())
+        if ((reading ? info.reads : info.writes).testFlag(setting))
+            for (const QString &extension : info.extensions)
+                extensions << QLatin1Char('.') + extension;
+    return extensions.join(QStringLiteral(", "));
 }
 
-// What a PNG input without text chunks cannot say, for info and convert.
-PngReadOptions pngReadOptions(const QCommandLineParser &parser, const Options &options)
+// Refuses a setting neither the input nor the output takes.
+void refuseSettingsNotTaken(const QCommandLineParser &parser, const Options &options,
+                            Settings taken)
 {
-    PngReadOptions result;
+    for (const auto &[option, setting] : options.settings()) {
+        if (!parser.isSet(*option) || taken.testFlag(setting))
+            continue;
+        const QString reading = kindsTaking(setting, true);
+        const QString writing = kindsTaking(setting, false);
+        QStringList where;
+        if (!reading.isEmpty())
+            where << QStringLiteral("reading %1").arg(reading);
+        if (!writing.isEmpty())
+            where << QStringLiteral("writing %1").arg(writing);
+        fail(QStringLiteral("%1 applies only to %2.")
+                 .arg(optionName(*option), where.join(QStringLiteral(" and "))));
+    }
+}
+
+void printNotice(QTextStream &err, const QString &file, const Notice &notice, bool warning)
+{
+    err << kProgramName << ": " << file << ": " << (warning ? "warning: " : "")
+        << noticeText(notice, Audience::CommandLine) << '\n';
+}
+
+// What the user said about the input.
+ReadOptions readOptions(const QCommandLineParser &parser, const Options &options)
+{
+    ReadOptions result;
     if (parser.isSet(options.scale))
         result.scale = number(parser, options.scale, 1, kLargestScale);
     if (parser.isSet(options.count))
@@ -89,8 +138,8 @@ PngReadOptions pngReadOptions(const QCommandLineParser &parser, const Options &o
         result.hurtyStart = number(parser, options.hurty, 0, 255);
     if (parser.isSet(options.name)) {
         result.name = parser.value(options.name);
-        if (const auto problem = tilesetNameProblem(result.name))
-            fail(QStringLiteral("--name: %1").arg(*problem));
+        if (const auto problem = tilesetNameProblem(*result.name))
+            fail(QStringLiteral("%1: %2").arg(optionName(options.name), *problem));
     }
     return result;
 }
@@ -99,25 +148,35 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
             QTextStream &out, QTextStream &err)
 {
     if (files.isEmpty())
-        fail(QStringLiteral("info needs at least one FILE"));
+        fail(QStringLiteral("info needs at least one FILE."));
+    refuseUnless(parser,
+                 {&options.columns, &options.syntax, &options.protectedProgram, &options.archived,
+                  &options.picture, &options.first, &options.strict, &options.to},
+                 QStringLiteral("convert"));
+    // An input option none of the files takes would change nothing.
+    Settings taken;
     for (const QString &file : files)
-        if (!inputKind(file))
-            fail(QStringLiteral("%1: cannot read this kind of file; info reads .bin, .png, "
-                                ".83p and .8xp")
-                     .arg(file));
+        if (const auto kind = readableKind(file))
+            taken |= kindInfo(*kind).reads;
+    refuseSettingsNotTaken(parser, options, taken);
     const bool json = parser.isSet(options.json);
-    const PngReadOptions pngOptions = pngReadOptions(parser, options);
+    const ReadOptions given = readOptions(parser, options);
     int exitCode = kExitSuccess;
     bool first = true;
     for (const QString &file : files) {
+        FileTarget in;
         TilesetSource source;
-        const FileError readFailure = readInput(file, *inputKind(file), pngOptions, source);
-        FileError failure = readFailure;
+        Warnings ignored; // info reports what is odd in its own lines
+        Refusal readFailure = describeInput(file, in);
+        if (!readFailure)
+            readFailure = readSource(in, given, source, ignored);
+        Refusal failure = readFailure;
         if (!failure && storedTileCount(source.bytes) == 0)
             failure = kNoTilesReason;
         if (json) {
             const QJsonObject object =
-                readFailure ? failureJson(file, *readFailure) : reportJson(file, source);
+                readFailure ? failureJson(file, noticeText(*readFailure, Audience::CommandLine))
+                            : reportJson(file, source);
             out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
         } else if (!readFailure) {
             out << (first ? "" : "\n") << reportText(file, source);
@@ -125,52 +184,43 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
         }
         out.flush();
         if (failure) {
-            printError(err, ToolError{file, *failure});
+            printNotice(err, file, *failure, false);
             exitCode = kExitFailure;
         }
     }
     return exitCode;
 }
 
-ConvertOptions convertOptions(const QCommandLineParser &parser, const Options &options,
-                              FileKind inKind, FileKind outKind)
+WriteOptions writeOptions(const QCommandLineParser &parser, const Options &options,
+                          const FileTarget &out)
 {
-    const bool pngIn = inKind == FileKind::Png;
-    const bool pngOut = outKind == FileKind::Png;
-    onlyWith(parser, {&options.json}, false, QStringLiteral("info"));
-    onlyWith(parser, {&options.count, &options.solid, &options.hurty, &options.name}, pngIn,
-             QStringLiteral("a PNG input"));
-    onlyWith(parser, {&options.columns}, pngOut, QStringLiteral("a PNG output"));
-    onlyWith(parser, {&options.scale}, pngIn || pngOut, QStringLiteral("PNG input and output"));
-    onlyWith(parser, {&options.syntax},
-             outKind == FileKind::Assembly || outKind == FileKind::CSource,
-             QStringLiteral("source output (.asm, .inc, .z80, .c, .h)"));
-    onlyWith(parser, {&options.protectedProgram}, isCalculatorKind(outKind),
-             QStringLiteral("calculator output (.83p, .8xp)"));
-    onlyWith(parser, {&options.archived}, outKind == FileKind::Ti83Plus,
-             QStringLiteral("TI-83+ output (.8xp): the TI-83 has no archive"));
-
-    ConvertOptions result;
-    result.pngIn = pngReadOptions(parser, options);
+    WriteOptions result;
     if (parser.isSet(options.scale))
-        result.pngOut.scale = *result.pngIn.scale;
+        result.png.scale = number(parser, options.scale, 1, kLargestScale);
     if (parser.isSet(options.columns))
-        result.pngOut.columns = number(parser, options.columns, 1, kMaxTiles);
-    result.syntax = outKind == FileKind::CSource ? SourceSyntax::C : SourceSyntax::Tasm;
+        result.png.columns = number(parser, options.columns, 1, kMaxTiles);
     if (parser.isSet(options.syntax)) {
-        const auto syntax = sourceSyntaxNamed(parser.value(options.syntax));
+        const QString text = parser.value(options.syntax);
+        const auto syntax = sourceSyntaxNamed(text);
         if (!syntax)
-            fail(QStringLiteral("--syntax is tasm, plain or c, not \"%1\"")
-                     .arg(parser.value(options.syntax)));
-        if ((*syntax == SourceSyntax::C) != (outKind == FileKind::CSource))
-            fail(QStringLiteral("--syntax %1 does not suit a .%2 file: c is for .c and .h, "
-                                "tasm and plain for .asm, .inc and .z80")
-                     .arg(parser.value(options.syntax),
-                          fileExtension(parser.positionalArguments().constLast())));
-        result.syntax = *syntax;
+            fail(QStringLiteral("--syntax is tasm, plain or c, not \"%1\".").arg(text));
+        const bool c = out.kind == FileKind::CSource || out.kind == FileKind::CHeader;
+        if ((*syntax == SourceSyntax::C) != c)
+            fail(QStringLiteral("--syntax %1 does not suit %2: c is for .c and .h, tasm and "
+                                "plain for .asm, .inc and .z80.")
+                     .arg(text, out.isStandardOutput()
+                                    ? QStringLiteral("--to %1").arg(kindInfo(out.kind).textName)
+                                    : QStringLiteral("a .%1 file").arg(fileExtension(out.path))));
+        if (!c)
+            result.syntax = *syntax;
     }
+    if (parser.isSet(options.picture))
+        result.pictureNumber = number(parser, options.picture, 0, 9);
+    if (parser.isSet(options.first))
+        result.firstTile = number(parser, options.first, 0, kMaxTiles - 1);
     result.program.protectedProgram = parser.isSet(options.protectedProgram);
     result.program.archived = parser.isSet(options.archived);
+    result.strict = parser.isSet(options.strict);
     return result;
 }
 
@@ -178,24 +228,47 @@ int runConvert(const QCommandLineParser &parser, const Options &options, const Q
                QTextStream &err)
 {
     if (files.size() != 2)
-        fail(QStringLiteral("convert takes IN and OUT, %1 given").arg(files.size()));
-    const QString &in = files[0];
-    const QString &out = files[1];
-    const auto inKind = inputKind(in);
-    if (!inKind)
-        fail(QStringLiteral("%1: cannot read this kind of file; convert reads .bin, .png, .83p "
-                            "and .8xp")
-                 .arg(in));
-    const auto outKind = outputKind(out);
-    if (!outKind)
-        fail(QStringLiteral("%1: cannot write this kind of file; convert writes .bin, .png, "
-                            ".asm, .inc, .z80, .c, .h, .83p and .8xp")
-                 .arg(out));
-    const ConvertOptions convert = convertOptions(parser, options, *inKind, *outKind);
-    if (const auto error = convertFile(in, out, convert)) {
-        printError(err, *error);
+        fail(QStringLiteral("convert takes IN and OUT, %1 given.").arg(files.size()));
+    refuseUnless(parser, {&options.json}, QStringLiteral("info"));
+    const QString &inPath = files[0];
+    const QString &outPath = files[1];
+    if (!readableKind(inPath))
+        fail(QStringLiteral("%1: %2").arg(inPath, unknownKindReason(true)));
+
+    std::optional<FileKind> textKind;
+    if (outPath == kStandardOutput) {
+        if (!parser.isSet(options.to))
+            fail(QStringLiteral("An OUT of - (standard output) needs --to hex, asm, c or h."));
+        textKind = textKindNamed(parser.value(options.to));
+        if (!textKind)
+            fail(QStringLiteral("--to is hex, asm, c or h, not \"%1\".")
+                     .arg(parser.value(options.to)));
+    } else {
+        if (parser.isSet(options.to))
+            fail(QStringLiteral("--to applies only to an OUT of - (standard output)."));
+        if (!writableKind(outPath))
+            fail(QStringLiteral("%1: %2").arg(outPath, unknownKindReason(false)));
+    }
+
+    FileTarget in;
+    (void)describeInput(inPath, in);
+    FileTarget out;
+    const Refusal outRefusal = describeOutput(outPath, textKind, out);
+    refuseSettingsNotTaken(parser, options, kindInfo(in.kind).reads | kindInfo(out.kind).writes);
+    const ReadOptions read = readOptions(parser, options);
+    const WriteOptions write = writeOptions(parser, options, out);
+    if (outRefusal) {
+        printNotice(err, outPath, *outRefusal, false);
         return kExitFailure;
     }
+
+    QList<ToolWarning> warnings;
+    if (const auto error = convertFile(in, out, read, write, warnings)) {
+        printNotice(err, error->file, error->notice, false);
+        return kExitFailure;
+    }
+    for (const ToolWarning &warning : warnings)
+        printNotice(err, warning.file, warning.notice, true);
     return kExitSuccess;
 }
 
@@ -206,12 +279,15 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
     Options options;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({options.help, options.version, options.json, options.columns, options.scale,
-                       options.count, options.solid, options.hurty, options.name, options.syntax,
-                       options.protectedProgram, options.archived});
+    parser.addOptions({options.help, options.version, options.json, options.strict, options.to,
+                       options.columns, options.scale, options.count, options.solid, options.hurty,
+                       options.name, options.syntax, options.protectedProgram, options.archived,
+                       options.picture, options.first});
     try {
         if (!parser.parse(arguments))
-            fail(parser.errorText());
+            fail(parser.errorText().endsWith(QLatin1Char('.'))
+                     ? parser.errorText()
+                     : parser.errorText() + QLatin1Char('.'));
         if (parser.isSet(options.help)) {
             out << helpText();
             return kExitSuccess;
@@ -222,18 +298,13 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
         }
         QStringList positional = parser.positionalArguments();
         if (positional.isEmpty())
-            fail(QStringLiteral("no command given"));
+            fail(QStringLiteral("No command given."));
         const QString command = positional.takeFirst();
-        if (command == QLatin1String("info")) {
-            onlyWith(
-                parser,
-                {&options.columns, &options.syntax, &options.protectedProgram, &options.archived},
-                false, QStringLiteral("convert"));
+        if (command == QLatin1String("info"))
             return runInfo(parser, options, positional, out, err);
-        }
         if (command == QLatin1String("convert"))
             return runConvert(parser, options, positional, err);
-        fail(QStringLiteral("unknown command \"%1\"; the commands are info and convert")
+        fail(QStringLiteral("Unknown command \"%1\"; the commands are info and convert.")
                  .arg(command));
     } catch (const UsageError &error) {
         out.flush();

@@ -1,8 +1,13 @@
 #pragma once
 
-// Which format a file is in, decided by its extension alone.
+// Which format a file is in, decided by its extension alone, and the one
+// table of the kinds: what each is called, its extensions, and whether it is
+// read, written, or written as text to standard output.
 
+#include <QFlags>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -10,22 +15,80 @@ namespace quorvex::tiles {
 
 enum class FileKind
 {
-    Tileset,  // .bin, the editor's own file
-    Png,      // .png, a sheet of tiles
-    Assembly, // .asm, .inc, .z80
-    CSource,  // .c, .h
-    Ti83,     // .83p, a TI-83 variable file
-    Ti83Plus, // .8xp, a TI-83+ variable file
+    Tileset,         // .bin, the editor's own file
+    Png,             // .png, a sheet of tiles
+    Assembly,        // .asm, .inc, .z80
+    CSource,         // .c, an array another file can declare extern
+    CHeader,         // .h, a static array behind an include guard
+    Ti83,            // .83p, a TI-83 variable file
+    Ti83Plus,        // .8xp, a TI-83+ variable file
+    Hex,             // .hex, .txt: hex sprite strings, 16 digits per tile
+    Ti83Picture,     // .83i, a TI-83 picture variable
+    Ti83PlusPicture, // .8xi, a TI-83+ picture variable
+    Ti83PlusAppVar,  // .8xv, a TI-83+ AppVar holding the tileset file
 };
 
-// The kinds `convert` and `info` read: .bin, .png, .83p, .8xp.
-std::optional<FileKind> inputKind(const QString &path);
-// The kinds `convert` writes: every input kind, and the source files.
-std::optional<FileKind> outputKind(const QString &path);
+// What a user can set about reading or writing a kind; the command line and
+// the editor's export dialog offer exactly those the kind takes.
+enum class Setting : unsigned
+{
+    Scale = 1u << 0,      // pixels per tile pixel of a sheet
+    Count = 1u << 1,      // the tile count, where the file does not say
+    SolidStart = 1u << 2, // the first solid tile, where the file does not say
+    HurtyStart = 1u << 3, // the first hurty tile, where the file does not say
+    Name = 1u << 4,       // the tileset's name, where the file does not say
+    Columns = 1u << 5,    // tiles per row of a sheet
+    Syntax = 1u << 6,     // the assembler's syntax
+    Protected = 1u << 7,  // a protected program
+    Archived = 1u << 8,   // the variable in the archive
+    Picture = 1u << 9,    // which picture variable, Pic1 to Pic0
+    First = 1u << 10,     // the first tile drawn into a picture
+};
+Q_DECLARE_FLAGS(Settings, Setting)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Settings)
+
+struct KindInfo
+{
+    FileKind kind;
+    QString displayName;    // for file dialog filters, e.g. "PNG tile sheet"
+    QStringList extensions; // lower case, without the dot; the first is the usual one
+    bool readable = false;
+    bool writable = false;
+    QString textName; // how standard output asks for it; empty when it is not text
+    Settings reads;   // what can be said about reading it
+    Settings writes;  // what can be chosen about writing it
+};
+
+// Every kind, in the order help texts and dialog filters list them.
+const QList<KindInfo> &fileKinds();
+const KindInfo &kindInfo(FileKind kind);
+
+// The kind a file's extension stands for, read or written.
+std::optional<FileKind> readableKind(const QString &path);
+std::optional<FileKind> writableKind(const QString &path);
+// The text kind standard output is asked for by `name` ("hex", "asm", "c", "h").
+std::optional<FileKind> textKindNamed(const QString &name);
+
+// The extensions of the kinds read or written, as ".bin, .png and .8xp".
+QString extensionList(bool readable);
+// The one refusal of a file whose extension names no kind that is read
+// (or written).
+QString unknownKindReason(bool reading);
 
 inline bool isCalculatorKind(FileKind kind)
 {
     return kind == FileKind::Ti83 || kind == FileKind::Ti83Plus;
+}
+
+inline bool isPictureKind(FileKind kind)
+{
+    return kind == FileKind::Ti83Picture || kind == FileKind::Ti83PlusPicture;
+}
+
+// The calculator files holding the tileset file itself as one variable.
+inline bool isVariableFileKind(FileKind kind)
+{
+    return isCalculatorKind(kind) || kind == FileKind::Ti83PlusAppVar;
 }
 
 // The extension of the file's own name, lower case, without the dot; empty

@@ -8,34 +8,47 @@ QString helpText()
        quorvex-tiles convert [OPTIONS] IN OUT
 
 Moves Quorvex tilesets between the editor's kvq?????.bin files, PNG pictures,
-assembly and C source, and TI-83 / TI-83+ program variable files. The kind of
-each file comes from its extension.
+hex sprite text, assembly and C source, and TI-83 / TI-83+ program, picture
+and AppVar files. The kind of each file comes from its extension.
 
 Commands:
   info FILE...      Name, tile count, first solid and first hurty tile, and
-                    what is odd about each file (.bin, .png, .83p, .8xp).
+                    what is odd about each file (any kind convert reads).
                     Exit 0 when every file can be loaded, 1 otherwise.
-  convert IN OUT    IN is .bin, .png, .83p or .8xp; OUT is .bin, .png,
-                    .asm/.inc/.z80, .c/.h, .83p or .8xp.
+  convert IN OUT    IN is .bin, .png, .hex/.txt, .83p, .8xp, .8xv, .83i or
+                    .8xi; OUT is any of those, .asm/.inc/.z80 or .c/.h.
 
 Options:
   --json            info: one JSON object per file, one per line.
                     info also takes --scale, --count, --solid, --hurty and
-                    --name for PNG files without text chunks.
+                    --name, as convert does for its IN.
   --columns N       PNG out: tiles per row of the sheet (1-255, default 32).
   --scale N         PNG out and in: pixels per tile pixel (1-16; default 1,
                     when reading the picture's own scale if it has one).
-  --count N         PNG in without text chunks: take the first N blocks
-                    (default: every block).
-  --solid N         PNG in without text chunks: first solid tile (default 0).
-  --hurty N         PNG in without text chunks: first hurty tile (default 0).
-  --name NAME       PNG in without text chunks: the tileset name, up to five
+  --count N         PNG, .83i/.8xi in: take the first N blocks or cells
+                    (default: the PNG's count, or every block; a picture's
+                    cells up to the last that is not blank).
+  --solid N         PNG, hex, picture in: first solid tile (default: the
+                    PNG's, or 0).
+  --hurty N         PNG, hex, picture in: first hurty tile (default: the
+                    PNG's, or 0).
+  --name NAME       PNG, hex, picture in: the tileset name, up to five
                     characters.
+                    What is typed wins over the picture's text chunks, with
+                    a warning where they disagree.
   --syntax S        .asm/.inc/.z80 out: tasm (default, ".db %01010101") or
                     plain ("db 01010101b", for pasmo and z80asm); .c/.h out
-                    is always c (a static const unsigned char array).
+                    is always c (.h: a static array behind an include guard;
+                    .c: an array and LABEL_len to declare extern).
   --protected       .83p/.8xp out: a protected program.
-  --archived        .8xp out: set the archive flag.
+  --archived        .8xp/.8xv out: set the archive flag.
+  --picture D       .83i/.8xi out: the variable, Pic1 to Pic9 or Pic0
+                    (0-9, default 1).
+  --first N         .83i/.8xi out: the tile drawn first; a picture holds 84
+                    tiles, and more are refused without it.
+  --to KIND         With OUT "-": write hex, asm, c or h to standard output.
+  --strict          convert: refuse, writing nothing, where a warning would
+                    be given.
   -h, --help        Show this help.
   --version         Show the version.
 
@@ -51,12 +64,24 @@ Examples:
   quorvex-tiles convert kvqabcde.bin kvqabcde.8xp --archived
   quorvex-tiles convert kvqabcde.bin kvqabcde.83p --protected
   quorvex-tiles convert kvqabcde.8xp kvqabcde.bin
+  quorvex-tiles convert kvqabcde.bin sprites.hex
+  quorvex-tiles convert sprites.txt kvqabcde.bin --solid 20 --hurty 30
+  quorvex-tiles convert kvqabcde.bin kvqabcde.8xi --picture 2
+  quorvex-tiles convert kvqabcde.bin kvqabcde.8xi --first 84
+  quorvex-tiles convert pic2.83i kvqabcde.bin --count 40 --name LEVEL
+  quorvex-tiles convert kvqabcde.bin kvqabcde.8xv --archived
+  quorvex-tiles convert kvqabcde.8xv kvqabcde.bin
+  quorvex-tiles convert kvqabcde.bin - --to asm | less
 
 A .bin output follows the editor's Save: its name must be kvq?????.bin and the
-five characters become the tileset's name. A calculator file holds the tileset
-file as one program named like the file (kvqabcde.8xp holds KVQABCDE).
+five characters become the tileset's name. A program or AppVar file holds the
+tileset file as one variable named like the file (kvqabcde.8xp holds
+KVQABCDE); program names cannot hold the calculator's theta. A picture lays
+the tiles out 12 to a row from its top-left corner; hex text is one line of
+16 hex digits per tile. Neither holds the name or the starts.
 Errors are one line, "quorvex-tiles: FILE: REASON"; exit 1 for bad input or a
-failed write, 2 for wrong usage. An output is never half written, and the
+failed write, 2 for wrong usage. What a conversion loses or makes up is said
+in a line "quorvex-tiles: FILE: warning: WHAT", with exit 0. An output is never half written, and the
 input is never written over.
 )");
 }

@@ -25,28 +25,26 @@ struct PngWriteOptions
     int scale = 1;
 };
 
-// What a picture without text chunks cannot say. The scale, when not given,
-// comes from the picture's own chunk, or is 1.
-struct PngReadOptions
-{
-    std::optional<int> scale;
-    std::optional<int> count;
-    int solidStart = 0;
-    int hurtyStart = 0;
-    QString name;
-};
-
 // The PNG file of the sheet; an error when the image cannot be encoded.
 FileError pngFileBytes(const LoadedTileset &tileset, const PngWriteOptions &options,
                        QByteArray &png);
 
-// Reads a PNG file's bytes into a tileset file's bytes; an error names what
-// is wrong with the picture.
-FileError readPng(const QByteArray &png, const PngReadOptions &options, TilesetSource &source);
+// Reads a PNG file's bytes into a tileset file's bytes. The options win over
+// the picture's text chunks, with a warning where they disagree; dark blocks
+// left beyond the count are warned about too. A refusal names what is wrong
+// with the picture.
+Refusal readPng(const QByteArray &png, const ReadOptions &options, TilesetSource &source,
+                Warnings &warnings);
 
 // The reason a tileset name (from --name or a text chunk) cannot go into a
 // header; none when it can. Names are at most five printable ASCII characters.
 std::optional<QString> tilesetNameProblem(const QString &name);
+
+// Whether a character may stand in a name and in a text chunk: printable ASCII.
+inline bool isPrintableAscii(QChar character)
+{
+    return character.unicode() >= 0x20 && character.unicode() <= 0x7e;
+}
 
 // The 9-byte header carrying the name, upper-cased as the editor does.
 QByteArray headerForName(const QString &name);

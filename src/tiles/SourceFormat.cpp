@@ -82,7 +82,10 @@ QByteArray assemblyText(const LoadedTileset &tileset, bool tasm)
     return text.toUtf8();
 }
 
-QByteArray cText(const LoadedTileset &tileset)
+// A .c file defines the array with external linkage and its length, as
+// `xxd -i` does, so another file declares both extern; a header holds a
+// static copy behind an include guard, so it can be included twice.
+QByteArray cText(const LoadedTileset &tileset, bool header)
 {
     const Tileset &record = tileset.record;
     const QByteArray bytes = canonicalBytes(tileset);
@@ -92,8 +95,12 @@ QByteArray cText(const LoadedTileset &tileset)
         << "\": " << record.tileCount << (record.tileCount == 1 ? " tile" : " tiles")
         << ", first solid " << record.solidStart << ", first hurty " << record.hurtyStart
         << " */\n";
-    out << "static const unsigned char " << sourceLabel(tileset.header) << '[' << bytes.size()
-        << "] = {\n";
+    const QString label = sourceLabel(tileset.header);
+    const QString guard = label.toUpper() + QStringLiteral("_H");
+    if (header)
+        out << "#ifndef " << guard << "\n#define " << guard << "\n\n";
+    out << (header ? "static const unsigned char " : "const unsigned char ") << label << '['
+        << bytes.size() << "] = {\n";
     out << "    " << decimalList(tileset.header).replace(QLatin1Char(','), QStringLiteral(", "))
         << ", /* \"" << commentText(QString::fromLatin1(tileset.header)) << "\" */\n";
     out << "    " << record.tileCount << ", " << record.solidStart << ", " << record.hurtyStart
@@ -107,6 +114,10 @@ QByteArray cText(const LoadedTileset &tileset)
         }
     }
     out << "};\n";
+    if (header)
+        out << "\n#endif /* " << guard << " */\n";
+    else
+        out << "const unsigned int " << label << "_len = " << bytes.size() << ";\n";
     out.flush();
     return text.toUtf8();
 }
@@ -141,7 +152,9 @@ QByteArray sourceText(const LoadedTileset &tileset, SourceSyntax syntax)
     case SourceSyntax::Plain:
         return assemblyText(tileset, false);
     case SourceSyntax::C:
-        return cText(tileset);
+        return cText(tileset, false);
+    case SourceSyntax::CHeader:
+        return cText(tileset, true);
     }
     return {};
 }

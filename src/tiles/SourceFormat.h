@@ -11,11 +11,13 @@ namespace quorvex::tiles {
 
 enum class SourceSyntax
 {
-    Tasm,  // `.db %01010101`, for the assemblers of the TI community
-    Plain, // `db 01010101b`, for pasmo and z80asm
-    C,     // a static const unsigned char array
+    Tasm,    // `.db %01010101`, for the assemblers of the TI community
+    Plain,   // `db 01010101b`, for pasmo and z80asm
+    C,       // an array another file can declare extern, with its length
+    CHeader, // a static array behind an include guard, to include anywhere
 };
 
+// The syntax --syntax names: tasm, plain or c (which is CHeader in a .h).
 std::optional<SourceSyntax> sourceSyntaxNamed(const QString &name);
 
 // The label: "kvq" and the tileset's name in lower case, every character

@@ -24,13 +24,16 @@ QString bytesText(qint64 count)
     return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
 }
 
-// The header with anything unprintable escaped, for the text report.
+// The header as the text report shows it between quotes: a quote and a
+// backslash escaped with a backslash, anything unprintable as \xNN.
 QString shownHeader(const QByteArray &header)
 {
     QString shown;
     for (const char byte : header) {
         const auto value = static_cast<std::uint8_t>(byte);
-        if (value >= 0x20 && value < 0x7f && value != '\\')
+        if (byte == '"' || byte == '\\')
+            shown += QLatin1String("\\") + QLatin1Char(byte);
+        else if (value >= 0x20 && value < 0x7f)
             shown += QLatin1Char(byte);
         else
             shown += QStringLiteral("\\x%1").arg(value, 2, 16, QLatin1Char('0'));
@@ -40,8 +43,9 @@ QString shownHeader(const QByteArray &header)
 
 QString programText(const ProgramVariable &program)
 {
-    QString text = QStringLiteral("%1 program %2")
+    QString text = QStringLiteral("%1 %2 %3")
                        .arg(program.ti83Plus ? QStringLiteral("TI-83+") : QStringLiteral("TI-83"),
+                            program.appVar ? QStringLiteral("AppVar") : QStringLiteral("program"),
                             program.name);
     if (program.protectedProgram)
         text += QStringLiteral(", protected");
@@ -55,6 +59,8 @@ QString programText(const ProgramVariable &program)
 QList<Oddity> oddities(const TilesetSource &source)
 {
     QList<Oddity> found;
+    if (source.storedSize == 0)
+        return {{QStringLiteral("empty-file"), QStringLiteral("empty file")}};
     const QByteArray &bytes = source.bytes;
     const int count = storedTileCount(bytes);
     const qint64 needed = kHeadSize + qint64(kRowBytesPerTile) * count;
@@ -67,10 +73,11 @@ QList<Oddity> oddities(const TilesetSource &source)
              QStringLiteral("the file has %1 where %2 need %3; the missing bytes read as 0")
                  .arg(bytesText(source.storedSize), tilesText(count))
                  .arg(needed)});
-    else if (count > 0 && source.storedSize > needed)
+    else if (source.storedSize > needed)
         found.append({QStringLiteral("trailing-bytes"),
-                      QStringLiteral("%1 after the last tile, which are ignored")
-                          .arg(bytesText(source.storedSize - needed))});
+                      QStringLiteral("%1 after the %2, which are ignored")
+                          .arg(bytesText(source.storedSize - needed),
+                               count > 0 ? QStringLiteral("last tile") : QStringLiteral("head"))});
     if (count > 0) {
         const std::pair<const char *, int> starts[] = {{"solid", byteAt(bytes, kSolidStartOffset)},
                                                        {"hurty", byteAt(bytes, kHurtyStartOffset)}};
@@ -94,7 +101,7 @@ QString reportText(const QString &path, const TilesetSource &source)
     const QByteArray &bytes = source.bytes;
     const QByteArray header = bytes.left(kHeaderSize);
     QString text = path + QStringLiteral(":\n");
-    text += QStringLiteral("  name: %1\n").arg(shownHeader(headerName(header).toLatin1()));
+    text += QStringLiteral("  name: \"%1\"\n").arg(shownHeader(headerName(header).toLatin1()));
     text += QStringLiteral("  header: \"%1\"\n").arg(shownHeader(header));
     text += QStringLiteral("  tiles: %1\n").arg(storedTileCount(bytes));
     text += QStringLiteral("  first solid: %1\n").arg(byteAt(bytes, kSolidStartOffset));
@@ -124,6 +131,7 @@ QJsonObject reportJson(const QString &path, const TilesetSource &source)
             QJsonObject{{QStringLiteral("name"), program.name},
                         {QStringLiteral("calculator"),
                          program.ti83Plus ? QStringLiteral("TI-83+") : QStringLiteral("TI-83")},
+                        {QStringLiteral("appVar"), program.appVar},
                         {QStringLiteral("protected"), program.protectedProgram},
                         {QStringLiteral("archived"), program.archived}};
     }

@@ -5,6 +5,7 @@
 
 #include "document/FileIo.h"
 #include "document/Tileset.h"
+#include "tiles/Notice.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,11 +14,12 @@
 
 namespace quorvex::tiles {
 
-// The program variable a calculator file held the tileset in.
+// The program variable (or AppVar) a calculator file held the tileset in.
 struct ProgramVariable
 {
     QString name;
     bool ti83Plus = false;
+    bool appVar = false;
     bool protectedProgram = false;
     bool archived = false;
 };
@@ -30,6 +32,18 @@ struct TilesetSource
     // Its whole length, which may exceed `bytes` for a long .bin file.
     qint64 storedSize = 0;
     std::optional<ProgramVariable> program;
+};
+
+// What the user said about an input, each of which wins over what the file
+// itself says. Unset, the file's own value is taken, or the default: every
+// block of a sheet is a tile, both starts are 0, the name is empty.
+struct ReadOptions
+{
+    std::optional<int> scale; // pixels per tile pixel of a sheet
+    std::optional<int> count;
+    std::optional<int> solidStart;
+    std::optional<int> hurtyStart;
+    std::optional<QString> name;
 };
 
 // The record and the 9-byte header a source holds, as the editor's Open
@@ -49,8 +63,5 @@ QByteArray canonicalBytes(const LoadedTileset &loaded);
 
 // The name part of a header (after the 4-byte tag), without trailing spaces.
 QString headerName(const QByteArray &header);
-
-// The reason given for a source without tiles, as the editor's Open gives it.
-inline const QString kNoTilesReason = QStringLiteral("The file holds no tiles.");
 
 } // namespace quorvex::tiles

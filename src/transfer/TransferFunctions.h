@@ -10,7 +10,7 @@ namespace quorvex {
 
 // Raised whenever the table changes, so an editor never calls into a plugin
 // built from other sources.
-constexpr int kTransferFunctionsVersion = 1;
+constexpr int kTransferFunctionsVersion = 2;
 
 struct TransferFunctions
 {
@@ -22,7 +22,7 @@ struct TransferFunctions
     QString (*withExportExtension)(const QString &path, const TransferKind &chosen);
     bool (*isImportable)(const QString &path);
     TransferOutcome (*importTileset)(const QString &path, QByteArray &tilesetBytes);
-    TransferOutcome (*checkExportPath)(const Tileset &tileset, const QString &path);
+    TransferOutcome (*checkExportPath)(const QString &path);
     TransferOutcome (*exportTileset)(const Tileset &tileset, const QString &path,
                                      const ExportSettings &settings);
 };

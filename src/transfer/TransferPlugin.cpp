@@ -8,7 +8,6 @@
 #include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
 #include "tiles/Conversion.h"
-#include "tiles/TilesetReport.h"
 
 namespace quorvex {
 
@@ -16,90 +15,97 @@ namespace quorvex {
 namespace plugin {
 
 using tiles::FileKind;
+using tiles::KindInfo;
+using tiles::Setting;
 
-struct KindRow
+// What the export dialog asks about a kind: the settings the library says it
+// takes when written, as the dialog's rows.
+QList<ExportOption> exportOptions(const KindInfo &info)
 {
-    FileKind kind;
-    TransferKind shown;
-};
-
-// The library names its kinds by extension only; the names the dialogs show
-// live here. Which of them it reads and writes is asked of the library.
-const QList<KindRow> &kindRows()
-{
-    static const QList<KindRow> rows = {
-        {FileKind::Png,
-         {QStringLiteral("PNG sheets"),
-          {QStringLiteral("png")},
-          {ExportOption::Scale, ExportOption::Columns}}},
-        {FileKind::Ti83,
-         {QStringLiteral("TI-83 programs"),
-          {QStringLiteral("83p")},
-          {ExportOption::ProtectedProgram}}},
-        {FileKind::Ti83Plus,
-         {QStringLiteral("TI-83+ programs"),
-          {QStringLiteral("8xp")},
-          {ExportOption::ProtectedProgram, ExportOption::Archived}}},
-        {FileKind::Assembly,
-         {QStringLiteral("Assembly source"),
-          {QStringLiteral("asm"), QStringLiteral("inc"), QStringLiteral("z80")},
-          {ExportOption::Syntax}}},
-        {FileKind::CSource,
-         {QStringLiteral("C source"), {QStringLiteral("c"), QStringLiteral("h")}, {}}},
+    QList<ExportOption> options;
+    const auto offer = [&](Setting setting, ExportOption option) {
+        if (info.writes.testFlag(setting))
+            options << option;
     };
-    return rows;
+    offer(Setting::Scale, ExportOption::Scale);
+    offer(Setting::Columns, ExportOption::Columns);
+    // C output is written in the one syntax of C; only assembly leaves a choice.
+    if (info.kind == FileKind::Assembly)
+        offer(Setting::Syntax, ExportOption::Syntax);
+    offer(Setting::Protected, ExportOption::ProtectedProgram);
+    offer(Setting::Archived, ExportOption::Archived);
+    offer(Setting::Picture, ExportOption::PictureNumber);
+    offer(Setting::First, ExportOption::FirstTile);
+    return options;
 }
 
-QString sampleName(const TransferKind &kind)
+TransferKind shownKind(const KindInfo &info)
 {
-    return QStringLiteral("tiles.") + kind.extensions.first();
+    return TransferKind{info.displayName, info.extensions, exportOptions(info)};
 }
 
-TransferOutcome failed(const QString &file, const QString &reason)
+// The kinds other than the editor's own file, which Open and Save As handle.
+QList<TransferKind> kindsWhere(bool KindInfo::*able)
 {
-    return TransferOutcome{reason, file, {}};
+    QList<TransferKind> kinds;
+    for (const KindInfo &info : tiles::fileKinds())
+        if (info.*able && info.kind != FileKind::Tileset)
+            kinds << shownKind(info);
+    return kinds;
 }
 
-// What the library reports as dropped or read as 0 on the way in.
-QStringList importWarnings(const QString &path, const tiles::TilesetSource &source)
+QString windowText(const tiles::Notice &notice)
 {
-    QStringList warnings;
-    for (const tiles::Oddity &oddity : tiles::oddities(source))
-        if (oddity.kind == QLatin1String("trailing-bytes") ||
-            oddity.kind == QLatin1String("short-file"))
-            warnings << path + QStringLiteral(": ") + oddity.text;
-    return warnings;
+    return tiles::noticeText(notice, tiles::Audience::Window);
 }
 
-tiles::ConvertOptions convertOptions(const ExportSettings &settings, FileKind kind)
+TransferOutcome failed(const QString &file, const tiles::Notice &reason)
 {
-    tiles::ConvertOptions options;
-    options.pngOut.scale = settings.scale;
-    options.pngOut.columns = settings.columns;
-    options.syntax = settings.syntax == AssemblySyntax::Plain ? tiles::SourceSyntax::Plain
-                                                              : tiles::SourceSyntax::Tasm;
-    options.program.protectedProgram = settings.protectedProgram;
-    // Only a TI-83+ keeps variables in archive memory.
-    options.program.archived = settings.archived && kind == FileKind::Ti83Plus;
+    return TransferOutcome{windowText(reason), file, {}};
+}
+
+QStringList warningTexts(const QString &file, const tiles::Warnings &warnings)
+{
+    QStringList texts;
+    for (const tiles::Notice &warning : warnings)
+        texts << file + QStringLiteral(": ") + windowText(warning);
+    return texts;
+}
+
+// The dialog's choices, each only where the kind takes it; the rest keep the
+// library's defaults.
+tiles::WriteOptions writeOptions(const ExportSettings &settings, FileKind kind)
+{
+    const tiles::Settings takes = tiles::kindInfo(kind).writes;
+    tiles::WriteOptions options;
+    if (takes.testFlag(Setting::Scale))
+        options.png.scale = settings.scale;
+    if (takes.testFlag(Setting::Columns))
+        options.png.columns = settings.columns;
+    if (kind == FileKind::Assembly)
+        options.syntax = settings.syntax == AssemblySyntax::Plain ? tiles::SourceSyntax::Plain
+                                                                  : tiles::SourceSyntax::Tasm;
+    if (takes.testFlag(Setting::Protected))
+        options.program.protectedProgram = settings.protectedProgram;
+    if (takes.testFlag(Setting::Archived))
+        options.program.archived = settings.archived;
+    if (takes.testFlag(Setting::Picture))
+        options.pictureNumber = settings.pictureNumber;
+    // Always given, so that a large tileset makes a picture of the tiles from
+    // the first one chosen instead of being refused.
+    if (takes.testFlag(Setting::First))
+        options.firstTile = settings.firstTile;
     return options;
 }
 
 QList<TransferKind> importKinds()
 {
-    QList<TransferKind> kinds;
-    for (const KindRow &row : kindRows())
-        if (tiles::inputKind(sampleName(row.shown)) == row.kind)
-            kinds << row.shown;
-    return kinds;
+    return kindsWhere(&KindInfo::readable);
 }
 
 QList<TransferKind> exportKinds()
 {
-    QList<TransferKind> kinds;
-    for (const KindRow &row : kindRows())
-        if (tiles::outputKind(sampleName(row.shown)) == row.kind)
-            kinds << row.shown;
-    return kinds;
+    return kindsWhere(&KindInfo::writable);
 }
 
 int largestSheetScale()
@@ -109,14 +115,10 @@ int largestSheetScale()
 
 std::optional<TransferKind> exportKindOf(const QString &path)
 {
-    const std::optional<FileKind> kind = tiles::outputKind(path);
+    const std::optional<FileKind> kind = tiles::writableKind(path);
     if (!kind)
         return std::nullopt;
-    for (const KindRow &row : kindRows())
-        if (row.kind == *kind)
-            return row.shown;
-    // The editor's own file, which Export writes as Save would.
-    return TransferKind{QStringLiteral("Quorvex Tilesets"), {QStringLiteral("bin")}, {}};
+    return shownKind(tiles::kindInfo(*kind));
 }
 
 QString withExportExtension(const QString &path, const TransferKind &chosen)
@@ -128,42 +130,34 @@ QString withExportExtension(const QString &path, const TransferKind &chosen)
 
 bool isImportable(const QString &path)
 {
-    return tiles::inputKind(path).has_value();
+    return tiles::readableKind(path).has_value();
 }
 
 TransferOutcome importTileset(const QString &path, QByteArray &tilesetBytes)
 {
-    const std::optional<FileKind> kind = tiles::inputKind(path);
-    if (!kind)
-        return failed(path, QStringLiteral("this kind of file cannot be read"));
-    tiles::TilesetSource source;
-    if (const FileError error = tiles::readInput(path, *kind, tiles::PngReadOptions{}, source))
-        return failed(path, *error);
     tiles::LoadedTileset loaded;
-    if (!tiles::loadSource(source, loaded))
-        return failed(path, tiles::kNoTilesReason);
+    tiles::Warnings warnings;
+    if (const tiles::Refusal refusal =
+            tiles::importTileset(path, tiles::ReadOptions{}, loaded, warnings))
+        return failed(path, *refusal);
     tilesetBytes = tiles::canonicalBytes(loaded);
-    return TransferOutcome{std::nullopt, QString(), importWarnings(path, source)};
+    return TransferOutcome{std::nullopt, QString(), warningTexts(path, warnings)};
 }
 
-TransferOutcome checkExportPath(const Tileset &tileset, const QString &path)
+TransferOutcome checkExportPath(const QString &path)
 {
-    const std::optional<FileKind> kind = tiles::outputKind(path);
-    if (!kind)
-        return failed(path, QStringLiteral("this kind of file cannot be written"));
-    const QString own = tileset.fileName == kUntitled ? QString() : tileset.fileName;
-    if (const auto refused = tiles::checkOutput(own, path, *kind))
-        return failed(refused->file, refused->reason);
+    tiles::FileTarget target;
+    if (const tiles::Refusal refusal = tiles::describeOutput(path, std::nullopt, target))
+        return failed(path, *refusal);
     return {};
 }
 
 TransferOutcome exportTileset(const Tileset &tileset, const QString &path,
                               const ExportSettings &settings)
 {
-    TransferOutcome checked = plugin::checkExportPath(tileset, path);
-    if (checked.failure)
-        return checked;
-    const FileKind kind = *tiles::outputKind(path);
+    tiles::FileTarget target;
+    if (const tiles::Refusal refusal = tiles::describeOutput(path, std::nullopt, target))
+        return failed(path, *refusal);
 
     tiles::LoadedTileset loaded;
     loaded.record = tileset;
@@ -172,13 +166,11 @@ TransferOutcome exportTileset(const Tileset &tileset, const QString &path,
     // file gives it, as Save writes it.
     loaded.header = tileset.fileName == kUntitled ? tiles::headerForName(QString())
                                                   : tilesetHeader(tileset.fileName);
-    QByteArray bytes;
-    if (const FileError error =
-            tiles::outputBytes(loaded, path, kind, convertOptions(settings, kind), bytes))
-        return failed(path, *error);
-    if (const FileError error = writeFileBytes(path, bytes))
-        return failed(path, *error);
-    return {};
+    tiles::Warnings warnings;
+    if (const tiles::Refusal refusal =
+            tiles::exportTileset(loaded, target, writeOptions(settings, target.kind), warnings))
+        return failed(path, *refusal);
+    return TransferOutcome{std::nullopt, QString(), warningTexts(path, warnings)};
 }
 
 const TransferFunctions kFunctions{

@@ -72,6 +72,21 @@ std::function<void(ExportSettings &)> addRow(QFormLayout &form, ExportOption opt
         QCheckBox *box = checkBox("archived", QStringLiteral("&Archived"), settings.archived);
         return [box](ExportSettings &chosen) { chosen.archived = box->isChecked(); };
     }
+    case ExportOption::PictureNumber: {
+        auto *box = new QComboBox;
+        box->setObjectName(QStringLiteral("picture"));
+        // In the order the calculator lists them, Pic0 after Pic9.
+        for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0})
+            box->addItem(QStringLiteral("Pic%1").arg(number), number);
+        box->setCurrentIndex(box->findData(settings.pictureNumber));
+        form.addRow(QStringLiteral("&Picture:"), box);
+        return [box](ExportSettings &chosen) { chosen.pictureNumber = box->currentData().toInt(); };
+    }
+    case ExportOption::FirstTile: {
+        QSpinBox *box = spinBox("firstTile", QStringLiteral("&First tile drawn (counting from 0):"),
+                                0, kMaxTiles - 1, settings.firstTile);
+        return [box](ExportSettings &chosen) { chosen.firstTile = box->value(); };
+    }
     }
     return [](ExportSettings &) {};
 }

@@ -127,10 +127,9 @@ TransferOutcome importTileset(const QString &path, QByteArray &tilesetBytes)
                               : notLoaded(path);
 }
 
-TransferOutcome checkExportPath(const Tileset &tileset, const QString &path)
+TransferOutcome checkExportPath(const QString &path)
 {
-    return plugin().functions ? plugin().functions->checkExportPath(tileset, path)
-                              : notLoaded(path);
+    return plugin().functions ? plugin().functions->checkExportPath(path) : notLoaded(path);
 }
 
 TransferOutcome exportTileset(const Tileset &tileset, const QString &path,

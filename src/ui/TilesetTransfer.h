@@ -21,7 +21,7 @@ namespace quorvex {
 
 struct TransferKind
 {
-    QString name;           // "PNG sheet", as the dialogs show it
+    QString name;           // "PNG tile sheet", as the dialogs show it
     QStringList extensions; // lower case, without the dot; the first is added to an untyped name
     QList<ExportOption> options; // what Export asks about a file of this kind
 };
@@ -48,8 +48,8 @@ bool isImportable(const QString &path);
 struct TransferOutcome
 {
     std::optional<QString> failure;
-    QString file; // the file the failure is about
-    QStringList warnings;
+    QString file;         // the file the failure is about
+    QStringList warnings; // each as "file: what", worded for a window
 };
 
 // Reads the file at `path` as `quorvex-tiles convert` does without options,
@@ -57,11 +57,12 @@ struct TransferOutcome
 TransferOutcome importTileset(const QString &path, QByteArray &tilesetBytes);
 
 // Checks what needs no writing: that `path` names a file the library can
-// write with a name that kind accepts, and that it is not `tileset`'s own file.
-TransferOutcome checkExportPath(const Tileset &tileset, const QString &path);
+// write, with a name that kind accepts.
+TransferOutcome checkExportPath(const QString &path);
 
 // Writes the tiles in use, the starts and the name to `path`, in the kind its
-// extension names, with `settings`, through a temporary file.
+// extension names, with the settings that kind takes, through a temporary
+// file. The warnings say what the file leaves out.
 TransferOutcome exportTileset(const Tileset &tileset, const QString &path,
                               const ExportSettings &settings);
 

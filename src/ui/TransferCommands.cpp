@@ -112,7 +112,7 @@ void TransferCommands::fileExport()
         path = withExportExtension(chosen->path, kinds.at(filter));
         dialog_.setPath(path);
         // A name the kind refuses shows the dialog again, as Save As does.
-        const TransferOutcome checked = checkExportPath(tileset_, path);
+        const TransferOutcome checked = checkExportPath(path);
         if (checked.failure) {
             reportFailure(checked.file, *checked.failure);
             continue;
@@ -124,6 +124,8 @@ void TransferCommands::fileExport()
     const std::optional<TransferKind> kind = exportKindOf(path);
     if (kind && !kind->options.isEmpty()) {
         ExportSettings chosen = settings_;
+        // A first tile kept from a larger tileset starts at this one's last.
+        chosen.firstTile = std::clamp(chosen.firstTile, 0, std::max(tileset_.tileCount - 1, 0));
         if (!optionsDialog_.askOptions(kind->name, kind->options, chosen))
             return;
         settings_ = chosen;

@@ -1,12 +1,14 @@
 #pragma once
 
-// Oracles for reading arbitrary bytes as a calculator file or a PNG sheet,
-// shared by the fuzzers and the corpus replay test: a reader must refuse
-// with a one-line reason or give a tileset that writes and reads back the
-// same.
+// Oracles for reading arbitrary bytes as a calculator file, a PNG sheet or
+// hex text, shared by the fuzzers and the corpus replay test: a reader must
+// refuse with a one-line reason or give a tileset that writes and reads back
+// the same.
 
 #include "document/TilesetFile.h"
 #include "tiles/CalculatorFormat.h"
+#include "tiles/HexFormat.h"
+#include "tiles/PictureFormat.h"
 #include "tiles/PngFormat.h"
 
 #include <QByteArray>
@@ -15,16 +17,24 @@
 
 namespace quorvex::test {
 
-inline std::string calculatorReaderFault(const QByteArray &bytes)
+inline bool isOneLine(const QString &text)
 {
-    for (const auto kind : {tiles::FileKind::Ti83, tiles::FileKind::Ti83Plus}) {
+    return !text.isEmpty() && !text.contains(QLatin1Char('\n'));
+}
+
+// Programs and AppVars: the tileset file as one variable.
+inline std::string variableReaderFault(const QByteArray &bytes)
+{
+    for (const auto kind :
+         {tiles::FileKind::Ti83, tiles::FileKind::Ti83Plus, tiles::FileKind::Ti83PlusAppVar}) {
         tiles::TilesetSource source;
         if (const FileError error = tiles::readCalculatorFile(kind, bytes, source)) {
-            if (error->isEmpty() || error->contains(QLatin1Char('\n')))
+            if (!isOneLine(*error))
                 return "a refusal without a one-line reason";
             continue;
         }
-        if (!source.program || source.storedSize != source.bytes.size())
+        if (!source.program || source.storedSize != source.bytes.size() ||
+            source.program->appVar != (kind == tiles::FileKind::Ti83PlusAppVar))
             return "a program read without its variable";
         QByteArray again;
         if (tiles::calculatorFileBytes(kind, source.bytes, QStringLiteral("KVQCHECK"), {}, again))
@@ -36,11 +46,65 @@ inline std::string calculatorReaderFault(const QByteArray &bytes)
     return {};
 }
 
+inline std::string pictureReaderFault(const QByteArray &bytes)
+{
+    for (const auto kind : {tiles::FileKind::Ti83Picture, tiles::FileKind::Ti83PlusPicture}) {
+        tiles::CalculatorPicture picture;
+        QStringList warnings;
+        if (const FileError error =
+                tiles::readPictureFile(kind, bytes, std::nullopt, picture, warnings)) {
+            if (!isOneLine(*error))
+                return "a refusal without a one-line reason";
+            continue;
+        }
+        for (const QString &warning : warnings)
+            if (!isOneLine(warning))
+                return "a warning that is not one line";
+        const qsizetype tiles = picture.rows.size() / kRowBytesPerTile;
+        if (picture.rows.size() % kRowBytesPerTile != 0 || tiles < 1 ||
+            tiles > tiles::kPictureTiles || picture.number < 0 || picture.number > 9)
+            return "a picture gave tiles or a number out of range";
+        // What was read draws the same cells again, whatever lay outside them.
+        tiles::PictureWriteOptions options;
+        options.number = picture.number;
+        QByteArray again;
+        tiles::PicturePlacement placement;
+        if (tiles::pictureFileBytes(kind, picture.rows, options, again, placement, warnings))
+            return "a picture read could not be written";
+        tiles::CalculatorPicture back;
+        if (tiles::readPictureFile(kind, again, static_cast<int>(tiles), back, warnings) ||
+            back.rows != picture.rows || back.number != picture.number)
+            return "a picture written did not read back";
+    }
+    return {};
+}
+
+inline std::string calculatorReaderFault(const QByteArray &bytes)
+{
+    std::string fault = variableReaderFault(bytes);
+    return fault.empty() ? pictureReaderFault(bytes) : fault;
+}
+
+inline std::string hexReaderFault(const QByteArray &bytes)
+{
+    QByteArray rows;
+    if (const FileError error = tiles::readHex(bytes, rows))
+        return isOneLine(*error) ? std::string() : "a refusal without a one-line reason";
+    if (rows.isEmpty() || rows.size() % kRowBytesPerTile != 0 ||
+        rows.size() > kRowBytesPerTile * kMaxTiles)
+        return "hex text gave a part tile, no tiles or too many";
+    QByteArray back;
+    if (tiles::readHex(tiles::hexText(rows), back) || back != rows)
+        return "hex text written did not read back";
+    return {};
+}
+
 inline std::string pngReaderFault(const QByteArray &bytes)
 {
     tiles::TilesetSource source;
-    if (const FileError error = tiles::readPng(bytes, {}, source)) {
-        if (error->isEmpty() || error->contains(QLatin1Char('\n')))
+    tiles::Warnings warnings;
+    if (const tiles::Refusal error = tiles::readPng(bytes, {}, source, warnings)) {
+        if (error->text.isEmpty() || error->text.contains(QLatin1Char('\n')))
             return "a refusal without a one-line reason";
         return {};
     }
@@ -53,7 +117,7 @@ inline std::string pngReaderFault(const QByteArray &bytes)
     if (tiles::pngFileBytes(tileset, {}, png))
         return "a sheet read could not be written";
     tiles::TilesetSource back;
-    if (tiles::readPng(png, {}, back) || back.bytes != source.bytes)
+    if (tiles::readPng(png, {}, back, warnings) || back.bytes != source.bytes)
         return "a sheet written did not read back";
     return {};
 }

@@ -58,12 +58,12 @@ TEST(CalculatorFile, WorkedExampleIsTheLayoutByteForByte)
                      (testCase.options.archived ? " archived" : ""));
         test::TempFolder folder;
         folder.writeFile(QStringLiteral("kvqabcde.bin"), test::workedExample());
-        ConvertOptions options;
+        WriteOptions options;
         options.program = testCase.options;
         const auto error =
             convertFile(folder.filePath(QStringLiteral("kvqabcde.bin")),
-                        folder.filePath(QString::fromLatin1(testCase.file)), options);
-        ASSERT_FALSE(error) << error->reason.toStdString();
+                        folder.filePath(QString::fromLatin1(testCase.file)), {}, options);
+        ASSERT_FALSE(error) << error->notice.text.toStdString();
         EXPECT_EQ(folder.fileBytes(QString::fromLatin1(testCase.file)).toHex(),
                   testCase.expected.toHex());
 
@@ -129,6 +129,7 @@ TEST(CalculatorFile, ProgramNamesNameTheOffendingCharacter)
         {"KVQ_ABC", "holds '_'"},
         {"KVQ ABC", "holds ' '"},
         {"KVQÉ", "holds 'É'"},
+        {"KVQθ", "holds 'θ', which is not supported"},
         {"ABCDEFGHI", "9 characters"},
     };
     for (const auto &[name, reason] : refused) {
@@ -138,7 +139,9 @@ TEST(CalculatorFile, ProgramNamesNameTheOffendingCharacter)
     }
     for (const char *name : {"A", "KVQABCDE", "Z9", "TILES1"})
         EXPECT_FALSE(programNameProblem(QString::fromLatin1(name))) << name;
-    EXPECT_EQ(programNameFor(QStringLiteral("/tmp/Tiles.v2/kvqabcde.8xp")), "KVQABCDE");
+    FileTarget target;
+    ASSERT_FALSE(describeOutput(QStringLiteral("/tmp/Tiles.v2/kvqabcde.8xp"), {}, target));
+    EXPECT_EQ(target.variableName, "KVQABCDE");
 }
 
 } // namespace

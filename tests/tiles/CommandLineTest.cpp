@@ -7,12 +7,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -58,7 +61,7 @@ TEST(CommandLine, RefusedInputsLeaveNoFileBehind)
          damagedPng,
          {"in.png", "kvqabcde.bin"},
          "in.png",
-         "cannot be read"},
+         "The PNG picture is damaged or incomplete"},
         {"PNG of 20×16",
          "in.png",
          pngBytes({20, 16}),
@@ -102,7 +105,7 @@ TEST(CommandLine, RefusedInputsLeaveNoFileBehind)
          bin,
          {"kvqabcde.bin", "./kvqabcde.bin"},
          "./kvqabcde.bin",
-         "input file"},
+         "It is the input file, which is not written over."},
         {"program name with '-'",
          "kvqabcde.bin",
          bin,
@@ -202,6 +205,50 @@ TEST(CommandLine, AFailedWriteLeavesNoHalfFile)
     }
 }
 
+// However the output spells the input, the input is not written over: the
+// same file is the same device and inode, not the same path text.
+TEST(CommandLine, OutputThatIsTheInputIsRefusedHoweverSpelled)
+{
+    struct Case
+    {
+        const char *what;
+        const char *folder; // where the program runs, inside the test folder
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"./", "", {"kvqabcde.bin", "./kvqabcde.bin"}},
+        {"../", "sub", {"../kvqabcde.bin", "../sub/../kvqabcde.bin"}},
+        {"symbolic link", "", {"kvqabcde.bin", "kvqlink1.bin"}},
+        {"hard link", "", {"kvqabcde.bin", "kvqhard1.bin"}},
+        {"symbolic link as input", "", {"kvqlink1.bin", "kvqabcde.bin"}},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        test::TempFolder folder;
+        const QByteArray bin = test::workedExample();
+        folder.writeFile(QStringLiteral("kvqabcde.bin"), bin);
+        const QDir dir(folder.path());
+        ASSERT_TRUE(dir.mkdir(QStringLiteral("sub")));
+        ASSERT_TRUE(QFile::link(QStringLiteral("kvqabcde.bin"), folder.filePath("kvqlink1.bin")));
+        ASSERT_EQ(::link(QFile::encodeName(folder.filePath("kvqabcde.bin")).constData(),
+                         QFile::encodeName(folder.filePath("kvqhard1.bin")).constData()),
+                  0);
+        const QStringList before = folder.entries();
+        const test::ToolRun run =
+            test::runTiles(QStringList{QStringLiteral("convert")} + testCase.arguments,
+                           folder.filePath(QString::fromLatin1(testCase.folder)));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(QString::fromUtf8(run.err),
+                  QStringLiteral("quorvex-tiles: %1: It is the input file, which is not written "
+                                 "over.\n")
+                      .arg(testCase.arguments[1]));
+        EXPECT_EQ(folder.entries(), before);
+        EXPECT_EQ(QFileInfo(folder.filePath("kvqlink1.bin")).symLinkTarget(),
+                  folder.filePath("kvqabcde.bin"));
+        EXPECT_EQ(folder.fileBytes(QStringLiteral("kvqhard1.bin")), bin);
+    }
+}
+
 TEST(CommandLine, TheNameRefusalIsTheEditorsWarning)
 {
     test::TempFolder folder;
@@ -220,17 +267,23 @@ TEST(CommandLine, WrongUsageExitsWithTwoAndTheUsage)
         const char *message;
     };
     const Case cases[] = {
-        {{}, "no command given"},
-        {{"paint"}, "unknown command \"paint\""},
-        {{"convert", "kvqabcde.bin"}, "convert takes IN and OUT, 1 given"},
+        {{}, "No command given."},
+        {{"paint"}, "Unknown command \"paint\""},
+        {{"convert", "kvqabcde.bin"}, "convert takes IN and OUT, 1 given."},
         {{"info"}, "info needs at least one FILE"},
-        {{"convert", "kvqabcde.bin", "tiles.txt"}, "tiles.txt: cannot write this kind of file"},
-        {{"convert", "tiles.gif", "kvqabcde.bin"}, "tiles.gif: cannot read this kind of file"},
-        {{"convert", "kvqabcde.bin", "kvqabcde.83p", "--archived"}, "--archived applies only"},
+        {{"convert", "kvqabcde.bin", "tiles.bmp"},
+         "tiles.bmp: This kind of file cannot be written; the kinds written are .bin, .png"},
+        {{"convert", "tiles.gif", "kvqabcde.bin"},
+         "tiles.gif: This kind of file cannot be read; the kinds read are .bin, .png"},
+        {{"convert", "kvqabcde.bin", "kvqabcde.83p", "--archived"},
+         "--archived applies only to writing .8xp, .8xv."},
+        {{"info", "--strict", "kvqabcde.bin"}, "--strict applies only to convert."},
+        {{"info", "--count", "3", "kvqabcde.bin"}, "--count applies only to reading .png"},
+        {{"convert", "--json", "kvqabcde.bin", "a.png"}, "--json applies only to info."},
         {{"convert", "kvqabcde.bin", "a.png", "--scale", "17"},
          "--scale takes a number from 1 to 16"},
         {{"convert", "kvqabcde.bin", "a.png", "--count", "3"},
-         "--count applies only to a PNG input"},
+         "--count applies only to reading .png, .83i, .8xi."},
         {{"convert", "a.png", "kvqabcde.bin", "--name", "TOOLONG"}, "longer than 5 characters"},
         {{"convert", "kvqabcde.bin", "a.c", "--syntax", "tasm"}, "--syntax tasm does not suit"},
         {{"convert", "kvqabcde.bin", "a.asm", "--syntax", "gas"}, "--syntax is tasm, plain or c"},
@@ -258,7 +311,10 @@ TEST(CommandLine, HelpShowsAnExampleOfEachConversion)
     EXPECT_EQ(run.exitCode, 0);
     for (const char *example :
          {".bin sheet.png", "sheet.png kvqabcde.bin", "tiles.asm", "--syntax plain", "tiles.h",
-          "kvqabcde.8xp", "kvqabcde.83p", "kvqabcde.8xp kvqabcde.bin", "info --json"})
+          "kvqabcde.8xp", "kvqabcde.83p", "kvqabcde.8xp kvqabcde.bin", "info --json", "sprites.hex",
+          "sprites.txt kvqabcde.bin", "kvqabcde.8xi --picture", "--first 84",
+          "pic2.83i kvqabcde.bin --count", "kvqabcde.8xv --archived", "kvqabcde.8xv kvqabcde.bin",
+          "- --to asm"})
         EXPECT_TRUE(run.out.contains(example)) << example;
 }
 
@@ -304,9 +360,38 @@ TEST(CommandLine, InfoReportsEachFileAndExitsOneWhenOneCannotBeLoaded)
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_EQ(QString::fromUtf8(bad.err), "quorvex-tiles: missing.png: No such file or directory\n"
                                           "quorvex-tiles: zero.bin: The file holds no tiles.\n");
-    EXPECT_TRUE(bad.out.contains("kvqabcde.bin:\n  name: ABCDE\n"));
+    EXPECT_TRUE(bad.out.contains("kvqabcde.bin:\n  name: \"ABCDE\"\n"));
     EXPECT_TRUE(bad.out.contains("zero.bin:\n"));
     EXPECT_TRUE(bad.out.contains("  odd: the count is 0"));
+}
+
+// A file of a kind info does not read is reported like any unreadable file,
+// and the files after it are still reported.
+TEST(CommandLine, InfoGoesOnPastAnUnknownKindAndShowsOddFilesPlainly)
+{
+    test::TempFolder folder;
+    QByteArray quoted = test::workedExample();
+    quoted.replace(4, 5, "A\"\\BC");
+    folder.writeFile(QStringLiteral("quoted.bin"), quoted);
+    folder.writeFile(QStringLiteral("empty.bin"), QByteArray());
+    folder.writeFile(QStringLiteral("zero.bin"), QByteArray("R5Y_ZERO \0\0\0tail", 16));
+    folder.writeFile(QStringLiteral("tiles.gif"), "GIF89a");
+
+    const test::ToolRun run =
+        test::runTiles({"info", "tiles.gif", "quoted.bin", "empty.bin", "zero.bin"}, folder.path());
+    EXPECT_EQ(run.exitCode, 1);
+    const QString err = QString::fromUtf8(run.err);
+    EXPECT_TRUE(err.startsWith(QStringLiteral(
+        "quorvex-tiles: tiles.gif: This kind of file cannot be read; the kinds read are .bin")))
+        << run.err.toStdString();
+    EXPECT_FALSE(err.contains(QLatin1String("Usage:")));
+    const QString out = QString::fromUtf8(run.out);
+    EXPECT_TRUE(out.contains(QLatin1String("quoted.bin:\n  name: \"A\\\"\\\\BC\"\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(out.contains(QLatin1String("  header: \"R5Y_A\\\"\\\\BC\"\n")));
+    EXPECT_TRUE(out.contains(QLatin1String("empty.bin:\n")));
+    EXPECT_TRUE(out.contains(QLatin1String("  odd: empty file\n")));
+    EXPECT_TRUE(out.contains(QLatin1String("  odd: 4 bytes after the head, which are ignored\n")));
 }
 
 } // namespace

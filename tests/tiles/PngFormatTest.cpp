@@ -90,13 +90,15 @@ TEST(PngInput, SamplesTheBlockCentresForDarkOpaquePixels)
     image.setPixel(24 + 0, 0, qRgba(0, 0, 0, 255));
     image.setPixel(24 + 2, 2, qRgba(0, 0, 0, 255));
 
-    PngReadOptions options;
+    ReadOptions options;
     options.scale = 3;
     options.solidStart = 1;
     options.hurtyStart = 200;
     options.name = QStringLiteral("drawn");
     TilesetSource source;
-    ASSERT_FALSE(readPng(pngOf(image), options, source));
+    Warnings warnings;
+    ASSERT_FALSE(readPng(pngOf(image), options, source, warnings));
+    EXPECT_TRUE(warnings.isEmpty());
     Tileset expected;
     expected.tileCount = 2;
     expected.solidStart = 1;
@@ -108,29 +110,49 @@ TEST(PngInput, SamplesTheBlockCentresForDarkOpaquePixels)
     EXPECT_EQ(source.bytes.toHex(), tilesetFileBytes(expected, "R5Y_DRAWN").toHex());
 }
 
-TEST(PngInput, CountAndStartsComeFromTheChunksBeforeTheOptions)
+// What the user typed wins over the picture's chunks, each disagreement
+// said once; an option that agrees, or a chunk not overridden, says nothing.
+TEST(PngInput, TypedOptionsWinOverTheChunksWithAWarning)
 {
     const QByteArray file = test::randomTilesetFile(37, 9, "CHUNK");
     QByteArray png;
     ASSERT_FALSE(pngFileBytes(loaded(file), {32, 1}, png));
-    PngReadOptions options;
+    TilesetSource source;
+    Warnings warnings;
+    ASSERT_FALSE(readPng(png, {}, source, warnings));
+    EXPECT_EQ(source.bytes, file);
+    EXPECT_TRUE(warnings.isEmpty());
+
+    ReadOptions options;
     options.count = 5;
     options.solidStart = 3;
-    options.name = QStringLiteral("OTHER");
-    TilesetSource source;
-    ASSERT_FALSE(readPng(png, options, source));
-    EXPECT_EQ(source.bytes, file);
+    options.hurtyStart = static_cast<std::uint8_t>(file[11]); // agrees
+    options.name = QStringLiteral("other");
+    ASSERT_FALSE(readPng(png, options, source, warnings));
+    EXPECT_EQ(storedTileCount(source.bytes), 5);
+    EXPECT_EQ(source.bytes.mid(10, 2), QByteArray(1, '\x03') + file[11]);
+    EXPECT_EQ(source.bytes.left(9), "R5Y_OTHER");
+    EXPECT_EQ(source.bytes.mid(12), file.mid(12, 5 * 8));
+    QStringList texts;
+    for (const Notice &warning : warnings)
+        texts << warning.text;
+    EXPECT_EQ(texts.size(), 4) << texts.join('|').toStdString();
+    for (const char *said :
+         {"count given, 5, is used where the picture says 37", "first solid tile given, 3,",
+          "name given, \"OTHER\"", "32 blocks (the first is block 5) beyond the count of 5"})
+        EXPECT_TRUE(texts.join('|').contains(QString::fromUtf8(said))) << said;
 
     // Without chunks, the options decide and every block counts.
     QImage plain(32 * 8, 2 * 8, QImage::Format_RGB32);
     plain.fill(Qt::white);
-    ASSERT_FALSE(readPng(pngOf(plain), PngReadOptions{}, source));
+    warnings.clear();
+    ASSERT_FALSE(readPng(pngOf(plain), ReadOptions{}, source, warnings));
     EXPECT_EQ(storedTileCount(source.bytes), 64);
     EXPECT_EQ(source.bytes.left(9), "R5Y_     ");
-    ASSERT_FALSE(readPng(pngOf(plain), options, source));
+    ASSERT_FALSE(readPng(pngOf(plain), options, source, warnings));
     EXPECT_EQ(storedTileCount(source.bytes), 5);
-    EXPECT_EQ(source.bytes.mid(9, 3), QByteArray("\x05\x03\x00", 3));
-    EXPECT_EQ(source.bytes.left(9), "R5Y_OTHER");
+    EXPECT_EQ(source.bytes.mid(9, 3), QByteArray("\x05\x03", 2) + file[11]);
+    EXPECT_TRUE(warnings.isEmpty());
 }
 
 TEST(PngInput, RefusedPicturesNameTheirSize)
@@ -151,17 +173,53 @@ TEST(PngInput, RefusedPicturesNameTheirSize)
     for (const Case &testCase : cases) {
         QImage image(testCase.size, QImage::Format_Mono);
         image.fill(0);
-        PngReadOptions options;
+        ReadOptions options;
         options.count = testCase.count;
         TilesetSource source;
-        const FileError error = readPng(pngOf(image), options, source);
+        Warnings warnings;
+        const Refusal error = readPng(pngOf(image), options, source, warnings);
         ASSERT_TRUE(error) << testCase.reason;
-        EXPECT_TRUE(error->contains(QString::fromUtf8(testCase.reason))) << error->toStdString();
+        EXPECT_TRUE(error->text.contains(QString::fromUtf8(testCase.reason)))
+            << error->text.toStdString();
     }
+}
+
+// A file that is no PNG, one cut short, and a sheet enlarged in an image
+// editor each get their own reason; the enlarged one names the scale that
+// reads it.
+TEST(PngInput, DamagedAndScaledPicturesSayWhatIsWrong)
+{
+    const QByteArray file = test::randomTilesetFile(37, 12, "BIG");
+    QByteArray png;
+    ASSERT_FALSE(pngFileBytes(loaded(file), {32, 1}, png));
+    const QImage written = QImage::fromData(png);
+    QImage enlarged = written.convertToFormat(QImage::Format_RGB32).scaled(written.size() * 4);
+    for (const QString &key : written.textKeys())
+        enlarged.setText(key, written.text(key));
     TilesetSource source;
-    const FileError notPng = readPng("R5Y_ABCDE\x01", {}, source);
-    ASSERT_TRUE(notPng);
-    EXPECT_TRUE(notPng->contains(QLatin1String("not a PNG")));
+    Warnings warnings;
+    const struct
+    {
+        QByteArray bytes;
+        const char *reason;
+        Remedy remedy;
+    } cases[] = {
+        {"R5Y_ABCDE\x01", "The file is not a PNG picture.", Remedy::None},
+        {png.left(5), "The PNG picture is damaged or incomplete.", Remedy::None},
+        {png.left(png.size() / 2), "The PNG picture is damaged or incomplete", Remedy::None},
+        {pngOf(enlarged), "It reads as a sheet at 4 pixels per tile pixel.", Remedy::Scale},
+    };
+    for (const auto &testCase : cases) {
+        const Refusal error = readPng(testCase.bytes, {}, source, warnings);
+        ASSERT_TRUE(error) << testCase.reason;
+        EXPECT_TRUE(error->text.contains(QString::fromUtf8(testCase.reason)))
+            << error->text.toStdString();
+        EXPECT_EQ(error->remedy, testCase.remedy) << testCase.reason;
+    }
+    ReadOptions atFour;
+    atFour.scale = 4;
+    ASSERT_FALSE(readPng(pngOf(enlarged), atFour, source, warnings));
+    EXPECT_EQ(source.bytes, file);
 }
 
 } // namespace

@@ -1,14 +1,62 @@
-// The seed corpora of the calculator file and PNG fuzzers (and whatever was
-// added there from their runs) read again in the ordinary build, under the
-// fuzzers' oracles.
+// The seed corpora of the calculator file, PNG and hex text fuzzers read
+// again in the ordinary build: each file under the fuzzers' oracles, and each
+// with its own expected outcome, so a check that stops refusing (the
+// checksum, say) fails here. A file added to a corpus needs its line in the
+// table below.
 
 #include "support/TilesReaderChecks.h"
+#include "tiles/Conversion.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
+
+using namespace quorvex;
+
+// Either the refusal's words or the tile count read.
+struct Outcome
+{
+    const char *refusal = nullptr;
+    int count = 0;
+};
+
+const std::map<QString, Outcome> kExpected = {
+    {"calculator-corpus/appvar-and-pic.8xv", {"holds 2 variables; a tileset is one AppVar"}},
+    {"calculator-corpus/bad-checksum.8xp", {"checksum is 04a2 where its contents add up to 05a2"}},
+    {"calculator-corpus/kvqabcde.8xv", {nullptr, 1}},
+    {"calculator-corpus/kvqarch.8xv", {nullptr, 1}},
+    {"calculator-corpus/pic-bad-checksum.8xi",
+     {"checksum is 065b where its contents add up to 065a"}},
+    {"calculator-corpus/pic-short.8xi", {"holds 755 bytes, not the 756 of a 96×63 screen"}},
+    {"calculator-corpus/pic0-archived.8xi", {nullptr, 14}},
+    {"calculator-corpus/pic1.8xi", {nullptr, 1}},
+    {"calculator-corpus/pic2-below-cells.83i", {nullptr, 13}},
+    {"calculator-corpus/kvqabcde.83p", {nullptr, 1}},
+    {"calculator-corpus/kvqabcde.8xp", {nullptr, 1}},
+    {"calculator-corpus/kvqextra.83p", {nullptr, 3}},
+    {"calculator-corpus/length-word-wrong.83p", {"says it holds 48 bytes but holds 6"}},
+    {"calculator-corpus/list.8xp", {"a variable of type 01 (LIST), not a program"}},
+    {"calculator-corpus/protarch.8xp", {nullptr, 1}},
+    {"calculator-corpus/truncated.8xp", {"not a readable TI-83+ variable file"}},
+    {"calculator-corpus/two-programs.8xp", {"holds 2 variables"}},
+    {"hex-corpus/axe-pic1.txt", {nullptr, 1}},
+    {"hex-corpus/basic-strings.txt", {nullptr, 3}},
+    {"hex-corpus/c-bytes.txt", {nullptr, 2}},
+    {"hex-corpus/empty.hex", {"The file holds no hex digits."}},
+    {"hex-corpus/fifteen-digits.hex", {"Line 1 holds 15 hex digits, not a multiple of 16"}},
+    {"hex-corpus/one-liner-sheet.hex", {nullptr, 12}},
+    {"hex-corpus/program-line.txt", {"Line 2 holds \":Lbl\", which is not hex digits."}},
+    {"hex-corpus/tiles.hex", {nullptr, 3}},
+    {"hex-corpus/too-many-tiles.hex", {"holds 256 tiles; a tileset holds at most 255"}},
+    {"png-corpus/gray-20x16.png", {"20×16 pixels is not made of whole 8×8 blocks"}},
+    {"png-corpus/rgba-two-blocks.png", {nullptr, 2}},
+    {"png-corpus/sheet-37.png", {nullptr, 3}},
+    {"png-corpus/sheet-scale2.png", {nullptr, 3}},
+};
 
 void replay(const char *corpusName, std::string (*fault)(const QByteArray &))
 {
@@ -16,20 +64,41 @@ void replay(const char *corpusName, std::string (*fault)(const QByteArray &))
     const QStringList files = corpus.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty()) << "no corpus in " << corpus.path().toStdString();
     for (const QString &name : files) {
+        const QString key = QLatin1String(corpusName) + QLatin1Char('/') + name;
+        SCOPED_TRACE(key.toStdString());
         QFile file(corpus.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        EXPECT_EQ(fault(file.readAll()), std::string()) << name.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fault(file.readAll()), std::string());
+
+        const auto expected = kExpected.find(key);
+        ASSERT_NE(expected, kExpected.end()) << "no expected outcome for this corpus file";
+        tiles::LoadedTileset tileset;
+        tiles::Warnings warnings;
+        const tiles::Refusal refusal = tiles::importTileset(file.fileName(), {}, tileset, warnings);
+        if (expected->second.refusal) {
+            ASSERT_TRUE(refusal);
+            EXPECT_TRUE(refusal->text.contains(QString::fromUtf8(expected->second.refusal)))
+                << refusal->text.toStdString();
+        } else {
+            ASSERT_FALSE(refusal) << refusal->text.toStdString();
+            EXPECT_EQ(tileset.record.tileCount, expected->second.count);
+        }
     }
 }
 
-TEST(ReaderCorpus, CalculatorFilesReadSoundly)
+TEST(ReaderCorpus, CalculatorFilesGiveTheirExpectedOutcome)
 {
-    replay("calculator-corpus", quorvex::test::calculatorReaderFault);
+    replay("calculator-corpus", test::calculatorReaderFault);
 }
 
-TEST(ReaderCorpus, PngSheetsReadSoundly)
+TEST(ReaderCorpus, PngSheetsGiveTheirExpectedOutcome)
 {
-    replay("png-corpus", quorvex::test::pngReaderFault);
+    replay("png-corpus", test::pngReaderFault);
+}
+
+TEST(ReaderCorpus, HexTextsGiveTheirExpectedOutcome)
+{
+    replay("hex-corpus", test::hexReaderFault);
 }
 
 } // namespace

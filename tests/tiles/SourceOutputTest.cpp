@@ -42,10 +42,10 @@ TEST(SourceOutput, PlainAssemblesToTheFileWithPasmoAndZ80asm)
     test::TempFolder folder;
     const QByteArray file = awkwardFile();
     folder.writeFile(QStringLiteral("in.bin"), file);
-    ConvertOptions options;
+    WriteOptions options;
     options.syntax = SourceSyntax::Plain;
     ASSERT_FALSE(convertFile(folder.filePath(QStringLiteral("in.bin")),
-                             folder.filePath(QStringLiteral("tiles.z80")), options));
+                             folder.filePath(QStringLiteral("tiles.z80")), {}, options));
 
     EXPECT_EQ(runInFolder(QStringLiteral("pasmo"), {"tiles.z80", "pasmo.out"}, folder.path()), "");
     EXPECT_EQ(folder.fileBytes(QStringLiteral("pasmo.out")).toHex(), file.toHex());
@@ -55,26 +55,43 @@ TEST(SourceOutput, PlainAssemblesToTheFileWithPasmoAndZ80asm)
     EXPECT_EQ(folder.fileBytes(QStringLiteral("z80asm.out")).toHex(), file.toHex());
 }
 
+// The header can be included twice; the .c file's array and length are
+// reached from another file through extern, as with `xxd -i`.
 TEST(SourceOutput, CCompilesToAnArrayOfTheFile)
 {
     test::TempFolder folder;
     const QByteArray file = awkwardFile();
     folder.writeFile(QStringLiteral("in.bin"), file);
     ASSERT_FALSE(convertFile(folder.filePath(QStringLiteral("in.bin")),
-                             folder.filePath(QStringLiteral("tiles.h")), {}));
-    folder.writeFile(QStringLiteral("dump.c"),
-                     "#include <stdio.h>\n#include \"tiles.h\"\n"
+                             folder.filePath(QStringLiteral("tiles.h"))));
+    ASSERT_FALSE(convertFile(folder.filePath(QStringLiteral("in.bin")),
+                             folder.filePath(QStringLiteral("tiles.c"))));
+    folder.writeFile(QStringLiteral("header.c"),
+                     "#include <stdio.h>\n#include \"tiles.h\"\n#include \"tiles.h\"\n"
                      "int main(void) { return fwrite(kvqa____, 1, sizeof kvqa____, stdout) != "
                      "sizeof kvqa____; }\n");
-    EXPECT_EQ(runInFolder(QStringLiteral("cc"),
-                          {"-std=c99", "-Wall", "-Werror", "-pedantic", "-o", "dump", "dump.c"},
+    folder.writeFile(QStringLiteral("linked.c"),
+                     "#include <stdio.h>\n"
+                     "extern const unsigned char kvqa____[];\n"
+                     "extern const unsigned int kvqa_____len;\n"
+                     "int main(void) { return fwrite(kvqa____, 1, kvqa_____len, stdout) != "
+                     "kvqa_____len; }\n");
+    const QStringList flags = {"-std=c99", "-Wall", "-Wextra", "-Werror", "-pedantic"};
+    EXPECT_EQ(runInFolder(QStringLiteral("cc"), flags + QStringList{"-o", "header", "header.c"},
                           folder.path()),
               "");
-    QProcess dump;
-    dump.start(folder.filePath(QStringLiteral("dump")), {});
-    ASSERT_TRUE(dump.waitForFinished(60000));
-    EXPECT_EQ(dump.exitCode(), 0);
-    EXPECT_EQ(dump.readAllStandardOutput().toHex(), file.toHex());
+    EXPECT_EQ(runInFolder(QStringLiteral("cc"),
+                          flags + QStringList{"-o", "linked", "linked.c", "tiles.c"},
+                          folder.path()),
+              "");
+    for (const char *program : {"header", "linked"}) {
+        SCOPED_TRACE(program);
+        QProcess dump;
+        dump.start(folder.filePath(QString::fromLatin1(program)), {});
+        ASSERT_TRUE(dump.waitForFinished(60000));
+        EXPECT_EQ(dump.exitCode(), 0);
+        EXPECT_EQ(dump.readAllStandardOutput().toHex(), file.toHex());
+    }
 }
 
 // No TASM-style assembler is packaged for Debian; the `.db` lines are read
@@ -85,7 +102,7 @@ TEST(SourceOutput, TasmDataLinesSpellTheFile)
     const QByteArray file = test::randomTilesetFile(37, 22);
     folder.writeFile(QStringLiteral("in.bin"), file);
     ASSERT_FALSE(convertFile(folder.filePath(QStringLiteral("in.bin")),
-                             folder.filePath(QStringLiteral("tiles.asm")), {}));
+                             folder.filePath(QStringLiteral("tiles.asm"))));
     const QString text = QString::fromUtf8(folder.fileBytes(QStringLiteral("tiles.asm")));
     QByteArray assembled;
     int tileComments = 0;

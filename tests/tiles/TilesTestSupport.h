@@ -63,6 +63,23 @@ inline QByteArray programData(const QByteArray &contents)
     return data + contents;
 }
 
+// A picture's data: its length word, always 756, then the 96×63 screen's 63
+// lines of 12 bytes, top to bottom, the leftmost pixel in each byte's most
+// significant bit.
+inline QByteArray pictureData(const QByteArray &screen)
+{
+    QByteArray data;
+    appendWord(data, 756);
+    return data + screen.leftJustified(756, '\0', true);
+}
+
+// The on-calculator names of Pic1 to Pic9 and Pic0: the picture token 60,
+// then 00 for Pic1 up to 09 for Pic0.
+inline QByteArray pictureName(int number)
+{
+    return QByteArray("\x60", 1) + static_cast<char>((number + 9) % 10);
+}
+
 // A TI-83 (.83p) or TI-83+ (.8xp) variable file: the 8-byte signature,
 // 1A 0A 00, a 42-byte comment, the data section's length, the data section
 // (each variable: its header's length 0B or 0D, the data length, the type,

@@ -8,13 +8,17 @@
 
 #include "document/CellGeometry.h"
 #include "document/FileCommands.h"
+#include "document/TilesetFile.h"
 #include "tiles/CalculatorFormat.h"
+#include "tiles/Conversion.h"
+#include "tiles/PictureFormat.h"
 #include "tiles/PngFormat.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtExportOptionsDialog.h"
 #include "ui/TilesetTransfer.h"
 #include "ui/TransferCommands.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -55,6 +59,23 @@ QByteArray calculatorFile(tiles::FileKind kind, const QByteArray &tilesetBytes)
     EXPECT_EQ(tiles::calculatorFileBytes(kind, tilesetBytes, QStringLiteral("TILES"), {}, file),
               std::nullopt);
     return file;
+}
+
+// The rows of threeTiles() as hex sprite text, in the mixed forms authors
+// paste: a bracketed Axe line, a quoted string, plain lower case.
+const QByteArray kThreeTilesHex = "[FF00000000000000]->Pic1\n"
+                                  "\"00FF000000000000\"\n"
+                                  "0000ff0000000000\n";
+
+// A file of any kind the library writes, holding the tileset file `tilesetBytes`.
+void writeThroughLibrary(const QString &path, const QByteArray &tilesetBytes)
+{
+    tiles::LoadedTileset loaded;
+    ASSERT_TRUE(tiles::loadSource({tilesetBytes, tilesetBytes.size(), std::nullopt}, loaded));
+    tiles::Warnings warnings;
+    const tiles::Refusal refusal = tiles::exportTileset(loaded, path, {}, warnings);
+    ASSERT_FALSE(refusal) << refusal->text.toStdString();
+    ASSERT_TRUE(warnings.isEmpty());
 }
 
 QByteArray pngFile(const QByteArray &tilesetBytes)
@@ -98,12 +119,13 @@ class ImportExport : public MainWindowFixture
         ASSERT_EQ(window->undoStack().count(), 2);
     }
 
-    // The three tiles of threeTiles() as the window shows them.
-    void expectThreeTilesUntitled()
+    // The three tiles of threeTiles() as the window shows them, with the
+    // starts the file held (a kind that holds none gives 0).
+    void expectThreeTilesUntitled(int solidStart = 1, int hurtyStart = 2)
     {
         EXPECT_EQ(tileset().tileCount, 3);
-        EXPECT_EQ(tileset().solidStart, 1);
-        EXPECT_EQ(tileset().hurtyStart, 2);
+        EXPECT_EQ(tileset().solidStart, solidStart);
+        EXPECT_EQ(tileset().hurtyStart, hurtyStart);
         EXPECT_EQ(tileset().fileName, kUntitled);
         EXPECT_EQ(window->windowTitle(), kUntitledCaption);
         EXPECT_EQ(window->undoStack().count(), 0);
@@ -115,8 +137,10 @@ class ImportExport : public MainWindowFixture
         EXPECT_EQ(editPixel(40, 20), kWhite);
         EXPECT_EQ(sheetPixel(cellLeft(2) + 6, cellTop(2) + 4), kBlack);
         EXPECT_EQ(sheetPixel(cellLeft(3) + 2, cellTop(3) + 2), kGrey);
-        EXPECT_EQ(picTileset()->outlinePosition(0), QPoint(cellLeft(1), cellTop(1)));
-        EXPECT_EQ(picTileset()->outlinePosition(1), QPoint(cellLeft(2), cellTop(2)));
+        EXPECT_EQ(picTileset()->outlinePosition(0),
+                  QPoint(cellLeft(solidStart), cellTop(solidStart)));
+        EXPECT_EQ(picTileset()->outlinePosition(1),
+                  QPoint(cellLeft(hurtyStart), cellTop(hurtyStart)));
         EXPECT_EQ(tileCommands(), QStringLiteral("1111 1111"));
     }
 
@@ -137,7 +161,20 @@ TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
     folder.writeFile("sheet.png", pngFile(threeTiles()));
     folder.writeFile("tiles.83p", calculatorFile(tiles::FileKind::Ti83, threeTiles()));
     folder.writeFile("tiles.8xp", calculatorFile(tiles::FileKind::Ti83Plus, threeTiles()));
-    for (const char *name : {"sheet.png", "tiles.83p", "tiles.8xp"}) {
+    folder.writeFile("sprites.txt", kThreeTilesHex);
+    writeThroughLibrary(path("tiles.8xv"), threeTiles());
+    writeThroughLibrary(path("tiles.83i"), threeTiles());
+    writeThroughLibrary(path("tiles.8xi"), threeTiles());
+    // Hex text and pictures hold no starts; without options they are 0.
+    const struct
+    {
+        const char *name;
+        int solidStart, hurtyStart;
+    } cases[] = {{"sheet.png", 1, 2}, {"tiles.83p", 1, 2},   {"tiles.8xp", 1, 2},
+                 {"tiles.8xv", 1, 2}, {"sprites.txt", 0, 0}, {"tiles.83i", 0, 0},
+                 {"tiles.8xi", 0, 0}};
+    for (const auto &c : cases) {
+        const char *name = c.name;
         SCOPED_TRACE(name);
         namedWorkWithAStep();
         const QString startPath = fileDialog.path();
@@ -151,14 +188,18 @@ TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
         EXPECT_EQ(fileDialog.titles.back(), QStringLiteral("Import"));
         EXPECT_EQ(fileDialog.startPaths.back(), startPath);
         EXPECT_EQ(fileDialog.path(), path(QLatin1String(name)));
-        expectThreeTilesUntitled();
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.texts().join('\n').toStdString();
+        expectThreeTilesUntitled(c.solidStart, c.hurtyStart);
     }
     QStringList filters;
     for (const FileFilter &filter : fileDialog.filterLists.back())
         filters << filter.description;
-    EXPECT_EQ(filters,
-              QStringList({"All importable files (*.png *.83p *.8xp)", "PNG sheets (*.png)",
-                           "TI-83 programs (*.83p)", "TI-83+ programs (*.8xp)"}));
+    EXPECT_EQ(filters, QStringList({"All importable files (*.png *.83p *.8xp *.8xv *.hex *.txt "
+                                    "*.83i *.8xi)",
+                                    "PNG tile sheet (*.png)", "TI-83 program (*.83p)",
+                                    "TI-83+ program (*.8xp)", "TI-83+ AppVar (*.8xv)",
+                                    "Hex sprite text (*.hex *.txt)", "TI-83 picture (*.83i)",
+                                    "TI-83+ picture (*.8xi)"}));
 
     // Save goes to Save As: the imported file is never written over.
     fileDialog.answers = {std::nullopt};
@@ -215,7 +256,8 @@ TEST_F(ImportExport, AnUnreadableImportIsReportedAndChangesNothing)
     folder.writeFile("broken.png", "not a picture at all");
     folder.writeFile("empty.8xp",
                      calculatorFile(tiles::FileKind::Ti83Plus, threeTiles().left(9) + '\0'));
-    for (const char *name : {"broken.png", "empty.8xp", "missing.83p"}) {
+    folder.writeFile("notes.txt", "some notes\n");
+    for (const char *name : {"broken.png", "empty.8xp", "notes.txt", "missing.83p"}) {
         SCOPED_TRACE(name);
         namedWorkWithAStep();
         const Tileset before = tileset();
@@ -240,21 +282,94 @@ TEST_F(ImportExport, AnUnreadableImportIsReportedAndChangesNothing)
                                          prompts.shown[1].text.section(QStringLiteral(": "), 1));
 }
 
+// Each line of the box names the file and one warning.
+void expectWarningLines(const Message &box, const QString &file, const QStringList &parts)
+{
+    EXPECT_EQ(box.icon, MessageIcon::Information);
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    const QStringList lines = box.text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), parts.size()) << box.text.toStdString();
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        EXPECT_TRUE(lines[line].startsWith(file + QStringLiteral(": ")))
+            << lines[line].toStdString();
+        EXPECT_TRUE(lines[line].contains(parts[line])) << lines[line].toStdString();
+        EXPECT_FALSE(lines[line].contains(QLatin1String("--"))) << lines[line].toStdString();
+    }
+}
+
 TEST_F(ImportExport, WhatAnImportDroppedIsShownOnceInOneInformationBox)
 {
-    folder.writeFile("long.8xp",
-                     calculatorFile(tiles::FileKind::Ti83Plus, threeTiles("\x01\x02\x03")));
+    // A program whose head is not a tileset's, with bytes after its last tile.
+    QByteArray odd = threeTiles("\x01\x02\x03");
+    odd.replace(0, 4, "ABCD");
+    folder.writeFile("long.8xp", calculatorFile(tiles::FileKind::Ti83Plus, odd));
     prompts.answers = {MessageAnswer::No, MessageAnswer::Ok};
     fileDialog.answers = {path("long.8xp")};
     action("mnuFileImport")->trigger();
 
     ASSERT_EQ(prompts.shown.size(), 2u);
-    EXPECT_EQ(prompts.shown[1].icon, MessageIcon::Information);
-    EXPECT_EQ(prompts.shown[1].buttons, MessageButtons::Ok);
-    EXPECT_TRUE(prompts.shown[1].text.startsWith(path("long.8xp") + QStringLiteral(": ")));
-    EXPECT_TRUE(prompts.shown[1].text.contains(QLatin1String("3 bytes")))
-        << prompts.shown[1].text.toStdString();
+    expectWarningLines(prompts.shown[1], path("long.8xp"),
+                       {QStringLiteral("3 bytes"), QStringLiteral("R5Y_")});
     expectThreeTilesUntitled();
+}
+
+// Where the command line names an option as the way out, the window names
+// what to do instead.
+TEST_F(ImportExport, ARefusalThatNamesAnOptionOnTheCommandLineIsWordedForTheWindow)
+{
+    // A sheet of 40 tiles enlarged twice in an image editor, so without text
+    // chunks: at one pixel a tile pixel it holds 256 blocks, too many.
+    QImage sheet(32 * 8 * 2, 2 * 8 * 2, QImage::Format_Mono);
+    sheet.fill(1);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sheet.save(&buffer, "PNG"));
+    folder.writeFile("enlarged.png", png);
+
+    tiles::LoadedTileset loaded;
+    tiles::Warnings warnings;
+    const tiles::Refusal refusal = tiles::importTileset(path("enlarged.png"), {}, loaded, warnings);
+    ASSERT_TRUE(refusal);
+    ASSERT_TRUE(noticeText(*refusal, tiles::Audience::CommandLine).contains("--scale 2"));
+
+    const Tileset before = tileset();
+    prompts.answers = {MessageAnswer::No, MessageAnswer::Ok};
+    fileDialog.answers = {path("enlarged.png")};
+    action("mnuFileImport")->trigger();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    const QString text = prompts.shown[1].text;
+    EXPECT_EQ(prompts.shown[1].icon, MessageIcon::Warning);
+    EXPECT_TRUE(text.startsWith(path("enlarged.png") + QStringLiteral(": A picture of ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Scale it down to 8×8 pixels a tile to read it.")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("--"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("quorvex-tiles"))) << text.toStdString();
+    EXPECT_TRUE(sameWork(before, tileset()));
+}
+
+// Tiles left out of a picture, and blank tiles at its end that will not
+// read back: both in the one box after the export.
+TEST_F(ImportExport, WhatAPictureLeavesOutIsShownOnceInOneInformationBox)
+{
+    startAfresh();
+    tileset().tileCount = 90;
+    tileset().pixel(0, 0, 0) = 1;
+    const Tileset before = tileset();
+    fileDialog.answers = {path("sheet.8xi")};
+    exportOptions.answers = {[](ExportSettings &s) { s.firstTile = 0; }};
+    prompts.answers = {MessageAnswer::Ok};
+    action("mnuFileExport")->trigger();
+
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    expectWarningLines(prompts.shown[0], path("sheet.8xi"),
+                       {QStringLiteral("84 to 89 of 90"), QStringLiteral("blank")});
+    EXPECT_TRUE(sameWork(before, tileset()));
+    tiles::LoadedTileset back;
+    tiles::Warnings warnings;
+    ASSERT_FALSE(tiles::importTileset(path("sheet.8xi"), {}, back, warnings));
+    EXPECT_EQ(back.record.tileCount, 1);
 }
 
 TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRecord)
@@ -297,7 +412,7 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
              EXPECT_EQ(source.bytes.mid(9, 3), QByteArray::fromHex("02 01 00"));
          }},
         {"tiles",
-         2,
+         5,
          "tiles.8xp",
          {ExportOption::ProtectedProgram, ExportOption::Archived},
          [](ExportSettings &s) {
@@ -321,7 +436,7 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
              EXPECT_FALSE(bytes.contains(".db %"));
          }},
         {"tiles",
-         3,
+         1,
          "tiles.asm",
          {ExportOption::Syntax},
          [](ExportSettings &s) { s.syntax = AssemblySyntax::Tasm; },
@@ -331,7 +446,40 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
          "tiles.h",
          {},
          nullptr,
-         [](const QByteArray &bytes) { EXPECT_TRUE(bytes.contains("unsigned char")); }},
+         [](const QByteArray &bytes) {
+             EXPECT_TRUE(bytes.contains("#ifndef")) << bytes.toStdString();
+             EXPECT_TRUE(bytes.contains("static const unsigned char"));
+         }},
+        {"tiles",
+         2,
+         "tiles.c",
+         {},
+         nullptr,
+         [](const QByteArray &bytes) {
+             EXPECT_TRUE(bytes.contains("\nconst unsigned char kvqwork1[28]"))
+                 << bytes.toStdString();
+             EXPECT_TRUE(bytes.contains("\nconst unsigned int kvqwork1_len = 28;"));
+         }},
+        {"tiles.8XV",
+         0,
+         "tiles.8XV",
+         {ExportOption::Archived},
+         [](ExportSettings &s) { s.archived = true; },
+         [](const QByteArray &bytes) {
+             tiles::TilesetSource source;
+             ASSERT_EQ(tiles::readCalculatorFile(tiles::FileKind::Ti83PlusAppVar, bytes, source),
+                       std::nullopt);
+             EXPECT_TRUE(source.program->appVar);
+             EXPECT_TRUE(source.program->archived);
+             EXPECT_EQ(source.program->name, QStringLiteral("TILES"));
+             EXPECT_EQ(source.bytes.mid(9, 3), QByteArray::fromHex("02 01 00"));
+         }},
+        {"sprites",
+         7,
+         "sprites.hex",
+         {},
+         nullptr,
+         [](const QByteArray &bytes) { EXPECT_EQ(bytes, "FFFFFFFFFFFFFFFF\n0000000000000000\n"); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -359,10 +507,12 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
         EXPECT_EQ(window->undoStack().count(), 2);
         EXPECT_EQ(window->undoStack().index(), undoIndex);
     }
-    EXPECT_EQ(
-        exportFilterTexts(),
-        QStringList({"PNG sheets (*.png)", "TI-83 programs (*.83p)", "TI-83+ programs (*.8xp)",
-                     "Assembly source (*.asm *.inc *.z80)", "C source (*.c *.h)"}));
+    EXPECT_EQ(exportFilterTexts(),
+              QStringList({"PNG tile sheet (*.png)", "Assembly source (*.asm *.inc *.z80)",
+                           "C source (*.c)", "C header (*.h)", "TI-83 program (*.83p)",
+                           "TI-83+ program (*.8xp)", "TI-83+ AppVar (*.8xv)",
+                           "Hex sprite text (*.hex *.txt)", "TI-83 picture (*.83i)",
+                           "TI-83+ picture (*.8xi)"}));
     // The choices made stay for the next export of the run.
     fileDialog.answers = {path("again.png")};
     exportOptions.answers = {[](ExportSettings &) {}};
@@ -371,6 +521,68 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
     EXPECT_EQ(exportOptions.startSettings.back().columns, 1);
     EXPECT_TRUE(exportOptions.startSettings.back().archived);
     EXPECT_EQ(exportOptions.startSettings.back().syntax, AssemblySyntax::Tasm);
+}
+
+// A picture with a picture number and a first tile reads back through the
+// library as the tiles from that one on.
+TEST_F(ImportExport, ExportToAPictureDrawsFromTheChosenFirstTileIntoTheChosenPicture)
+{
+    startAfresh();
+    tileset().tileCount = 3;
+    for (int tile = 0; tile < 3; ++tile)
+        tileset().pixel(tile, tile, 0) = 1;
+    const struct
+    {
+        int filter;
+        const char *written;
+        tiles::FileKind kind;
+        int number;
+    } cases[] = {{8, "level.83i", tiles::FileKind::Ti83Picture, 0},
+                 {9, "level.8xi", tiles::FileKind::Ti83PlusPicture, 7}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        prompts.shown.clear();
+        fileDialog.answers = {path("level")};
+        fileDialog.chosenFilters = {c.filter};
+        exportOptions.answers = {[&c](ExportSettings &s) {
+            s.pictureNumber = c.number;
+            s.firstTile = 1;
+        }};
+        prompts.answers = {MessageAnswer::Ok};
+        action("mnuFileExport")->trigger();
+
+        // Tile 0 is left out, and said to be.
+        EXPECT_EQ(exportOptions.optionLists.back(),
+                  QList<ExportOption>({ExportOption::PictureNumber, ExportOption::FirstTile}));
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        expectWarningLines(prompts.shown[0], path(QLatin1String(c.written)),
+                           {QStringLiteral("Tile 0 of 3 is left out")});
+        tiles::CalculatorPicture picture;
+        QStringList warnings;
+        ASSERT_EQ(tiles::readPictureFile(c.kind, folder.fileBytes(QLatin1String(c.written)),
+                                         std::nullopt, picture, warnings),
+                  std::nullopt);
+        EXPECT_EQ(picture.number, c.number);
+        tiles::LoadedTileset back;
+        tiles::Warnings readWarnings;
+        ASSERT_FALSE(tiles::importTileset(path(QLatin1String(c.written)), {}, back, readWarnings));
+        EXPECT_EQ(back.record.tileCount, 2);
+        unpackRows(back.record);
+        EXPECT_EQ(back.record.pixel(0, 1, 0), 1);
+        EXPECT_EQ(back.record.pixel(1, 2, 0), 1);
+        EXPECT_EQ(back.record.pixel(0, 0, 0), 0);
+    }
+
+    // The choices stay for the run, and a first tile beyond a smaller
+    // tileset starts at its last tile.
+    tileset().tileCount = 1;
+    fileDialog.answers = {path("level.8xi")};
+    exportOptions.answers = {[](ExportSettings &) {}};
+    prompts.answers = {MessageAnswer::Yes};
+    action("mnuFileExport")->trigger();
+    EXPECT_EQ(exportOptions.startSettings.back().pictureNumber, 7);
+    EXPECT_EQ(exportOptions.startSettings.back().firstTile, 0);
+    EXPECT_TRUE(prompts.answers.empty());
 }
 
 TEST_F(ImportExport, ExportAsksBeforeReplacingAFileAndNoShowsTheDialogAgain)
@@ -402,7 +614,7 @@ TEST_F(ImportExport, ExportReportsARefusedNameAFailedWriteAndACancelWritesNothin
     ASSERT_EQ(prompts.shown.size(), 2u);
     EXPECT_TRUE(prompts.shown[0].text.startsWith(path("two words.8xp") + QStringLiteral(": ")));
     EXPECT_EQ(prompts.shown[1].text,
-              path("sheet.bmp") + QStringLiteral(": this kind of file cannot be written"));
+              path("sheet.bmp") + QStringLiteral(": ") + tiles::unknownKindReason(false));
     EXPECT_EQ(prompts.shown[1].icon, MessageIcon::Warning);
 
     // A folder that does not exist: the write fails with the system's reason.
@@ -429,7 +641,10 @@ TEST_F(ImportExport, ADroppedFileOpensOrImportsAfterTheDropAndOthersAreRefused)
     folder.writeFile("level.dat", own);
     folder.writeFile("sheet.png", pngFile(threeTiles()));
     folder.writeFile("tiles.8xp", calculatorFile(tiles::FileKind::Ti83Plus, threeTiles()));
-    folder.writeFile("notes.txt", "some notes");
+    folder.writeFile("sprites.hex", kThreeTilesHex);
+    writeThroughLibrary(path("tiles.8xv"), threeTiles());
+    writeThroughLibrary(path("tiles.83i"), threeTiles());
+    folder.writeFile("notes.doc", "some notes");
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.png")));
     const auto local = [this](const char *name) { return QUrl::fromLocalFile(path(name)); };
     ASSERT_TRUE(window->acceptDrops());
@@ -448,7 +663,10 @@ TEST_F(ImportExport, ADroppedFileOpensOrImportsAfterTheDropAndOthersAreRefused)
          windowCaption(path("level.dat"))},
         {"a PNG sheet", {local("sheet.png")}, kUntitledCaption},
         {"a TI-83+ program", {local("tiles.8xp")}, kUntitledCaption},
-        {"a kind nobody reads", {local("notes.txt")}, std::nullopt},
+        {"hex sprite text", {local("sprites.hex")}, kUntitledCaption},
+        {"an AppVar", {local("tiles.8xv")}, kUntitledCaption},
+        {"a picture", {local("tiles.83i")}, kUntitledCaption},
+        {"a kind nobody reads", {local("notes.doc")}, std::nullopt},
         {"two files", {local("sheet.png"), local("tiles.8xp")}, std::nullopt},
         {"a folder", {local("folder.png")}, std::nullopt},
         {"a remote file", {QUrl(QStringLiteral("https://example.com/kvqdrop1.bin"))}, std::nullopt},
@@ -489,6 +707,32 @@ TEST_F(ImportExport, ADroppedFileOpensOrImportsAfterTheDropAndOthersAreRefused)
         }
         prompts.shown.clear();
     }
+}
+
+// A .bin file is the library's to read as well: one that is neither named
+// nor made like a tileset file is imported, with what it found odd.
+TEST_F(ImportExport, ADroppedBinFileThatIsNoTilesetFileIsImportedWithItsWarnings)
+{
+    QByteArray odd = threeTiles("\x01");
+    odd.replace(0, 4, "ABCD");
+    folder.writeFile("level.bin", odd);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path("level.bin"))});
+    const QPoint centre = window->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    prompts.answers = {MessageAnswer::No, MessageAnswer::Ok};
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[0].text, kSaveQuestion);
+    expectWarningLines(prompts.shown[1], path("level.bin"),
+                       {QStringLiteral("1 byte"), QStringLiteral("R5Y_")});
+    expectThreeTilesUntitled();
 }
 
 // The desktop's own dialogs stay allowed: the offscreen platform has none,
@@ -608,6 +852,31 @@ TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
     ASSERT_TRUE(
         dialog.askOptions(QStringLiteral("Assembly source"), {ExportOption::Syntax}, settings));
     EXPECT_EQ(settings.syntax, AssemblySyntax::Plain);
+
+    // Pictures in the calculator's order, Pic0 last; the first tile from 0.
+    whenModalShows([](QWidget *modal) {
+        ASSERT_NE(modal, nullptr);
+        auto *picture = modal->findChild<QComboBox *>(QStringLiteral("picture"));
+        auto *first = modal->findChild<QSpinBox *>(QStringLiteral("firstTile"));
+        ASSERT_TRUE(picture && first);
+        EXPECT_EQ(modal->findChild<QSpinBox *>(QStringLiteral("scale")), nullptr);
+        QStringList names;
+        for (int index = 0; index < picture->count(); ++index)
+            names << picture->itemText(index);
+        EXPECT_EQ(names, QStringList({"Pic1", "Pic2", "Pic3", "Pic4", "Pic5", "Pic6", "Pic7",
+                                      "Pic8", "Pic9", "Pic0"}));
+        EXPECT_EQ(picture->currentText(), QStringLiteral("Pic1"));
+        EXPECT_EQ(first->value(), 0);
+        EXPECT_EQ(first->minimum(), 0);
+        picture->setCurrentIndex(9);
+        first->setValue(84);
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    ASSERT_TRUE(dialog.askOptions(QStringLiteral("TI-83+ picture"),
+                                  {ExportOption::PictureNumber, ExportOption::FirstTile},
+                                  settings));
+    EXPECT_EQ(settings.pictureNumber, 0);
+    EXPECT_EQ(settings.firstTile, 84);
 }
 
 // What an import or export dropped is told in an information box, not a warning.

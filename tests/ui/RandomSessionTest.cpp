@@ -398,11 +398,14 @@ class RandomSession : public ::testing::Test
 
     // Export to a kind that reads back, with random options: the record, its
     // name and its history stay as they were, and the file gives the tiles,
-    // the count and the starts back.
+    // the count and the starts back (hex text holds no starts).
     std::string exportRoundTripFault()
     {
-        static const char *names[] = {"round.png", "round.83p", "round.8xp"};
-        const QString path = folder.filePath(QLatin1String(names[pick(rng, 3)]));
+        static const char *names[] = {"round.png", "round.83p", "round.8xp", "round.8xv",
+                                      "round.hex"};
+        const QString path =
+            folder.filePath(QLatin1String(names[pick(rng, int(std::size(names)))]));
+        const bool isHex = path.endsWith(QLatin1String(".hex"));
         const Tileset before = record();
         const int steps = stack().count(), done = stack().index();
         const QString caption = window->windowTitle();
@@ -410,7 +413,9 @@ class RandomSession : public ::testing::Test
         const bool replaces = QFile::exists(path);
         if (replaces)
             prompts->queue = {MessageAnswer::Yes};
-        exportOptions->queue = {SessionExportOptions::randomSettings(rng)};
+        // Hex text has nothing to choose, so no options dialog.
+        if (!isHex)
+            exportOptions->queue = {SessionExportOptions::randomSettings(rng)};
         const int shownBefore = prompts->shown;
         item(QStringLiteral("mnuFileExport"))->trigger();
         if (!dialog->queue.empty() || !prompts->queue.empty() || !exportOptions->queue.empty())
@@ -427,8 +432,9 @@ class RandomSession : public ::testing::Test
         if (!loadTilesetBytes(back, bytes))
             return "the exported file holds no tiles";
         unpackRows(back);
-        if (back.tileCount != before.tileCount || back.solidStart != before.solidStart ||
-            back.hurtyStart != before.hurtyStart ||
+        if (back.tileCount != before.tileCount ||
+            (!isHex &&
+             (back.solidStart != before.solidStart || back.hurtyStart != before.hurtyStart)) ||
             !std::equal(before.tiles.begin(), before.tiles.end(), back.tiles.begin()))
             return "the exported file reads back to another tileset";
         return {};

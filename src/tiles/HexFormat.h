@@ -1,0 +1,28 @@
+#pragma once
+
+// Hex sprite strings, as TI-Basic sprite libraries and Axe keep sprites: 16
+// hex digits per tile, its eight row bytes top to bottom.
+
+#include "document/FileIo.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace quorvex::tiles {
+
+// One line per tile of 16 upper-case hex digits, each line ending in '\n'.
+// `rows` holds eight bytes per tile.
+QByteArray hexText(QByteArrayView rows);
+
+// Reads hex text (UTF-8) into tile rows, line by line. Where a line holds
+// [...] or "...", only the text inside counts (so `[FFFFDBFFBDC3FFFF]→Pic1`
+// reads as the sprite alone; a group left open ends at a store arrow, → or
+// ->, or the line's end); otherwise the whole line does. In what counts,
+// white space, commas and a 0x before each group of digits are ignored; the
+// rest must be hex digits in either case, a multiple of 16 on each line.
+// Blank lines are skipped. A refusal names the line (counted from 1) and what
+// was found there; text without tiles and more tiles than a tileset holds are
+// refused too.
+FileError readHex(QByteArrayView text, QByteArray &rows);
+
+} // namespace quorvex::tiles
