@@ -184,7 +184,7 @@ class FrmMain : public QMainWindow,
     // Ends the stroke being painted, if any (FrmMain_Tile.cpp).
     void endStroke();
     // Shows a pixel a stroke has just painted (FrmMain_Tile.cpp).
-    void showPaintedPixel(const PixelWrite &step);
+    void showPaintedPixel(const PixelWrite &write);
     // What a left click and a right click on a tile in use do
     // (FrmMain_TileViews.cpp); `position` in pixels of the drawing area.
     void selectTile(int index);

@@ -77,8 +77,8 @@ void FrmMain::picTileKeyDown(int key, int shift)
     if (key == Qt::Key_Space) {
         endStroke();
         keyboardPaintValue_ = tileset_.pixel(tileset_.currentTile, row, column) == 0 ? 1 : 0;
-        if (const auto step = PaintStrokeStep::paint(history_, {row, column, keyboardPaintValue_}))
-            showPaintedPixel(*step);
+        if (const auto write = PaintStrokeStep::paint(history_, {row, column, keyboardPaintValue_}))
+            showPaintedPixel(*write);
         endStroke();
         return;
     }
@@ -105,9 +105,9 @@ void FrmMain::picTileKeyDown(int key, int shift)
         return;
     picTile->setKeyboardCell(row, column);
     if (painting) {
-        if (const auto step =
+        if (const auto write =
                 PaintStrokeStep::paint(history_, {row, column, keyboardPaintValue_})) {
-            showPaintedPixel(*step);
+            showPaintedPixel(*write);
             keyboardStroke_ = true;
         }
     }

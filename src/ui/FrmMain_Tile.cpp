@@ -69,23 +69,23 @@ void FrmMain::picTileMouseDown(int button, int shift, QPointF position)
 
 void FrmMain::picTileMouseMove(int buttons, int /*shift*/, QPointF position)
 {
-    const auto step = PaintStrokeStep::paint(history_, buttons, position.x(), position.y(),
-                                             picTile->innerWidth(), picTile->innerHeight());
-    if (step)
-        showPaintedPixel(*step);
+    const auto write = PaintStrokeStep::paint(history_, buttons, position.x(), position.y(),
+                                              picTile->innerWidth(), picTile->innerHeight());
+    if (write)
+        showPaintedPixel(*write);
 }
 
-void FrmMain::showPaintedPixel(const PixelWrite &step)
+void FrmMain::showPaintedPixel(const PixelWrite &write)
 {
     // Undo takes back a stroke in progress, even the first one, before the
     // history holds a step.
     mnuEditUndo->setEnabled(true);
     // Only the one square changes in the edit view; the tileset view's cell is
     // redrawn from the record.
-    const int left = kEditSquareSize * step.column;
-    const int top = kEditSquareSize * step.row;
+    const int left = kEditSquareSize * write.column;
+    const int top = kEditSquareSize * write.row;
     picTile->fillRect(left, top, left + kEditSquareSize - 1, top + kEditSquareSize - 1,
-                      step.value ? kPixelOn : kPixelOff);
+                      write.value ? kPixelOn : kPixelOff);
     picTile->refresh();
     drawTile(tileset_.currentTile);
 }
