@@ -11,24 +11,7 @@ set -uo pipefail
 
 editor=${1:?usage: startup_instructions.sh EDITOR [SECONDS]}
 seconds=${2:-40}
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-number=
-for _ in $(seq 100); do
-    read -r number <"$work/display" 2>/dev/null && [ -n "$number" ] && break
-    sleep 0.1
-done
-[ -n "$number" ] || { echo "startup_instructions.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$number
+. "$(dirname "$0")/private_x_server.sh"
 export XDG_RUNTIME_DIR=$work
 
 valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$editor" \
