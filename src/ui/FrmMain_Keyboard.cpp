@@ -58,7 +58,7 @@ QString FrmMain::describePixel(int row, int column) const
 QString FrmMain::describeCell(int row, int column) const
 {
     const int index = kSheetColumns * row + column;
-    if (index >= tileset_.tileCount)
+    if (!tileset_.isTileInUse(index))
         return QStringLiteral("Empty");
     QString text = QStringLiteral("Tile %1 of %2").arg(index).arg(tileset_.tileCount);
     if (index == tileset_.solidStart)
@@ -163,7 +163,7 @@ void FrmMain::picTilesetKeyDown(int key, int /*shift*/)
 void FrmMain::picTilesetMenuKey()
 {
     const int index = tileset_.currentTile;
-    if (index < 0 || index >= tileset_.tileCount)
+    if (!tileset_.isTileInUse(index))
         return;
     const int half = kCellSize / 2;
     openTilesetPopup(index, QPoint(cellLeft(index) + half, cellTop(index) + half));

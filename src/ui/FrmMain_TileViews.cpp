@@ -50,7 +50,7 @@ void FrmMain::drawTile(int index)
 void FrmMain::drawTileset(int from)
 {
     for (int index = from; index < kTileSlots; ++index) {
-        if (index < tileset_.tileCount) {
+        if (tileset_.isTileInUse(index)) {
             drawTile(index);
         } else {
             const int left = cellLeft(index);
@@ -108,7 +108,7 @@ void FrmMain::picTilesetMouseMove(int buttons, int /*shift*/, QPointF position)
         *row >= kSheetRows)
         return;
     const int index = kSheetColumns * *row + *column;
-    if (index >= tileset_.tileCount)
+    if (!tileset_.isTileInUse(index))
         return;
     if (buttons == Qt::LeftButton)
         selectTile(index);

@@ -1,9 +1,9 @@
 #include "ui/TransferCommands.h"
 
+#include "document/FileIo.h"
 #include "document/TilesetFileName.h"
 #include "ui/TilesetTransfer.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -34,11 +34,10 @@ QList<FileFilter> importFilters()
     return filters;
 }
 
-// The magic at the start of every tileset file.
 bool startsAsTilesetFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(4) == "R5Y_";
+    QByteArray start;
+    return !readFileStart(path, kHeaderTag.size(), start) && start == kHeaderTag;
 }
 
 } // namespace
