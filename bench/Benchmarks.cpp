@@ -14,9 +14,9 @@
 #include "tileset/RemoveTileStep.h"
 #include "tileset/SetStartStep.h"
 #include "tileset/TileListCommands.h"
-#include "ui/DeferredIconStyle.h"
-#include "ui/FrmMain.h"
-#include "ui/TileView.h"
+#include "startup/DeferredIconStyle.h"
+#include "mainwindow/FrmMain.h"
+#include "views/TileView.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -4,10 +4,10 @@
 // tiles, so its cases draw the first 84.
 
 #include "document/TilesetFile.h"
-#include "tiles/Conversion.h"
-#include "tiles/HexFormat.h"
-#include "tiles/PictureFormat.h"
-#include "tiles/TileRows.h"
+#include "libtiles/Conversion.h"
+#include "libtiles/HexFormat.h"
+#include "libtiles/PictureFormat.h"
+#include "libtiles/TileRows.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,9 +6,9 @@
 
 #include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
-#include "ui/AppInfo.h"
-#include "ui/FrmMain.h"
-#include "ui/Startup.h"
+#include "appinfo/AppInfo.h"
+#include "mainwindow/FrmMain.h"
+#include "startup/Startup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 //
 //   export_icons OUTPUT-DIR
 
-#include "ui/AppInfo.h"
-#include "ui/Pictures.h"
+#include "appinfo/AppInfo.h"
+#include "art/Pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "tiles/CommandLine.h"
 
 #include "document/TilesetFile.h"
-#include "tiles/Conversion.h"
+#include "libtiles/Conversion.h"
 #include "tiles/TilesetReport.h"
 
 #include <QCommandLineParser>

@@ -3,7 +3,7 @@
 // What `info` says about a tileset: its name, count and starts, and what is
 // odd about the file, as text or as one JSON object.
 
-#include "tiles/TilesetSource.h"
+#include "libtiles/TilesetSource.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -3,7 +3,7 @@
 // A stand-in for starting programs: files present, programs on the PATH and
 // which starts succeed come from the test; every start tried is recorded.
 
-#include "ui/ProgramStarter.h"
+#include "system/ProgramStarter.h"
 
 #include <QMap>
 #include <QStringList>

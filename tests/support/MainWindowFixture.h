@@ -6,8 +6,8 @@
 
 #include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"
-#include "ui/FrmMain.h"
-#include "ui/TileView.h"
+#include "mainwindow/FrmMain.h"
+#include "views/TileView.h"
 
 #include <QAction>
 #include <QApplication>

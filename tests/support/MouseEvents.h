@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TileView.h"
+#include "views/TileView.h"
 
 #include <QApplication>
 #include <QMouseEvent>

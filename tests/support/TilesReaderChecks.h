@@ -6,10 +6,10 @@
 // the same.
 
 #include "document/TilesetFile.h"
-#include "tiles/CalculatorFormat.h"
-#include "tiles/HexFormat.h"
-#include "tiles/PictureFormat.h"
-#include "tiles/PngFormat.h"
+#include "libtiles/CalculatorFormat.h"
+#include "libtiles/HexFormat.h"
+#include "libtiles/PictureFormat.h"
+#include "libtiles/PngFormat.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "ui/TilesetTransfer.h"
+#include "transfer/TilesetTransfer.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // TI-83+ AppVars holding the tileset file, against the published layout, and
 // the AppVar and program readers each refusing the other's variable.
 
-#include "tiles/CalculatorFormat.h"
+#include "libtiles/CalculatorFormat.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // here, and the variable files the reader refuses.
 
 #include "support/TempFolder.h"
-#include "tiles/CalculatorFormat.h"
-#include "tiles/Conversion.h"
+#include "libtiles/CalculatorFormat.h"
+#include "libtiles/Conversion.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "document/FileCommands.h"
 #include "support/TempFolder.h"
-#include "tiles/Conversion.h"
-#include "tiles/TileRows.h"
+#include "libtiles/Conversion.h"
+#include "libtiles/TileRows.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Hex sprite text: what the reader takes from the forms sprites are passed
 // around in, what it refuses, and tilesets through it and back.
 
-#include "tiles/HexFormat.h"
-#include "tiles/TileRows.h"
+#include "libtiles/HexFormat.h"
+#include "libtiles/TileRows.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <gtest/gtest.h>

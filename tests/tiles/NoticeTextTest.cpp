@@ -1,7 +1,7 @@
 // A remedy that is an option is named only on the command line; a window
 // gets the same reason in its own words, with no option in it.
 
-#include "tiles/Notice.h"
+#include "libtiles/Notice.h"
 
 #include <gtest/gtest.h>
 

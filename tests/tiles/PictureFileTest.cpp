@@ -2,8 +2,8 @@
 // graph screen and cut back out of it, and what reading and writing warn
 // about or refuse.
 
-#include "tiles/PictureFormat.h"
-#include "tiles/TileRows.h"
+#include "libtiles/PictureFormat.h"
+#include "libtiles/TileRows.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // cells) and the rules for reading a picture an image editor saved.
 
 #include "support/TempFolder.h"
-#include "tiles/Conversion.h"
+#include "libtiles/Conversion.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <QBuffer>

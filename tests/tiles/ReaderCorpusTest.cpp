@@ -5,7 +5,7 @@
 // table below.
 
 #include "support/TilesReaderChecks.h"
-#include "tiles/Conversion.h"
+#include "libtiles/Conversion.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // editor saved, byte for byte.
 
 #include "support/TempFolder.h"
-#include "tiles/Conversion.h"
+#include "libtiles/Conversion.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <QDir>

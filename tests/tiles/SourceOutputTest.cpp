@@ -2,7 +2,7 @@
 // bytes of the tileset file.
 
 #include "support/TempFolder.h"
-#include "tiles/Conversion.h"
+#include "libtiles/Conversion.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <QProcess>

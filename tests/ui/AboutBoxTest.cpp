@@ -1,7 +1,7 @@
 #include "support/FakePrograms.h"
 #include "support/MainWindowFixture.h"
-#include "ui/FrmAbout.h"
-#include "ui/Registry.h"
+#include "dialogs/FrmAbout.h"
+#include "system/Registry.h"
 
 #include <QFrame>
 #include <QLabel>

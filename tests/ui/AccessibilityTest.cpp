@@ -6,7 +6,7 @@
 #include "support/MainWindowFixture.h"
 
 #include "document/CellGeometry.h"
-#include "ui/AccessibleTileView.h"
+#include "views/AccessibleTileView.h"
 
 #include <QAccessible>
 #include <QPushButton>

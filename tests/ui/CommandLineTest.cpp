@@ -1,9 +1,9 @@
 #include "support/TempFolder.h"
 
-#include "ui/AppInfo.h"
-#include "ui/CommandLine.h"
-#include "ui/FrmMain.h"
-#include "ui/Startup.h"
+#include "appinfo/AppInfo.h"
+#include "startup/CommandLine.h"
+#include "mainwindow/FrmMain.h"
+#include "startup/Startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

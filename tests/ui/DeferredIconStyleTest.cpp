@@ -1,4 +1,4 @@
-#include "ui/DeferredIconStyle.h"
+#include "startup/DeferredIconStyle.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "support/WhenModalShows.h"
 
 #include "document/CellGeometry.h"
-#include "ui/QtDialogs.h"
+#include "dialogs/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QDir>

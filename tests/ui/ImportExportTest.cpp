@@ -9,14 +9,14 @@
 #include "document/CellGeometry.h"
 #include "document/FileCommands.h"
 #include "document/TilesetFile.h"
-#include "tiles/CalculatorFormat.h"
-#include "tiles/Conversion.h"
-#include "tiles/PictureFormat.h"
-#include "tiles/PngFormat.h"
-#include "ui/QtDialogs.h"
-#include "ui/QtExportOptionsDialog.h"
-#include "ui/TilesetTransfer.h"
-#include "ui/TransferCommands.h"
+#include "libtiles/CalculatorFormat.h"
+#include "libtiles/Conversion.h"
+#include "libtiles/PictureFormat.h"
+#include "libtiles/PngFormat.h"
+#include "dialogs/QtDialogs.h"
+#include "dialogs/QtExportOptionsDialog.h"
+#include "transfer/TilesetTransfer.h"
+#include "document/TransferCommands.h"
 
 #include <QBuffer>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 #include "support/MainWindowFixture.h"
 
 #include "document/CellGeometry.h"
-#include "ui/FrmSplash.h"
-#include "ui/Startup.h"
+#include "startup/FrmSplash.h"
+#include "startup/Startup.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "ui/Pictures.h"
+#include "art/Pictures.h"
 
 #include <QImage>
 #include <QString>

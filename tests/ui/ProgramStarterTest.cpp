@@ -1,4 +1,4 @@
-#include "ui/ProgramStarter.h"
+#include "system/ProgramStarter.h"
 
 #include <QDir>
 #include <QFile>

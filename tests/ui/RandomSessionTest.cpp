@@ -27,8 +27,8 @@
 #include "support/MouseEvents.h"
 #include "support/RecordSnapshot.h"
 #include "support/ScriptedDialogs.h"
-#include "ui/FrmMain.h"
-#include "ui/TilesetTransfer.h"
+#include "mainwindow/FrmMain.h"
+#include "transfer/TilesetTransfer.h"
 
 #include <QApplication>
 #include <QTest>

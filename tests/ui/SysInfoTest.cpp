@@ -1,4 +1,4 @@
-#include "ui/SysInfo.h"
+#include "system/SysInfo.h"
 #include "support/FakePrograms.h"
 #include "support/ScriptedDialogs.h"
 

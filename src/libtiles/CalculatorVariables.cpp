@@ -1,0 +1,228 @@
+#include "libtiles/CalculatorVariables.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <glib.h>
+// The library's headers are C and use C's `restrict` in one prototype.
+#define restrict __restrict
+#include <ticonv.h>
+#include <tifiles.h>
+#undef restrict
+
+#include <cstring>
+#include <memory>
+
+namespace quorvex::tiles {
+
+namespace {
+
+// The words in the comment field of every file written.
+constexpr char kComment[] = "Quorvex tileset";
+// The longest on-calculator name of the variables these files hold.
+constexpr qsizetype kNameBytes = 8;
+
+void dropLibraryMessage(const gchar *, GLogLevelFlags, const gchar *, gpointer) {}
+
+// libtifiles reports progress and problems through GLib's log, which would
+// add lines to the program's one-line errors; its results say all we need.
+void initialiseLibrary()
+{
+    static const bool initialised = [] {
+        const auto levels =
+            static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION);
+        for (const char *domain : {"tifiles", "ticonv"})
+            g_log_set_handler(domain, levels, dropLibraryMessage, nullptr);
+        tifiles_library_init();
+        return true;
+    }();
+    (void)initialised;
+}
+
+CalcModel modelFor(FileKind kind)
+{
+    return kind == FileKind::Ti83 || kind == FileKind::Ti83Picture ? CALC_TI83 : CALC_TI83P;
+}
+
+// The library picks its reader by a file's extension as well as its bytes.
+QString extensionFor(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Ti83:
+        return QStringLiteral("83p");
+    case FileKind::Ti83Picture:
+        return QStringLiteral("83i");
+    case FileKind::Ti83PlusPicture:
+        return QStringLiteral("8xi");
+    case FileKind::Ti83PlusAppVar:
+        return QStringLiteral("8xv");
+    default:
+        return QStringLiteral("8xp");
+    }
+}
+
+struct ContentDeleter
+{
+    void operator()(FileContent *content) const { tifiles_content_delete_regular(content); }
+};
+using Content = std::unique_ptr<FileContent, ContentDeleter>;
+
+QString libraryReason(int code)
+{
+    char *message = nullptr;
+    QString reason = QStringLiteral("error %1").arg(code);
+    if (tifiles_error_get(code, &message) == 0 && message) {
+        reason = QString::fromLocal8Bit(message).simplified();
+        tifiles_error_free(message);
+    }
+    return reason;
+}
+
+} // namespace
+
+QString calculatorModelText(FileKind kind)
+{
+    return modelFor(kind) == CALC_TI83 ? QStringLiteral("TI-83") : QStringLiteral("TI-83+");
+}
+
+FileError writeVariableFile(FileKind kind, const StoredVariable &variable, QByteArray &file)
+{
+    initialiseLibrary();
+    if (variable.name.isEmpty() || variable.name.size() > kNameBytes)
+        return QStringLiteral("A variable name is one to %1 bytes.").arg(kNameBytes);
+    if (variable.data.size() > 0xFFFF)
+        return QStringLiteral("%1 bytes do not fit in one variable.").arg(variable.data.size());
+
+    Content content(tifiles_content_create_regular(modelFor(kind)));
+    if (!content)
+        return QStringLiteral("Out of memory.");
+    std::memset(content->comment, 0, sizeof content->comment);
+    std::strncpy(content->comment, kComment, sizeof content->comment - 1);
+
+    VarEntry *entry = tifiles_ve_create_alloc_data(static_cast<uint32_t>(variable.data.size()));
+    if (!entry)
+        return QStringLiteral("Out of memory.");
+    std::memset(entry->name, 0, sizeof entry->name);
+    std::memcpy(entry->name, variable.name.constData(), static_cast<size_t>(variable.name.size()));
+    entry->type = variable.type;
+    entry->attr = variable.archived ? ATTRB_ARCHIVED : ATTRB_NONE;
+    entry->version = 0;
+    entry->size = static_cast<uint32_t>(variable.data.size());
+    std::memcpy(entry->data, variable.data.constData(), static_cast<size_t>(variable.data.size()));
+    tifiles_content_add_entry(content.get(), entry);
+
+    // The library writes to a path only: a private folder keeps the partial
+    // file away from the output, which gets the finished bytes in one go.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return folder.errorString();
+    const QString path = folder.filePath(QStringLiteral("out.") + extensionFor(kind));
+    const QByteArray encodedPath = QFile::encodeName(path);
+    char *writtenName = nullptr;
+    const int result =
+        tifiles_file_write_regular(encodedPath.constData(), content.get(), &writtenName);
+    if (writtenName)
+        tifiles_filename_free(writtenName);
+    if (result != 0)
+        return libraryReason(result);
+    QFile out(path);
+    if (!out.open(QIODevice::ReadOnly))
+        return out.errorString();
+    const QByteArray written = out.readAll();
+
+    // The library reports success without checking its own writes: a file
+    // cut short (a full disk) is caught by reading it back.
+    StoredVariable back;
+    if (const FileError error =
+            readVariableFile(kind, written, QStringLiteral("one variable"), back))
+        return QStringLiteral("The variable file came out damaged (%1).").arg(*error);
+    if (back.type != variable.type || back.name != variable.name ||
+        back.archived != variable.archived || back.data != variable.data)
+        return QStringLiteral("The variable file came out different from its contents.");
+    file = written;
+    return std::nullopt;
+}
+
+FileError readVariableFile(FileKind kind, const QByteArray &file, const QString &wanted,
+                           StoredVariable &variable)
+{
+    initialiseLibrary();
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return folder.errorString();
+    const QString path = folder.filePath(QStringLiteral("in.") + extensionFor(kind));
+    {
+        QFile in(path);
+        if (!in.open(QIODevice::WriteOnly) || in.write(file) != file.size())
+            return in.errorString();
+    }
+    const QByteArray encodedPath = QFile::encodeName(path);
+    Content content(tifiles_content_create_regular(CALC_NONE));
+    if (!content)
+        return QStringLiteral("Out of memory.");
+    if (const int result = tifiles_file_read_regular(encodedPath.constData(), content.get())) {
+        // A failed read has already released the content.
+        (void)content.release();
+        return QStringLiteral("The file is not a readable %1 variable file (%2).")
+            .arg(calculatorModelText(kind), libraryReason(result));
+    }
+    // The library reads files of every model the extension could stand for,
+    // and only notes a checksum that does not match.
+    const char *signature = tifiles_calctype2signature(content->model);
+    const char *expected = tifiles_calctype2signature(modelFor(kind));
+    if (!signature || std::strcmp(signature, expected) != 0)
+        return QStringLiteral("The file is not a %1 variable file.").arg(calculatorModelText(kind));
+    if (content->checksum != content->stored_checksum)
+        return QStringLiteral("The file's checksum is %1 where its contents add up to %2.")
+            .arg(content->stored_checksum, 4, 16, QLatin1Char('0'))
+            .arg(content->checksum, 4, 16, QLatin1Char('0'));
+    if (content->num_entries != 1)
+        return QStringLiteral("The file holds %1 variables; a tileset is %2.")
+            .arg(content->num_entries)
+            .arg(wanted);
+    const VarEntry *entry = content->entries[0];
+    variable = StoredVariable{};
+    variable.type = entry->type;
+    variable.name = QByteArray(
+        entry->name, static_cast<qsizetype>(
+                         strnlen(entry->name, std::min<size_t>(sizeof entry->name, kNameBytes))));
+    variable.archived = entry->attr == ATTRB_ARCHIVED;
+    if (entry->data)
+        variable.data = QByteArray(reinterpret_cast<const char *>(entry->data),
+                                   static_cast<qsizetype>(entry->size));
+    return std::nullopt;
+}
+
+QString otherTypeReason(FileKind kind, std::uint8_t type, const QString &wanted)
+{
+    initialiseLibrary();
+    const char *text = tifiles_vartype2string(modelFor(kind), type);
+    return QStringLiteral("The file holds a variable of type %1 (%2), not %3.")
+        .arg(type, 2, 16, QLatin1Char('0'))
+        .arg(QString::fromLatin1(text && *text ? text : "unknown"), wanted);
+}
+
+QByteArray tokenizedName(FileKind kind, const QString &name, std::uint8_t type)
+{
+    initialiseLibrary();
+    const QByteArray utf8 = name.toUtf8();
+    char *token = ticonv_varname_tokenize(modelFor(kind), utf8.constData(), type);
+    if (!token)
+        return {};
+    QByteArray result(token);
+    ticonv_varname_free(token);
+    return result;
+}
+
+QString detokenizedName(FileKind kind, const QByteArray &name, std::uint8_t type)
+{
+    initialiseLibrary();
+    char *text = ticonv_varname_detokenize(modelFor(kind), name.constData(), type);
+    if (!text)
+        return {};
+    QString result = QString::fromUtf8(text);
+    ticonv_varname_free(text);
+    return result;
+}
+
+} // namespace quorvex::tiles

@@ -1,0 +1,36 @@
+#include "libtiles/Notice.h"
+
+namespace quorvex::tiles {
+
+namespace {
+
+QString remedyText(const Notice &notice, Audience audience)
+{
+    const bool commandLine = audience == Audience::CommandLine;
+    switch (notice.remedy) {
+    case Remedy::None:
+        break;
+    case Remedy::Scale:
+        return commandLine ? QStringLiteral("Read it with --scale %1.").arg(notice.value)
+                           : QStringLiteral("Scale it down to 8×8 pixels a tile to read it.");
+    case Remedy::Count:
+        return commandLine ? QStringLiteral("Read it back with --count %1.").arg(notice.value)
+                           : QString();
+    case Remedy::First:
+        return commandLine ? QStringLiteral("Pick the first tile to draw with --first N.")
+                           : QStringLiteral("Pick the first tile to draw.");
+    }
+    return {};
+}
+
+} // namespace
+
+QString noticeText(const Notice &notice, Audience audience)
+{
+    QString text = notice.text;
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString remedy = remedyText(notice, audience);
+    return remedy.isEmpty() ? text : text + QLatin1Char(' ') + remedy;
+}
+
+} // namespace quorvex::tiles

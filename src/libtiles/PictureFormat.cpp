@@ -1,0 +1,181 @@
+#include "libtiles/PictureFormat.h"
+
+#include "document/TilesetFile.h"
+#include "libtiles/CalculatorVariables.h"
+
+// The library's headers are C and use C's `restrict` in one prototype.
+#define restrict __restrict
+#include <types83.h>
+#include <types83p.h>
+#undef restrict
+
+#include <cstdint>
+
+namespace quorvex::tiles {
+
+namespace {
+
+constexpr std::uint8_t kPictureType = TI83_PIC;
+static_assert(TI83p_PIC == kPictureType);
+constexpr int kBytesPerLine = kPictureWidth / 8;
+// The pixel rows below the last row of whole cells.
+constexpr int kCellsHeight = kPictureCellRows * kTileSize;
+
+QString pictureName(int number)
+{
+    return QStringLiteral("Pic%1").arg(number);
+}
+
+// Where row `row` of cell `cell` lies in the picture's data.
+qsizetype cellRowOffset(int cell, int row)
+{
+    const int line = cell / kPictureColumns * kTileSize + row;
+    return qsizetype(line) * kBytesPerLine + cell % kPictureColumns;
+}
+
+bool isBlank(QByteArrayView rows, qsizetype tile)
+{
+    for (int row = 0; row < kTileSize; ++row)
+        if (rows[tile * kRowBytesPerTile + row] != 0)
+            return false;
+    return true;
+}
+
+// The tiles a picture gives back without a count: up to the last one that is
+// not blank, and at least one.
+int tilesReadBack(QByteArrayView rows, int tiles)
+{
+    int count = tiles;
+    while (count > 1 && isBlank(rows, count - 1))
+        --count;
+    return count;
+}
+
+} // namespace
+
+FileError pictureFileBytes(FileKind kind, QByteArrayView rows, const PictureWriteOptions &options,
+                           QByteArray &file, PicturePlacement &placement, QStringList &warnings)
+{
+    if (!isPictureKind(kind))
+        return QStringLiteral("This kind of file is no picture.");
+    if (options.number < 0 || options.number > 9)
+        return QStringLiteral("The picture number %1 is not one from 0 to 9.").arg(options.number);
+    const int total = static_cast<int>(rows.size() / kRowBytesPerTile);
+    if (total == 0)
+        return QStringLiteral("There are no tiles to draw.");
+    if (options.first < 0 || options.first >= total)
+        return QStringLiteral("The first tile to draw, %1, is not one of the tiles 0 to %2.")
+            .arg(options.first)
+            .arg(total - 1);
+
+    PicturePlacement placed;
+    placed.first = options.first;
+    placed.total = total;
+    placed.drawn = std::min(kPictureTiles, total - options.first);
+    const QByteArrayView drawnRows = rows.sliced(qsizetype(placed.first) * kRowBytesPerTile,
+                                                 qsizetype(placed.drawn) * kRowBytesPerTile);
+
+    QByteArray screen(kPictureDataSize, '\0');
+    for (int cell = 0; cell < placed.drawn; ++cell)
+        for (int row = 0; row < kTileSize; ++row)
+            screen[cellRowOffset(cell, row)] = drawnRows[cell * kRowBytesPerTile + row];
+
+    StoredVariable variable;
+    variable.type = kPictureType;
+    variable.name = tokenizedName(kind, pictureName(options.number), kPictureType);
+    if (variable.name.isEmpty())
+        return QStringLiteral("The name %1 cannot be made.").arg(pictureName(options.number));
+    // The data is its length as a little-endian word, then the screen's
+    // lines, top to bottom, 12 bytes each.
+    variable.data.append(static_cast<char>(kPictureDataSize & 0xFF));
+    variable.data.append(static_cast<char>(kPictureDataSize >> 8));
+    variable.data.append(screen);
+    if (const FileError error = writeVariableFile(kind, variable, file))
+        return error;
+
+    const int lost = placed.drawn - tilesReadBack(drawnRows, placed.drawn);
+    if (lost == 1)
+        warnings.append(QStringLiteral("The last tile drawn is blank and will not read back as "
+                                       "a tile."));
+    else if (lost > 1)
+        warnings.append(QStringLiteral("The last %1 tiles drawn are blank and will not read back "
+                                       "as tiles.")
+                            .arg(lost));
+    placement = placed;
+    return std::nullopt;
+}
+
+FileError readPictureFile(FileKind kind, const QByteArray &file, std::optional<int> count,
+                          CalculatorPicture &picture, QStringList &warnings)
+{
+    if (!isPictureKind(kind))
+        return QStringLiteral("This kind of file is no picture.");
+    if (count && (*count < 1 || *count > kPictureTiles))
+        return QStringLiteral("A picture holds 1 to %1 tiles, not %2.")
+            .arg(kPictureTiles)
+            .arg(*count);
+    StoredVariable variable;
+    if (const FileError error =
+            readVariableFile(kind, file, QStringLiteral("one picture variable"), variable))
+        return error;
+    if (variable.type != kPictureType)
+        return otherTypeReason(kind, variable.type, QStringLiteral("a picture"));
+    if (variable.data.size() < 2)
+        return QStringLiteral("The file's picture has no length word.");
+    const auto *data = reinterpret_cast<const std::uint8_t *>(variable.data.constData());
+    const qsizetype length = data[0] | (qsizetype(data[1]) << 8);
+    if (length != variable.data.size() - 2)
+        return QStringLiteral("The file's picture says it holds %1 bytes but holds %2.")
+            .arg(length)
+            .arg(variable.data.size() - 2);
+    if (length != kPictureDataSize)
+        return QStringLiteral("The file's picture holds %1 bytes, not the %2 of a %3×%4 screen.")
+            .arg(length)
+            .arg(kPictureDataSize)
+            .arg(kPictureWidth)
+            .arg(kPictureHeight);
+    const QString name = detokenizedName(kind, variable.name, kPictureType);
+    int number = -1;
+    for (int candidate = 0; candidate <= 9; ++candidate)
+        if (name == pictureName(candidate))
+            number = candidate;
+    if (number < 0)
+        return QStringLiteral("The file's picture variable is named \"%1\", not Pic0 to Pic9.")
+            .arg(name.isEmpty() ? QString::fromLatin1(variable.name.toHex(' ')) : name);
+
+    const QByteArrayView screen = QByteArrayView(variable.data).sliced(2);
+    QByteArray cells(qsizetype(kPictureTiles) * kRowBytesPerTile, '\0');
+    for (int cell = 0; cell < kPictureTiles; ++cell)
+        for (int row = 0; row < kTileSize; ++row)
+            cells[cell * kRowBytesPerTile + row] = screen[cellRowOffset(cell, row)];
+
+    const int tiles = count.value_or(tilesReadBack(cells, kPictureTiles));
+    int darkAfter = 0;
+    for (int cell = tiles; cell < kPictureTiles; ++cell)
+        if (!isBlank(cells, cell))
+            ++darkAfter;
+    if (darkAfter == 1)
+        warnings.append(QStringLiteral("1 cell beyond the count of %1 holds dark pixels, which "
+                                       "are left out.")
+                            .arg(tiles));
+    else if (darkAfter > 1)
+        warnings.append(QStringLiteral("%1 cells beyond the count of %2 hold dark pixels, which "
+                                       "are left out.")
+                            .arg(darkAfter)
+                            .arg(tiles));
+    for (qsizetype at = qsizetype(kCellsHeight) * kBytesPerLine; at < screen.size(); ++at)
+        if (screen[at] != 0) {
+            warnings.append(QStringLiteral("The %1 pixel rows below the last row of cells hold "
+                                           "dark pixels, which are left out.")
+                                .arg(kPictureHeight - kCellsHeight));
+            break;
+        }
+
+    picture = CalculatorPicture{};
+    picture.rows = cells.left(qsizetype(tiles) * kRowBytesPerTile);
+    picture.number = number;
+    picture.archived = variable.archived;
+    return std::nullopt;
+}
+
+} // namespace quorvex::tiles

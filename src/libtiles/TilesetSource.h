@@ -1,0 +1,67 @@
+#pragma once
+
+// A tileset as the companion program reads it from any input: the tileset
+// file's bytes as they were stored, and where they came from.
+
+#include "document/FileIo.h"
+#include "document/Tileset.h"
+#include "libtiles/Notice.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace quorvex::tiles {
+
+// The program variable (or AppVar) a calculator file held the tileset in.
+struct ProgramVariable
+{
+    QString name;
+    bool ti83Plus = false;
+    bool appVar = false;
+    bool protectedProgram = false;
+    bool archived = false;
+};
+
+struct TilesetSource
+{
+    // The tileset file as stored: a .bin file's first bytes, a program's
+    // contents, or the file a picture makes.
+    QByteArray bytes;
+    // Its whole length, which may exceed `bytes` for a long .bin file.
+    qint64 storedSize = 0;
+    std::optional<ProgramVariable> program;
+};
+
+// What the user said about an input, each of which wins over what the file
+// itself says. Unset, the file's own value is taken, or the default: every
+// block of a sheet is a tile, both starts are 0, the name is empty.
+struct ReadOptions
+{
+    std::optional<int> scale; // pixels per tile pixel of a sheet
+    std::optional<int> count;
+    std::optional<int> solidStart;
+    std::optional<int> hurtyStart;
+    std::optional<QString> name;
+};
+
+// The record and the 9-byte header a source holds, as the editor's Open
+// reads them.
+struct LoadedTileset
+{
+    Tileset record;
+    QByteArray header;
+};
+
+// False when the source holds no tiles (a count of 0).
+bool loadSource(const TilesetSource &source, LoadedTileset &loaded);
+
+// The tileset file the editor would save from the source: its own header,
+// count, starts and the rows of its tiles, without anything after them.
+QByteArray canonicalBytes(const LoadedTileset &loaded);
+
+// The name part of a header (after the 4-byte tag), without trailing spaces.
+QString headerName(const QByteArray &header);
+
+} // namespace quorvex::tiles

@@ -1,0 +1,167 @@
+#include "mainwindow/FrmMain.h"
+
+#include "document/FileCommands.h"
+#include "document/NewTileset.h"
+#include "dialogs/QtDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QToolBar>
+#include <QWidget>
+
+namespace quorvex {
+
+FrmMain::FrmMain(Prompts *prompts, FileDialog *fileDialog, QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    if (!prompts) {
+        ownPrompts_ = std::make_unique<QtPrompts>(this);
+        prompts = ownPrompts_.get();
+    }
+    if (!fileDialog) {
+        ownFileDialog_ = std::make_unique<QtFileDialog>(this);
+        fileDialog = ownFileDialog_.get();
+    }
+    prompts_ = prompts;
+    fileDialog_ = fileDialog;
+
+    setWindowTitle(kApplicationTitle);
+    setAcceptDrops(true);
+    // The splash carries the same application name as its title; the role
+    // tells this window apart for the session manager and start-up probes.
+    setWindowRole(kMainWindowRole);
+    buildControls();
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    buildKeyboardAccess();
+
+    // Direct: the session manager is only valid during the signal.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &FrmMain::commitDataRequest,
+            Qt::DirectConnection);
+
+    // The load: a blank one-tile tileset, then the caption that names it.
+    newTileset(tileset_, *this, *this, *this);
+    updateCaption();
+    tileset_.saveAsFromSave = false;
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::setCaption(const QString &caption)
+{
+    // Qt reads "[*]" in a title as the modified marker; doubling it keeps a
+    // path that happens to contain it shown as it is.
+    QString title = caption;
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title);
+}
+
+void FrmMain::updateCaption()
+{
+    setCaption(windowCaption(tileset_.fileName));
+}
+
+void FrmMain::setToolbarButtonEnabled(const QString &key, bool enabled)
+{
+    if (QAction *button = toolbarButtons_.value(key))
+        button->setEnabled(enabled);
+}
+
+void FrmMain::only1Tile()
+{
+    mnuTilesetDelete->setEnabled(false);
+    mnuEditCut->setEnabled(false);
+    setToolbarButtonEnabled(QStringLiteral("Cut"), false);
+    setToolbarButtonEnabled(QStringLiteral("Delete"), false);
+}
+
+void FrmMain::moreThan1Tile()
+{
+    mnuTilesetDelete->setEnabled(true);
+    mnuEditCut->setEnabled(true);
+    setToolbarButtonEnabled(QStringLiteral("Cut"), true);
+    setToolbarButtonEnabled(QStringLiteral("Delete"), true);
+}
+
+void FrmMain::fullTileset()
+{
+    mnuTilesetAdd->setEnabled(false);
+    mnuTilesetInsert->setEnabled(false);
+    setToolbarButtonEnabled(QStringLiteral("Add"), false);
+    setToolbarButtonEnabled(QStringLiteral("Insert"), false);
+}
+
+void FrmMain::lessThan255Tiles()
+{
+    mnuTilesetAdd->setEnabled(true);
+    mnuTilesetInsert->setEnabled(true);
+    setToolbarButtonEnabled(QStringLiteral("Add"), true);
+    setToolbarButtonEnabled(QStringLiteral("Insert"), true);
+}
+
+void FrmMain::enablePaste()
+{
+    mnuEditPaste->setEnabled(true);
+    setToolbarButtonEnabled(QStringLiteral("Paste"), true);
+}
+
+void FrmMain::tbToolBarButtonClick(const QString &key)
+{
+    try {
+        if (key == QLatin1String("New"))
+            mnuFileNewClick();
+        else if (key == QLatin1String("Open"))
+            mnuFileOpenClick();
+        else if (key == QLatin1String("Save"))
+            mnuFileSaveClick();
+        else if (key == QLatin1String("Cut"))
+            mnuEditCutClick();
+        else if (key == QLatin1String("Copy"))
+            mnuEditCopyClick();
+        else if (key == QLatin1String("Paste"))
+            mnuEditPasteClick();
+        else if (key == QLatin1String("Add"))
+            mnuTilesetAddClick();
+        else if (key == QLatin1String("Insert"))
+            mnuTilesetInsertClick();
+        else if (key == QLatin1String("Delete"))
+            mnuTilesetDeleteClick();
+    } catch (...) {
+        // A toolbar command that fails simply ends; the window runs on.
+    }
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    const bool endOfAllowedSession =
+        sessionEndAllowedFor_ && sameWork(*sessionEndAllowedFor_, tileset_);
+    if (!endOfAllowedSession && !queryUnload()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    unloadOtherWindows();
+}
+
+void FrmMain::changeEvent(QEvent *event)
+{
+    // A window that loses the mouse to another one (a message box, a menu)
+    // may never hear the release that would end a stroke.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        endStroke();
+    QMainWindow::changeEvent(event);
+}
+
+void FrmMain::unloadOtherWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QWidget *window = *it;
+        if (window != this && window->isVisible() && !window->inherits("QMenu"))
+            window->close();
+    }
+}
+
+} // namespace quorvex

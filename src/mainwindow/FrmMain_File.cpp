@@ -1,0 +1,138 @@
+// File menu and the close check.
+
+#include "mainwindow/FrmMain.h"
+
+#include "document/FileCommands.h"
+#include "dialogs/QtExportOptionsDialog.h"
+#include "document/TransferCommands.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSessionManager>
+#include <QTimer>
+
+namespace quorvex {
+
+namespace {
+
+class QtSessionManager : public SessionManager
+{
+  public:
+    explicit QtSessionManager(QSessionManager &manager) : manager_(manager) {}
+    bool allowsInteraction() override { return manager_.allowsInteraction(); }
+    void cancel() override { manager_.cancel(); }
+
+  private:
+    QSessionManager &manager_;
+};
+
+FileCommands fileCommands(FrmMain &window)
+{
+    return FileCommands(window.tileset(), window, window, window, window, window.prompts(),
+                        window.fileDialog(), &window.history());
+}
+
+} // namespace
+
+void FrmMain::mnuFileNewClick()
+{
+    fileCommands(*this).fileNew();
+}
+void FrmMain::mnuFileOpenClick()
+{
+    fileCommands(*this).fileOpen();
+}
+void FrmMain::mnuFileSaveClick()
+{
+    fileCommands(*this).fileSave();
+}
+void FrmMain::mnuFileSaveAsClick()
+{
+    fileCommands(*this).fileSaveAs();
+}
+void FrmMain::mnuFileImportClick()
+{
+    FileCommands files = fileCommands(*this);
+    TransferCommands(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
+                     exportSettings_)
+        .fileImport();
+}
+void FrmMain::mnuFileExportClick()
+{
+    FileCommands files = fileCommands(*this);
+    TransferCommands(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
+                     exportSettings_)
+        .fileExport();
+}
+// The close check runs in closeEvent, as for every other way of closing.
+void FrmMain::mnuFileExitClick()
+{
+    close();
+}
+
+void FrmMain::openCommandLineFile(const QString &path)
+{
+    fileDialog_->setPath(path);
+    fileCommands(*this).openFile(path);
+}
+
+ExportOptionsDialog &FrmMain::exportOptionsDialog()
+{
+    if (!exportOptionsDialog_) {
+        ownExportOptionsDialog_ = std::make_unique<QtExportOptionsDialog>(this);
+        exportOptionsDialog_ = ownExportOptionsDialog_.get();
+    }
+    return *exportOptionsDialog_;
+}
+
+void FrmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Ignored, the drag shows that a drop here would not be taken.
+    if (dropTarget(event->mimeData()->urls()).route != DropRoute::Refused)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FrmMain::dropEvent(QDropEvent *event)
+{
+    const DropTarget target = dropTarget(event->mimeData()->urls());
+    if (target.route == DropRoute::Refused) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The save question waits for the event loop, so the program the file
+    // came from is not kept waiting for the drop to end.
+    QTimer::singleShot(0, this, [this, target] {
+        FileCommands files = fileCommands(*this);
+        TransferCommands transfer(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
+                                  exportSettings_);
+        if (target.route == DropRoute::Open)
+            transfer.openDropped(target.path);
+        else
+            transfer.importDropped(target.path);
+    });
+}
+
+bool FrmMain::queryUnload()
+{
+    return fileCommands(*this).queryUnload();
+}
+
+void FrmMain::commitData(SessionManager &manager)
+{
+    if (fileCommands(*this).sessionMayEnd(manager))
+        sessionEndAllowedFor_ = tileset_;
+    else
+        sessionEndAllowedFor_.reset();
+}
+
+void FrmMain::commitDataRequest(QSessionManager &manager)
+{
+    QtSessionManager session(manager);
+    commitData(session);
+}
+
+} // namespace quorvex

@@ -1,0 +1,22 @@
+#include "appinfo/AppInfo.h"
+#include "startup/CommandLine.h"
+#include "startup/DeferredIconStyle.h"
+#include "startup/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    quorvex::describeApplication();
+    if (const std::optional<int> exitCode = quorvex::answerBeforeWindowSystem(argc, argv))
+        return *exitCode;
+
+    QApplication app(argc, argv);
+    const quorvex::CommandLine commandLine =
+        quorvex::parseCommandLine(QCoreApplication::arguments());
+    if (commandLine.exitCode)
+        return quorvex::finish(commandLine);
+    quorvex::DeferredIconStyle::install();
+    quorvex::startUp(commandLine.file);
+    return QApplication::exec();
+}

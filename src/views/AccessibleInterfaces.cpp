@@ -1,0 +1,30 @@
+#include "views/AccessibleInterfaces.h"
+
+#include "views/AccessibleTileView.h"
+#include "views/AccessibleToolBar.h"
+#include "views/TileView.h"
+
+#include <QToolBar>
+
+namespace quorvex {
+
+namespace {
+
+QAccessibleInterface *makeInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("quorvex::TileView"))
+        return new AccessibleTileView(static_cast<TileView *>(object));
+    if (className == QLatin1String("QToolBar"))
+        return new AccessibleToolBar(static_cast<QToolBar *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    // Qt keeps a factory only once, however often it is installed.
+    QAccessible::installFactory(makeInterface);
+}
+
+} // namespace quorvex
