@@ -1,6 +1,6 @@
 #include "dialogs/QtExportOptionsDialog.h"
 
-#include "transfer/TilesetTransfer.h"
+#include "document/Tileset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +20,7 @@ namespace {
 // Each option is a control in the form, and a way to read it back once the
 // user pressed OK. A new option is one more case here.
 std::function<void(ExportSettings &)> addRow(QFormLayout &form, ExportOption option,
-                                             const ExportSettings &settings)
+                                             const ExportSettings &settings, int largestScale)
 {
     const auto spinBox = [&form](const char *name, const QString &label, int lowest, int highest,
                                  int value) {
@@ -42,7 +42,7 @@ std::function<void(ExportSettings &)> addRow(QFormLayout &form, ExportOption opt
     switch (option) {
     case ExportOption::Scale: {
         QSpinBox *box = spinBox("scale", QStringLiteral("&Scale (pixels per tile pixel):"), 1,
-                                largestSheetScale(), settings.scale);
+                                largestScale, settings.scale);
         return [box](ExportSettings &chosen) { chosen.scale = box->value(); };
     }
     case ExportOption::Columns: {
@@ -104,7 +104,7 @@ bool QtExportOptionsDialog::askOptions(const QString &kindName, const QList<Expo
     layout->addLayout(form);
     std::vector<std::function<void(ExportSettings &)>> readBack;
     for (const ExportOption option : options)
-        readBack.push_back(addRow(*form, option, settings));
+        readBack.push_back(addRow(*form, option, settings, largestScale_));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -11,12 +11,17 @@ namespace quorvex {
 class QtExportOptionsDialog : public ExportOptionsDialog
 {
   public:
-    explicit QtExportOptionsDialog(QWidget *owner) : owner_(owner) {}
+    // `largestScale`: the largest scale of a PNG sheet.
+    QtExportOptionsDialog(QWidget *owner, int largestScale)
+        : owner_(owner), largestScale_(largestScale)
+    {
+    }
     bool askOptions(const QString &kindName, const QList<ExportOption> &options,
                     ExportSettings &settings) override;
 
   private:
     QWidget *owner_;
+    int largestScale_;
 };
 
 } // namespace quorvex

@@ -1,8 +1,8 @@
 #include "document/TransferCommands.h"
 
 #include "document/FileIo.h"
+#include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
-#include "transfer/TilesetTransfer.h"
 
 #include <QFileInfo>
 
@@ -22,11 +22,11 @@ FileFilter filterFor(const QString &name, const QStringList &extensions)
 }
 
 // One filter for every kind, then one for each.
-QList<FileFilter> importFilters()
+QList<FileFilter> importFilters(const TransferCatalogue &catalogue)
 {
     QList<FileFilter> filters;
     QStringList all;
-    for (const TransferKind &kind : importKinds()) {
+    for (const TransferKind &kind : catalogue.readKinds()) {
         filters << filterFor(kind.name, kind.extensions);
         all << kind.extensions;
     }
@@ -56,9 +56,11 @@ void TransferCommands::showWarnings(const QStringList &warnings)
                                  MessageButtons::Ok, MessageIcon::Information});
 }
 
-bool TransferCommands::reportUnavailable()
+bool TransferCommands::reportUnavailable(bool load)
 {
-    const std::optional<QString> problem = transferUnavailable();
+    if (load)
+        formats_.transfer();
+    const std::optional<QString> problem = formats_.unavailable();
     if (problem)
         prompts_.showMessage(
             Message{*problem, kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning});
@@ -67,12 +69,12 @@ bool TransferCommands::reportUnavailable()
 
 void TransferCommands::fileImport()
 {
-    if (reportUnavailable())
+    if (reportUnavailable(false))
         return;
     if (!files_.saveQuestionLetsGoOn())
         return;
     const std::optional<FileChoice> chosen =
-        dialog_.chooseAmong(FileDialogKind::Open, kImportTitle, importFilters());
+        dialog_.chooseAmong(FileDialogKind::Open, kImportTitle, importFilters(formats_.catalogue()));
     if (!chosen || chosen->path.isEmpty())
         return;
     importFile(chosen->path);
@@ -80,47 +82,50 @@ void TransferCommands::fileImport()
 
 void TransferCommands::importFile(const QString &path)
 {
-    QByteArray bytes;
-    const TransferOutcome outcome = importTileset(path, bytes);
-    if (outcome.failure) {
-        reportFailure(outcome.file, *outcome.failure);
+    if (reportUnavailable(true))
+        return;
+    const ImportResult result = formats_.transfer()->importTileset(path);
+    if (result.report.failed()) {
+        reportFailure(result.report.file, result.report.failure);
         return;
     }
     // Untitled, so that Save asks for a tileset file's name and never
     // writes over the file the tiles came from.
-    files_.takeTileset(bytes, kUntitled);
-    showWarnings(outcome.warnings);
+    files_.takeTileset(result.tilesetBytes, kUntitled);
+    showWarnings(result.report.warnings);
 }
 
 void TransferCommands::fileExport()
 {
-    if (reportUnavailable())
+    if (reportUnavailable(false))
         return;
-    const QList<TransferKind> kinds = exportKinds();
+    const QList<TransferKind> kinds = formats_.catalogue().writtenKinds();
     QList<FileFilter> filters;
     for (const TransferKind &kind : kinds)
         filters << filterFor(kind.name, kind.extensions);
 
-    QString path;
+    ExportTarget target;
     for (;;) {
         const std::optional<FileChoice> chosen =
             dialog_.chooseAmong(FileDialogKind::Save, kExportTitle, filters);
         if (!chosen || chosen->path.isEmpty())
             return;
-        const int filter = std::clamp(chosen->filter, 0, int(kinds.size()) - 1);
-        path = withExportExtension(chosen->path, kinds.at(filter));
-        dialog_.setPath(path);
+        if (reportUnavailable(true))
+            return;
+        const TransferKind &chosenKind = kinds.at(std::clamp(chosen->filter, 0, int(kinds.size()) - 1));
+        const TransferReport checked =
+            formats_.transfer()->describeExport(chosen->path, chosenKind.id, target);
+        dialog_.setPath(target.path);
         // A name the kind refuses shows the dialog again, as Save As does.
-        const TransferOutcome checked = checkExportPath(path);
-        if (checked.failure) {
-            reportFailure(checked.file, *checked.failure);
+        if (checked.failed()) {
+            reportFailure(checked.file, checked.failure);
             continue;
         }
-        if (files_.mayWriteOver(path))
+        if (files_.mayWriteOver(target.path))
             break;
     }
 
-    const std::optional<TransferKind> kind = exportKindOf(path);
+    const TransferKind *kind = formats_.catalogue().kindWithId(target.kind);
     if (kind && !kind->options.isEmpty()) {
         ExportSettings chosen = settings_;
         // A first tile kept from a larger tileset starts at this one's last.
@@ -129,9 +134,16 @@ void TransferCommands::fileExport()
             return;
         settings_ = chosen;
     }
-    const TransferOutcome outcome = exportTileset(tileset_, path, settings_);
-    if (outcome.failure) {
-        reportFailure(outcome.file, *outcome.failure);
+    Tileset packed = tileset_;
+    packRows(packed);
+    // An untitled tileset has no name yet; a named one carries the name its
+    // file gives it, as Save writes it.
+    const QByteArray header =
+        tileset_.fileName == kUntitled ? kHeaderTag : tilesetHeader(tileset_.fileName);
+    const TransferReport outcome = formats_.transfer()->exportTileset(
+        tilesetFileBytes(packed, header), target, exportChoices(settings_));
+    if (outcome.failed()) {
+        reportFailure(outcome.file, outcome.failure);
         return;
     }
     showWarnings(outcome.warnings);
@@ -153,7 +165,7 @@ void TransferCommands::importDropped(const QString &path)
     importFile(path);
 }
 
-DropTarget dropTarget(const QList<QUrl> &urls)
+DropTarget dropTarget(const QList<QUrl> &urls, const TransferCatalogue &catalogue)
 {
     if (urls.size() != 1 || !urls.first().isLocalFile())
         return {};
@@ -162,7 +174,7 @@ DropTarget dropTarget(const QList<QUrl> &urls)
         return {};
     if (isTilesetFilePath(path) || startsAsTilesetFile(path))
         return {DropRoute::Open, path};
-    if (isImportable(path))
+    if (catalogue.reads(path))
         return {DropRoute::Import, path};
     return {};
 }

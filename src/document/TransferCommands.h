@@ -6,6 +6,7 @@
 #include "document/Environment.h"
 #include "document/FileCommands.h"
 #include "document/Tileset.h"
+#include "document/TransferFormats.h"
 
 #include <QList>
 #include <QString>
@@ -21,9 +22,10 @@ class TransferCommands
   public:
     // `settings` holds Export's last choices between exports.
     TransferCommands(FileCommands &files, Tileset &tileset, Prompts &prompts, FileDialog &dialog,
-                     ExportOptionsDialog &optionsDialog, ExportSettings &settings)
+                     ExportOptionsDialog &optionsDialog, ExportSettings &settings,
+                     TransferFormats &formats)
         : files_(files), tileset_(tileset), prompts_(prompts), dialog_(dialog),
-          optionsDialog_(optionsDialog), settings_(settings)
+          optionsDialog_(optionsDialog), settings_(settings), formats_(formats)
     {
     }
 
@@ -43,8 +45,8 @@ class TransferCommands
     void importFile(const QString &path);
     void reportFailure(const QString &file, const QString &reason);
     // Tells the user when the plugin that reads and writes the other kinds
-    // could not be loaded; true then.
-    bool reportUnavailable();
+    // cannot be had; true then. Loads it when `load`.
+    bool reportUnavailable(bool load);
     void showWarnings(const QStringList &warnings);
 
     FileCommands &files_;
@@ -53,6 +55,7 @@ class TransferCommands
     FileDialog &dialog_;
     ExportOptionsDialog &optionsDialog_;
     ExportSettings &settings_;
+    TransferFormats &formats_;
 };
 
 enum class DropRoute
@@ -69,7 +72,8 @@ struct DropTarget
 };
 
 // What a drop of `urls` would do: one local file is opened or imported;
-// several files, a folder, a remote file or a kind nobody reads are refused.
-DropTarget dropTarget(const QList<QUrl> &urls);
+// several files, a folder, a remote file or a kind `catalogue` does not read
+// are refused.
+DropTarget dropTarget(const QList<QUrl> &urls, const TransferCatalogue &catalogue);
 
 } // namespace quorvex

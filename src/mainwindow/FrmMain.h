@@ -30,6 +30,7 @@ namespace quorvex {
 class ProgramStarter;
 class Registry;
 class TileView;
+class TransferFormats;
 
 // The main window's X11 WM_WINDOW_ROLE, which bench/startup.sh waits for.
 inline const QString kMainWindowRole = QStringLiteral("main");
@@ -151,6 +152,10 @@ class FrmMain : public QMainWindow,
     // pass a scripted stand-in, which must outlive the window.
     void setExportOptionsDialog(ExportOptionsDialog *dialog) { exportOptionsDialog_ = dialog; }
     ExportOptionsDialog &exportOptionsDialog();
+    // Where Import, Export and drops find the other kinds of file: the
+    // editor's transfer plugin unless a test sets others.
+    void setTransferFormats(TransferFormats *formats) { transferFormats_ = formats; }
+    TransferFormats &transferFormats();
 
     // The registry and the program starter behind the About box's System
     // Info; null (the default) means this platform's own. Tests pass
@@ -204,6 +209,7 @@ class FrmMain : public QMainWindow,
     FileDialog *fileDialog_ = nullptr;
     std::unique_ptr<ExportOptionsDialog> ownExportOptionsDialog_;
     ExportOptionsDialog *exportOptionsDialog_ = nullptr;
+    TransferFormats *transferFormats_ = nullptr;
     // Export's last choices, kept for the rest of the run.
     ExportSettings exportSettings_;
     Registry *registry_ = nullptr;

@@ -5,6 +5,7 @@
 #include "document/FileCommands.h"
 #include "dialogs/QtExportOptionsDialog.h"
 #include "document/TransferCommands.h"
+#include "transfer/TransferPluginLoader.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -55,14 +56,14 @@ void FrmMain::mnuFileImportClick()
 {
     FileCommands files = fileCommands(*this);
     TransferCommands(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
-                     exportSettings_)
+                     exportSettings_, transferFormats())
         .fileImport();
 }
 void FrmMain::mnuFileExportClick()
 {
     FileCommands files = fileCommands(*this);
     TransferCommands(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
-                     exportSettings_)
+                     exportSettings_, transferFormats())
         .fileExport();
 }
 // The close check runs in closeEvent, as for every other way of closing.
@@ -80,16 +81,22 @@ void FrmMain::openCommandLineFile(const QString &path)
 ExportOptionsDialog &FrmMain::exportOptionsDialog()
 {
     if (!exportOptionsDialog_) {
-        ownExportOptionsDialog_ = std::make_unique<QtExportOptionsDialog>(this);
+        ownExportOptionsDialog_ = std::make_unique<QtExportOptionsDialog>(
+            this, transferFormats().catalogue().largestSheetScale);
         exportOptionsDialog_ = ownExportOptionsDialog_.get();
     }
     return *exportOptionsDialog_;
 }
 
+TransferFormats &FrmMain::transferFormats()
+{
+    return transferFormats_ ? *transferFormats_ : sharedTransferFormats();
+}
+
 void FrmMain::dragEnterEvent(QDragEnterEvent *event)
 {
     // Ignored, the drag shows that a drop here would not be taken.
-    if (dropTarget(event->mimeData()->urls()).route != DropRoute::Refused)
+    if (dropTarget(event->mimeData()->urls(), transferFormats().catalogue()).route != DropRoute::Refused)
         event->acceptProposedAction();
     else
         event->ignore();
@@ -97,7 +104,7 @@ void FrmMain::dragEnterEvent(QDragEnterEvent *event)
 
 void FrmMain::dropEvent(QDropEvent *event)
 {
-    const DropTarget target = dropTarget(event->mimeData()->urls());
+    const DropTarget target = dropTarget(event->mimeData()->urls(), transferFormats().catalogue());
     if (target.route == DropRoute::Refused) {
         event->ignore();
         return;
@@ -108,7 +115,7 @@ void FrmMain::dropEvent(QDropEvent *event)
     QTimer::singleShot(0, this, [this, target] {
         FileCommands files = fileCommands(*this);
         TransferCommands transfer(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
-                                  exportSettings_);
+                                  exportSettings_, transferFormats());
         if (target.route == DropRoute::Open)
             transfer.openDropped(target.path);
         else

@@ -1,4 +1,4 @@
-#include "transfer/TilesetTransfer.h"
+#include "transfer/TransferPluginLoader.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

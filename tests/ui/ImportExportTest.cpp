@@ -15,7 +15,7 @@
 #include "libtiles/PngFormat.h"
 #include "dialogs/QtDialogs.h"
 #include "dialogs/QtExportOptionsDialog.h"
-#include "transfer/TilesetTransfer.h"
+#include "transfer/TransferPluginLoader.h"
 #include "document/TransferCommands.h"
 
 #include <QBuffer>
@@ -802,7 +802,7 @@ TEST(QtFileDialogAmong, ImportIsOfTheOpenKindExportOfTheSaveKindEachWithItsFilte
 TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
 {
     QWidget owner;
-    QtExportOptionsDialog dialog(&owner);
+    QtExportOptionsDialog dialog(&owner, tiles::kLargestScale);
     ExportSettings settings;
     settings.archived = true;
 
@@ -895,25 +895,6 @@ TEST(QtPromptsInformation, WarningsOfATransferShowTheInformationIcon)
         prompts.showMessage({QStringLiteral("a.8xp: 3 bytes after the last tile"),
                              kApplicationTitle, MessageButtons::Ok, MessageIcon::Information}),
         MessageAnswer::Ok);
-}
-
-// The kinds the dialogs offer are the ones the library reads and writes.
-TEST(TransferKinds, EachOfferedExtensionIsOneTheLibraryHandles)
-{
-    for (const TransferKind &kind : importKinds())
-        for (const QString &extension : kind.extensions)
-            EXPECT_TRUE(isImportable(QStringLiteral("x.") + extension)) << extension.toStdString();
-    for (const TransferKind &kind : exportKinds())
-        for (const QString &extension : kind.extensions) {
-            const auto found = exportKindOf(QStringLiteral("x.") + extension.toUpper());
-            ASSERT_TRUE(found) << extension.toStdString();
-            EXPECT_EQ(found->name, kind.name);
-        }
-    EXPECT_FALSE(isImportable(QStringLiteral("x.asm")));
-    EXPECT_EQ(withExportExtension(QStringLiteral("/a.b/tiles"), exportKinds().first()),
-              QStringLiteral("/a.b/tiles.png"));
-    EXPECT_EQ(withExportExtension(QStringLiteral("/a/tiles.C"), exportKinds().first()),
-              QStringLiteral("/a/tiles.C"));
 }
 
 } // namespace

@@ -28,7 +28,7 @@
 #include "support/RecordSnapshot.h"
 #include "support/ScriptedDialogs.h"
 #include "mainwindow/FrmMain.h"
-#include "transfer/TilesetTransfer.h"
+#include "transfer/TransferPluginLoader.h"
 
 #include <QApplication>
 #include <QTest>
@@ -425,9 +425,10 @@ class RandomSession : public ::testing::Test
         if (!sameWork(before, record()) || record().currentTile != before.currentTile ||
             window->windowTitle() != caption || stack().count() != steps || stack().index() != done)
             return "Export changed the record, the caption or the history";
-        QByteArray bytes;
-        if (const TransferOutcome outcome = importTileset(path, bytes); outcome.failure)
-            return "the exported file does not read back: " + outcome.failure->toStdString();
+        const ImportResult read = sharedTransferFormats().transfer()->importTileset(path);
+        if (read.report.failed())
+            return "the exported file does not read back: " + read.report.failure.toStdString();
+        const QByteArray &bytes = read.tilesetBytes;
         Tileset back;
         if (!loadTilesetBytes(back, bytes))
             return "the exported file holds no tiles";

@@ -1,0 +1,84 @@
+#pragma once
+
+// What passes between the editor and the plugin that reads and writes the
+// other kinds of file through quorvex-tiles' library. Only Qt's value types
+// cross: the tileset as the bytes of its file, paths, names and messages as
+// strings, the export's choices as a map. The plugin's metadata lists the
+// kinds it handles, so the editor offers them without loading the library.
+//
+// The interface's id ends in a hash of this file, worked out by the build,
+// so an editor never loads a plugin built against another version of it.
+
+#include "transferinterface/TransferInterfaceId.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtPlugin>
+
+namespace quorvex {
+
+// How a read or write went.
+struct TransferReport
+{
+    QString failure;      // why it failed, worded for a window; empty when it worked
+    QString file;         // the file the failure is about
+    QStringList warnings; // what was dropped or made up, each as "file: what"
+
+    bool failed() const { return !failure.isEmpty(); }
+};
+
+struct ImportResult
+{
+    TransferReport report;
+    // The tileset file the editor would save from what was read.
+    QByteArray tilesetBytes;
+};
+
+// An export's file, described once by the plugin and handed back to it to be
+// written, so the kind of a path is worked out in one place.
+struct ExportTarget
+{
+    QString path;         // as it is written: a name without an extension gets the chosen kind's
+    QString kind;         // the kind's id in the metadata, "png" or "8xp"
+    QString variableName; // what a calculator file names its variable; empty for the other kinds
+};
+
+// The keys of an export's choices; the metadata lists, for each kind, those
+// it takes.
+namespace exportchoice {
+inline constexpr char kScale[] = "scale";         // int, pixels per tile pixel of a sheet
+inline constexpr char kColumns[] = "columns";     // int, tiles per row of a sheet
+inline constexpr char kSyntax[] = "syntax";       // "tasm" or "plain" assembly
+inline constexpr char kProtected[] = "protected"; // bool, a program the calculator will not edit
+inline constexpr char kArchived[] = "archived";   // bool, a variable in archive memory
+inline constexpr char kPicture[] = "picture";     // int, 1 to 9 for Pic1 to Pic9, 0 for Pic0
+inline constexpr char kFirst[] = "first";         // int, the tile drawn first into a picture
+} // namespace exportchoice
+
+class TilesetTransferInterface
+{
+  public:
+    virtual ~TilesetTransferInterface() = default;
+
+    // Reads the file at `path`, of any kind the plugin reads, as
+    // `quorvex-tiles convert` does without options.
+    virtual ImportResult importTileset(const QString &path) const = 0;
+
+    // Describes the file Export writes for `path`; a name without an
+    // extension gets the first extension of the kind `chosenKind`. Fails for
+    // a name the kind refuses; `target.path` is filled in either way.
+    virtual TransferReport describeExport(const QString &path, const QString &chosenKind,
+                                          ExportTarget &target) const = 0;
+
+    // Writes the tileset held in `tilesetBytes` (a tileset file's bytes, whose
+    // head carries the name) to `target`, through a temporary file, with the
+    // choices the kind takes from `choices`.
+    virtual TransferReport exportTileset(const QByteArray &tilesetBytes, const ExportTarget &target,
+                                         const QVariantMap &choices) const = 0;
+};
+
+} // namespace quorvex
+
+Q_DECLARE_INTERFACE(quorvex::TilesetTransferInterface, QUORVEX_TRANSFER_IID)
