@@ -24,9 +24,6 @@ class TransferPluginLoader : public TransferFormats
     const TransferCatalogue &catalogue() override;
     const TilesetTransferInterface *transfer() override;
 
-    // Whether the library itself has been loaded.
-    bool isLoaded() const { return transfer_ != nullptr; }
-
   private:
     void findPlugin();
 

@@ -30,6 +30,14 @@ const QByteArray kThreeTiles = [] {
     return bytes;
 }();
 
+// Whether the dynamic loader has mapped the file at `path` into this process.
+bool mappedIntoProcess(const QString &path)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly | QIODevice::Text));
+    return maps.readAll().contains(QFile::encodeName(path));
+}
+
 // The plugin lists every kind of the library's own table, in its order; the
 // dialogs offer all but the editor's own file.
 TEST(TransferPlugin, ItsMetadataListsTheLibrarysKindsAndReadingItLoadsNothing)
@@ -61,11 +69,11 @@ TEST(TransferPlugin, ItsMetadataListsTheLibrarysKindsAndReadingItLoadsNothing)
     const TransferKind *png = catalogue.kindWithId(QStringLiteral("png"));
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(png->options, (QList<ExportOption>{ExportOption::Scale, ExportOption::Columns}));
-    EXPECT_FALSE(loader.isLoaded());
+    EXPECT_FALSE(mappedIntoProcess(copy));
 
     // A file really written and read loads it.
     ASSERT_NE(loader.transfer(), nullptr);
-    EXPECT_TRUE(loader.isLoaded());
+    EXPECT_TRUE(mappedIntoProcess(copy));
     ExportTarget target;
     const QString stem = folder.filePath(QStringLiteral("tiles"));
     ASSERT_FALSE(loader.transfer()->describeExport(stem, QStringLiteral("hex"), target).failed());
