@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -207,7 +206,7 @@ TEST(CommandLine, TheProgramPrintsAndExitsWithoutAWindow)
         {{QStringLiteral("--frobnicate")}, 2, "", "Unknown option 'frobnicate'."},
         {{QStringLiteral("a.bin"), QStringLiteral("b.bin")}, 2, "", "Only one file"},
     };
-    const QTemporaryDir runtimeDir;
+    const TempFolder runtimeDir;
     ASSERT_TRUE(runtimeDir.isValid());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
