@@ -46,8 +46,15 @@ build: deps $(BUILD_DIR)/CMakeCache.txt
 run: build
 	./$(BUILD_DIR)/quorvex-tileset-editor
 
+# CTest runs each test in a process of its own; the three binaries then run
+# whole, as one process each, so a test that leans on what an earlier one
+# left behind (or leaves something for a later one) fails here too.
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && for binary in core_tests tiles_tests ui_tests; do \
+		echo "Whole run: $$binary"; \
+		QT_QPA_PLATFORM=offscreen ./tests/$$binary --gtest_brief=1 || exit 1; \
+	done
 
 # The random session for minutes instead of seconds, with a new seed each run
 # (QUORVEX_SEED=S replays one).

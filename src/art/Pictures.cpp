@@ -267,47 +267,11 @@ constexpr ToolbarEntry kToolbarEntries[] = {
 constexpr std::size_t kToolbarCount = std::size(kToolbarEntries);
 
 // ---- Picture buttons ----
-// The four arrows share one shape, turned; the two turns are mirror images.
+// Each shape is drawn once: the other arrows are the left arrow mirrored and
+// reflected in the diagonal, and the clockwise turn is the anticlockwise one
+// mirrored, so the pairs cannot drift apart when one is touched up.
 
 // clang-format off
-constexpr Rows16 kArrowUp = {
-    "                ",
-    "                ",
-    "       ##       ",
-    "      ####      ",
-    "     ######     ",
-    "    ########    ",
-    "   ##########   ",
-    "  ############  ",
-    "      ####      ",
-    "      ####      ",
-    "      ####      ",
-    "      ####      ",
-    "      ####      ",
-    "      ####      ",
-    "                ",
-    "                ",
-};
-
-constexpr Rows16 kArrowDown = {
-    "                ",
-    "                ",
-    "      ####      ",
-    "      ####      ",
-    "      ####      ",
-    "      ####      ",
-    "      ####      ",
-    "      ####      ",
-    "  ############  ",
-    "   ##########   ",
-    "    ########    ",
-    "     ######     ",
-    "      ####      ",
-    "       ##       ",
-    "                ",
-    "                ",
-};
-
 constexpr Rows16 kArrowLeft = {
     "                ",
     "                ",
@@ -323,25 +287,6 @@ constexpr Rows16 kArrowLeft = {
     "     ###        ",
     "      ##        ",
     "       #        ",
-    "                ",
-    "                ",
-};
-
-constexpr Rows16 kArrowRight = {
-    "                ",
-    "                ",
-    "        #       ",
-    "        ##      ",
-    "        ###     ",
-    "        ####    ",
-    "  ###########   ",
-    "  ############  ",
-    "  ############  ",
-    "  ###########   ",
-    "        ####    ",
-    "        ###     ",
-    "        ##      ",
-    "        #       ",
     "                ",
     "                ",
 };
@@ -364,28 +309,22 @@ constexpr Rows16 kTurnLeft = {
     "                ",
     "                ",
 };
-
-constexpr Rows16 kTurnRight = {
-    "                ",
-    "                ",
-    "    ######      ",
-    "   ########     ",
-    "  ###    ###    ",
-    " ###      ###   ",
-    " ##        ##   ",
-    " ##     ########",
-    " ##      ###### ",
-    " ##       ####  ",
-    " ###       ##   ",
-    "  ###           ",
-    "   ######       ",
-    "    #####       ",
-    "                ",
-    "                ",
-};
 // clang-format on
 
-static_assert(allWellFormed(kArrowUp, kArrowDown, kArrowLeft, kArrowRight, kTurnLeft, kTurnRight));
+static_assert(allWellFormed(kArrowLeft, kTurnLeft));
+
+// Reflected in the diagonal from the top left corner: the left arrow, the
+// same above and below its shaft, becomes the up arrow.
+QImage reflectedInDiagonal(const QImage &image)
+{
+    QImage reflected(image.height(), image.width(), image.format());
+    for (int y = 0; y < reflected.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(reflected.scanLine(y));
+        for (int x = 0; x < reflected.width(); ++x)
+            line[x] = image.pixel(y, x);
+    }
+    return reflected;
+}
 
 // ---- Application icon ----
 // A tile with a face being drawn on, so it still reads as "tile editor" when
@@ -654,14 +593,15 @@ QImage toolbarIcon(const QString &key)
 
 QImage buttonPicture(ButtonPicture which)
 {
-    static const std::array<QImage, 6> pictures = {
-        pictureFromRows(kArrowUp, kTransparent, QImage::Format_ARGB32),
-        pictureFromRows(kArrowDown, kTransparent, QImage::Format_ARGB32),
-        pictureFromRows(kArrowLeft, kTransparent, QImage::Format_ARGB32),
-        pictureFromRows(kArrowRight, kTransparent, QImage::Format_ARGB32),
-        pictureFromRows(kTurnLeft, kTransparent, QImage::Format_ARGB32),
-        pictureFromRows(kTurnRight, kTransparent, QImage::Format_ARGB32),
-    };
+    static const std::array<QImage, 6> pictures = [] {
+        const QImage left = pictureFromRows(kArrowLeft, kTransparent, QImage::Format_ARGB32);
+        const QImage right = left.mirrored(true, false);
+        const QImage up = reflectedInDiagonal(left);
+        const QImage down = up.mirrored(false, true);
+        const QImage turnLeft = pictureFromRows(kTurnLeft, kTransparent, QImage::Format_ARGB32);
+        const QImage turnRight = turnLeft.mirrored(true, false);
+        return std::array<QImage, 6>{up, down, left, right, turnLeft, turnRight};
+    }();
     switch (which) {
     case ButtonPicture::Up:
         return pictures[0];

@@ -10,6 +10,16 @@ namespace {
 constexpr int kLast = kTileSize - 1;
 
 using Line = std::array<std::uint8_t, kTileSize>;
+using Grid = std::array<Line, kTileSize>;
+
+Grid copyOf(const Tileset &tileset, int tile)
+{
+    Grid grid{};
+    for (int row = 0; row < kTileSize; ++row)
+        for (int column = 0; column < kTileSize; ++column)
+            grid[row][column] = tileset.pixel(tile, row, column);
+    return grid;
+}
 
 } // namespace
 
@@ -30,59 +40,42 @@ void invertTile(Tileset &tileset, int tile)
     }
 }
 
-// Each shift keeps the leaving line aside first, then moves the other seven
-// lines in the order that reads every line before it is overwritten.
-
-void shiftTileUp(Tileset &tileset, int tile, bool wrap)
+void shiftTile(Tileset &tileset, int tile, TileTransform direction, bool wrap)
 {
-    Line leaving{};
-    if (wrap)
-        for (int column = 0; column < kTileSize; ++column)
-            leaving[column] = tileset.pixel(tile, 0, column);
-    for (int row = 1; row < kTileSize; ++row)
-        for (int column = 0; column < kTileSize; ++column)
-            tileset.pixel(tile, row - 1, column) = tileset.pixel(tile, row, column);
-    for (int column = 0; column < kTileSize; ++column)
-        tileset.pixel(tile, kLast, column) = wrap ? leaving[column] : 0;
-}
-
-void shiftTileDown(Tileset &tileset, int tile, bool wrap)
-{
-    Line leaving{};
-    if (wrap)
-        for (int column = 0; column < kTileSize; ++column)
-            leaving[column] = tileset.pixel(tile, kLast, column);
-    for (int row = kLast - 1; row >= 0; --row)
-        for (int column = 0; column < kTileSize; ++column)
-            tileset.pixel(tile, row + 1, column) = tileset.pixel(tile, row, column);
-    for (int column = 0; column < kTileSize; ++column)
-        tileset.pixel(tile, 0, column) = wrap ? leaving[column] : 0;
-}
-
-void shiftTileLeft(Tileset &tileset, int tile, bool wrap)
-{
-    Line leaving{};
-    if (wrap)
-        for (int row = 0; row < kTileSize; ++row)
-            leaving[row] = tileset.pixel(tile, row, 0);
-    for (int column = 1; column < kTileSize; ++column)
-        for (int row = 0; row < kTileSize; ++row)
-            tileset.pixel(tile, row, column - 1) = tileset.pixel(tile, row, column);
-    for (int row = 0; row < kTileSize; ++row)
-        tileset.pixel(tile, row, kLast) = wrap ? leaving[row] : 0;
-}
-
-void shiftTileRight(Tileset &tileset, int tile, bool wrap)
-{
-    Line leaving{};
-    if (wrap)
-        for (int row = 0; row < kTileSize; ++row)
-            leaving[row] = tileset.pixel(tile, row, kLast);
-    for (int column = kLast - 1; column >= 0; --column)
-        for (int row = 0; row < kTileSize; ++row)
-            tileset.pixel(tile, row, column + 1) = tileset.pixel(tile, row, column);
-    for (int row = 0; row < kTileSize; ++row)
-        tileset.pixel(tile, row, 0) = wrap ? leaving[row] : 0;
+    int rowStep = 0;
+    int columnStep = 0;
+    switch (direction) {
+    case TileTransform::Up:
+        rowStep = -1;
+        break;
+    case TileTransform::Down:
+        rowStep = 1;
+        break;
+    case TileTransform::Left:
+        columnStep = -1;
+        break;
+    case TileTransform::Right:
+        columnStep = 1;
+        break;
+    default:
+        return;
+    }
+    // Read from a copy, so one loop serves all four directions: read in
+    // place, each direction would need its own order of rows or columns.
+    const Grid before = copyOf(tileset, tile);
+    for (int row = 0; row < kTileSize; ++row) {
+        for (int column = 0; column < kTileSize; ++column) {
+            const int fromRow = row - rowStep;
+            const int fromColumn = column - columnStep;
+            const bool entering =
+                fromRow < 0 || fromRow > kLast || fromColumn < 0 || fromColumn > kLast;
+            if (entering && !wrap)
+                tileset.pixel(tile, row, column) = 0;
+            else
+                tileset.pixel(tile, row, column) =
+                    before[(fromRow + kTileSize) % kTileSize][(fromColumn + kTileSize) % kTileSize];
+        }
+    }
 }
 
 void flipTileHorizontal(Tileset &tileset, int tile)
@@ -104,10 +97,7 @@ void flipTileVertical(Tileset &tileset, int tile)
 
 void turnTileLeft(Tileset &tileset, int tile)
 {
-    std::array<Line, kTileSize> scratch{};
-    for (int row = 0; row < kTileSize; ++row)
-        for (int column = 0; column < kTileSize; ++column)
-            scratch[row][column] = tileset.pixel(tile, row, column);
+    const Grid scratch = copyOf(tileset, tile);
     for (int row = 0; row < kTileSize; ++row)
         for (int column = 0; column < kTileSize; ++column)
             tileset.pixel(tile, kLast - column, row) = scratch[row][column];
@@ -115,10 +105,7 @@ void turnTileLeft(Tileset &tileset, int tile)
 
 void turnTileRight(Tileset &tileset, int tile)
 {
-    std::array<Line, kTileSize> scratch{};
-    for (int row = 0; row < kTileSize; ++row)
-        for (int column = 0; column < kTileSize; ++column)
-            scratch[row][column] = tileset.pixel(tile, row, column);
+    const Grid scratch = copyOf(tileset, tile);
     for (int row = 0; row < kTileSize; ++row)
         for (int column = 0; column < kTileSize; ++column)
             tileset.pixel(tile, column, kLast - row) = scratch[row][column];
@@ -134,16 +121,10 @@ void transformTile(Tileset &tileset, int tile, TileTransform transform, bool wra
         invertTile(tileset, tile);
         break;
     case TileTransform::Up:
-        shiftTileUp(tileset, tile, wrap);
-        break;
     case TileTransform::Down:
-        shiftTileDown(tileset, tile, wrap);
-        break;
     case TileTransform::Left:
-        shiftTileLeft(tileset, tile, wrap);
-        break;
     case TileTransform::Right:
-        shiftTileRight(tileset, tile, wrap);
+        shiftTile(tileset, tile, transform, wrap);
         break;
     case TileTransform::Horizontal:
         flipTileHorizontal(tileset, tile);

@@ -25,13 +25,11 @@ void clearTile(Tileset &tileset, int tile);
 // Off pixels become on; every other value becomes off.
 void invertTile(Tileset &tileset, int tile);
 
-// One-pixel shifts. With `wrap` the line that leaves re-enters on the
-// opposite side in its own order; without it that line is lost and the
-// vacated line is left off.
-void shiftTileUp(Tileset &tileset, int tile, bool wrap);
-void shiftTileDown(Tileset &tileset, int tile, bool wrap);
-void shiftTileLeft(Tileset &tileset, int tile, bool wrap);
-void shiftTileRight(Tileset &tileset, int tile, bool wrap);
+// A one-pixel shift towards `direction`: Up, Down, Left or Right (any other
+// transform leaves the tile alone). With `wrap` the line that leaves
+// re-enters on the opposite side in its own order; without it that line is
+// lost and the vacated line is left off.
+void shiftTile(Tileset &tileset, int tile, TileTransform direction, bool wrap);
 
 void flipTileHorizontal(Tileset &tileset, int tile);
 void flipTileVertical(Tileset &tileset, int tile);

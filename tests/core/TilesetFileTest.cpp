@@ -1,10 +1,10 @@
 #include "document/TilesetFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ class TilesetFile : public ::testing::Test
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
-    QTemporaryDir folder;
+    quorvex::test::TempFolder folder;
 };
 
 TEST_F(TilesetFile, WritesTheWorkedExampleByteForByte)

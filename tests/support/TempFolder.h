@@ -7,10 +7,14 @@
 
 namespace quorvex::test {
 
-// A temporary folder with the few file chores the file tests need.
+// A temporary folder with the few file chores the file tests need. Its name
+// never comes from the application's name, which a test may have set to one
+// holding ": " or other text that the messages about a path are cut at.
 class TempFolder : public QTemporaryDir
 {
   public:
+    TempFolder() : QTemporaryDir(QDir::tempPath() + QStringLiteral("/quorvex-test-XXXXXX")) {}
+
     // The file's bytes, or a marker that no tileset file can equal.
     QByteArray fileBytes(const QString &name) const
     {

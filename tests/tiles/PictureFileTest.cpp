@@ -55,7 +55,9 @@ QByteArray writePicture(FileKind kind, const QByteArray &rows, PictureWriteOptio
 
 TEST(PictureFile, OneTileIsTheLayoutByteForByte)
 {
-    const QByteArray tile = QByteArray::fromHex("3C4281818181423C");
+    // An R with a dot in the far corner: neither mirrored nor upside down
+    // does it read the same, nor does any of its rows.
+    const QByteArray tile = QByteArray::fromHex("F08888F0A0908801");
     // The tile's rows go to the first byte of the screen's first eight lines.
     QByteArray screen(kPictureDataSize, '\0');
     for (int row = 0; row < 8; ++row)
@@ -77,7 +79,7 @@ TEST(PictureFile, OneTileIsTheLayoutByteForByte)
         "0000"                                               // version, not archived
         "f602"                                               // 758 bytes again
         "f402"                                               // 756 bytes of screen
-        "3c");                                               // the tile's top row
+        "f0");                                               // the tile's top row
     ASSERT_EQ(expected8xi.left(head.size()).toHex(), head.toHex());
     // The 16-bit sum of the data section.
     unsigned sum = 0x0d + 0xf6 + 0x02 + 0x07 + 0x60 + 0xf6 + 0x02 + 0xf4 + 0x02;

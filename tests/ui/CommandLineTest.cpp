@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -67,6 +66,25 @@ struct MainWindowDeleter
 };
 using StartedWindow = std::unique_ptr<FrmMain, MainWindowDeleter>;
 
+// describeApplication() names the whole process; without this, every test
+// after one that calls it would run under the program's name instead of the
+// one it has in a process of its own.
+class ApplicationDescriptionKept
+{
+  public:
+    ~ApplicationDescriptionKept()
+    {
+        QCoreApplication::setApplicationName(name_);
+        QCoreApplication::setApplicationVersion(version_);
+        QGuiApplication::setDesktopFileName(desktopFileName_);
+    }
+
+  private:
+    const QString name_ = QCoreApplication::applicationName();
+    const QString version_ = QCoreApplication::applicationVersion();
+    const QString desktopFileName_ = QGuiApplication::desktopFileName();
+};
+
 // A good one-tile file, the tile's top left pixel on; the same head with a
 // count of 0.
 const QByteArray kGoodFile =
@@ -79,6 +97,7 @@ const QByteArray kNoTilesFile =
 // warning (Open's) it showed on the way.
 TEST(CommandLine, EachKindOfArgumentsStartsOrEndsTheProgramAsExpected)
 {
+    const ApplicationDescriptionKept kept;
     describeApplication();
     TempFolder folder;
     ASSERT_TRUE(folder.isValid());
@@ -180,6 +199,7 @@ TEST(CommandLine, EachKindOfArgumentsStartsOrEndsTheProgramAsExpected)
 
 TEST(CommandLine, NamesTheApplicationAndItsDesktopEntry)
 {
+    const ApplicationDescriptionKept kept;
     describeApplication();
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Quorvex: Tileset Editor"));
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("1.0"));
@@ -207,7 +227,7 @@ TEST(CommandLine, TheProgramPrintsAndExitsWithoutAWindow)
         {{QStringLiteral("--frobnicate")}, 2, "", "Unknown option 'frobnicate'."},
         {{QStringLiteral("a.bin"), QStringLiteral("b.bin")}, 2, "", "Only one file"},
     };
-    const QTemporaryDir runtimeDir;
+    const TempFolder runtimeDir;
     ASSERT_TRUE(runtimeDir.isValid());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());

@@ -118,6 +118,9 @@ TEST(DeferredIconStyle, AsksTheBaseStyleOnlyWhenAnExtensionButtonIsDrawn)
 
 TEST(DeferredIconStyle, InstallsOnceAroundTheApplicationsStyle)
 {
+    // Around a style of the test's own, which goes with the test: the install
+    // must neither find one left by an earlier test nor stay for later ones.
+    const ApplicationStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
     QStyle *before = QApplication::style();
     DeferredIconStyle::install();
     auto *installed = qobject_cast<DeferredIconStyle *>(QApplication::style());

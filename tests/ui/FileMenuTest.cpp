@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -335,6 +334,9 @@ TEST_F(FileMenu, TheCloseAfterAnAllowedLogoutDoesNotAskAgainWhileTheWorkIsUnchan
             QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
             const bool unasked = !window->isVisible() && prompts.answers.size() == 1;
             std::fprintf(stderr, unasked ? "closed unasked\n" : "asked or kept open\n");
+            // The child is a run of its own with a folder of its own, which
+            // _Exit would leave behind.
+            folder.remove();
             std::_Exit(unasked ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "closed unasked");

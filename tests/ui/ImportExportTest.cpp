@@ -30,6 +30,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QUndoStack>
 #include <QUrl>
@@ -257,6 +258,7 @@ TEST_F(ImportExport, AnUnreadableImportIsReportedAndChangesNothing)
     folder.writeFile("empty.8xp",
                      calculatorFile(tiles::FileKind::Ti83Plus, threeTiles().left(9) + '\0'));
     folder.writeFile("notes.txt", "some notes\n");
+    QStringList reasons;
     for (const char *name : {"broken.png", "empty.8xp", "notes.txt", "missing.83p"}) {
         SCOPED_TRACE(name);
         namedWorkWithAStep();
@@ -270,16 +272,28 @@ TEST_F(ImportExport, AnUnreadableImportIsReportedAndChangesNothing)
         const Message &failure = prompts.shown[1];
         EXPECT_EQ(failure.icon, MessageIcon::Warning);
         EXPECT_EQ(failure.buttons, MessageButtons::Ok);
-        EXPECT_TRUE(failure.text.startsWith(path(QLatin1String(name)) + QStringLiteral(": ")))
-            << failure.text.toStdString();
-        EXPECT_GT(failure.text.size(), path(QLatin1String(name)).size() + 3);
+        // The path, then on one line what is wrong with the file.
+        const QString prefix = path(QLatin1String(name)) + QStringLiteral(": ");
+        ASSERT_TRUE(failure.text.startsWith(prefix)) << failure.text.toStdString();
+        const QString reason = failure.text.mid(prefix.size());
+        EXPECT_FALSE(reason.contains(QLatin1Char('\n'))) << reason.toStdString();
+        reasons << reason;
         EXPECT_FALSE(failure.text.contains(QLatin1String("quorvex-tiles")));
         EXPECT_TRUE(sameWork(before, tileset()));
         EXPECT_EQ(window->undoStack().count(), 2);
         EXPECT_EQ(window->windowTitle(), windowCaption(before.fileName));
     }
-    EXPECT_EQ(prompts.shown[1].text, path("missing.83p") + QStringLiteral(": ") +
-                                         prompts.shown[1].text.section(QStringLiteral(": "), 1));
+    // A file that is not there is told in the system's words, as opening it
+    // gives them; what is wrong inside a file is told in a sentence.
+    QFile missing(path("missing.83p"));
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    ASSERT_FALSE(missing.errorString().isEmpty());
+    ASSERT_EQ(reasons.size(), 4);
+    EXPECT_EQ(reasons[3], missing.errorString());
+    for (const QString &reason : reasons.first(3))
+        EXPECT_TRUE(reason.size() > 1 && reason.endsWith(QLatin1Char('.'))) << reason.toStdString();
+    EXPECT_EQ(QSet<QString>(reasons.begin(), reasons.end()).size(), 4)
+        << reasons.join(QLatin1Char('|')).toStdString();
 }
 
 // Each line of the box names the file and one warning.

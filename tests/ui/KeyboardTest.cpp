@@ -8,17 +8,21 @@
 
 #include "document/CellGeometry.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCryptographicHash>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 
+#include <map>
+#include <string>
 #include <vector>
 
 using namespace quorvex;
@@ -79,37 +83,103 @@ class Keyboard : public MainWindowFixture
     }
 };
 
-// The window as drawn, with the clock's two panels set to fixed texts so the
-// picture does not depend on the hour it is taken.
-QByteArray lookHash(FrmMain &window)
+// The parts of the window that hold no text, as drawn: the two views, the
+// picture buttons and the tool bar's buttons. Text is left out so the look
+// does not change with the fonts the system has; these parts are where a
+// keyboard mark or focus frame would show.
+using Look = std::map<QString, QImage>;
+
+const QStringList kPictureButtons = {"cmdUp",    "cmdDown",     "cmdLeft",
+                                     "cmdRight", "cmdTurnLeft", "cmdTurnRight"};
+
+Look textFreeLook(FrmMain &window)
 {
-    window.findChild<QLabel *>(QStringLiteral("sbStatusDate"))->setText(QStringLiteral("date"));
-    window.findChild<QLabel *>(QStringLiteral("sbStatusTime"))->setText(QStringLiteral("time"));
-    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Look look;
+    const auto add = [&look](QWidget *widget) {
+        look[widget->objectName()] = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (const char *view : {"picTile", "picTileset"})
+        add(window.findChild<QWidget *>(QLatin1String(view)));
+    for (const QString &button : kPictureButtons)
+        add(window.findChild<QWidget *>(button));
+    const auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("tbToolBar"));
+    for (QToolButton *button : toolBar->findChildren<QToolButton *>()) {
+        if (button->objectName().startsWith(QLatin1String("tbButton")))
+            add(button);
+    }
+    return look;
+}
+
+// The parts that look different, by name; a part missing from either counts.
+std::string changedParts(const Look &seen, const Look &expected)
+{
+    QStringList changed;
+    for (const auto &[name, image] : expected) {
+        const auto found = seen.find(name);
+        if (found == seen.end() || found->second != image)
+            changed << name;
+    }
+    for (const auto &[name, image] : seen) {
+        if (!expected.count(name))
+            changed << name;
+    }
+    return changed.join(QLatin1Char(' ')).toStdString();
+}
+
+std::string sha256(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (int y = 0; y < image.height(); ++y)
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
                                     image.width() * 4));
-    return hash.result().toHex();
+    return hash.result().toHex().toStdString();
 }
 
-// The hash of the window as it was drawn before the keyboard could reach the
-// views, on Debian 12's Qt and fonts (the platform the tests run on).
-const QByteArray kFirstLook = "bdc5f7599e1a6c43096e85ce869551e52852a369d55a50a1ceb1796c0c1b40e0";
+// The first look as it was before the keyboard could reach the views, for
+// the parts drawn by the program itself rather than from a font: the two
+// views (frame included, with Qt's own style) and the pictures the buttons
+// hold. A picture drawn differently, or a mark shown from the start, changes
+// one of them.
+const std::map<QString, std::string> kFirstLook = {
+    {"picTile", "75e651ceb6f58c04a1b3868c501c92fda6dbd089991ca26fec893e345bb2907c"},
+    {"picTileset", "554bcd14d6aad098f447170b5f8e6fecb1d6cf6c0c603e25dfea887a1b9a91b5"},
+    {"cmdUp", "de1121c889c5a6319afc7825b8ff05b7bada381a5c74e1ba05254747a28dceda"},
+    {"cmdDown", "e48b879a659b780028709111ac4f27ebf6f12330025c5ff378143f3535a6f727"},
+    {"cmdLeft", "898f294b4a6960c80112bbfab44a9483832f0841bcf142db5f4c163830e09365"},
+    {"cmdRight", "97f505ab9bc8150c09c49a33df9f90237f535931d9af005a1fc828e9792b3d4a"},
+    {"cmdTurnLeft", "76ae5a4d6d7c09cfd502cb0a4d5ef9069989c089a3a762a926a51a37d36878b1"},
+    {"cmdTurnRight", "060cf2297a92793ec798eb976e8f4aadcdd19dc782bea5815bc06e92cfb343e9"},
+};
+
+TEST_F(Keyboard, FirstLookOfTheViewsAndButtonPicturesIsAsBefore)
+{
+    const Look look = textFreeLook(*window);
+    for (const auto &[name, expected] : kFirstLook) {
+        SCOPED_TRACE(name.toStdString());
+        const auto *widget = window->findChild<QWidget *>(name);
+        ASSERT_NE(widget, nullptr);
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            EXPECT_EQ(sha256(button->icon().pixmap(button->iconSize()).toImage()), expected);
+        else
+            EXPECT_EQ(sha256(look.at(name)), expected);
+    }
+}
 
 TEST_F(Keyboard, WindowLooksAsBeforeUntilAKeyIsPressed)
 {
-    EXPECT_EQ(lookHash(*window), kFirstLook);
+    const Look before = textFreeLook(*window);
+    ASSERT_EQ(before.size(), 2u + 6u + 9u);
     // Focus taken by a click shows no mark either.
     press(picTileset(), {5, 5}, Qt::LeftButton);
     release(picTileset(), {5, 5}, Qt::LeftButton);
     picTileset()->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(lookHash(*window), kFirstLook);
+    EXPECT_EQ(changedParts(textFreeLook(*window), before), "");
     EXPECT_FALSE(picTileset()->isKeyboardMarkShown());
 
     key(picTileset(), Qt::Key_Home);
     EXPECT_TRUE(picTileset()->isKeyboardMarkShown());
-    EXPECT_NE(lookHash(*window), kFirstLook);
+    EXPECT_EQ(changedParts(textFreeLook(*window), before), "picTileset");
 }
 
 TEST_F(Keyboard, KeyboardMarkShowsOnBlackAndOnWhiteAndOnlyWithTheFocus)

@@ -1,9 +1,10 @@
 #include "system/ProgramStarter.h"
 
+#include "support/TempFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ class SystemPrograms : public ::testing::Test
         return QTest::qWaitFor([this] { return QFileInfo::exists(path("ran")); }, 5000);
     }
 
-    QTemporaryDir folder;
+    quorvex::test::TempFolder folder;
     WatchedProgramStarter programs;
 };
 

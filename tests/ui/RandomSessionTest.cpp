@@ -27,6 +27,7 @@
 #include "support/MouseEvents.h"
 #include "support/RecordSnapshot.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
 #include "mainwindow/FrmMain.h"
 #include "transfer/TransferPluginLoader.h"
 
@@ -43,7 +44,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
@@ -832,7 +832,7 @@ class RandomSession : public ::testing::Test
 
     unsigned seed = 0;
     Rng rng;
-    QTemporaryDir folder;
+    quorvex::test::TempFolder folder;
     std::unique_ptr<SessionPrompts> prompts;
     std::unique_ptr<SessionFileDialog> dialog;
     std::unique_ptr<SessionExportOptions> exportOptions;
