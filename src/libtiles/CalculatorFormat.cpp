@@ -25,10 +25,12 @@ static_assert(TI83p_PRGM == kProgramType && TI83p_ASM == kProtectedProgramType);
 
 } // namespace
 
-std::optional<QString> programNameProblem(const QString &name)
+std::optional<QString> programNameProblem(const QString &name, bool appVar)
 {
+    const QString what = appVar ? QStringLiteral("AppVar") : QStringLiteral("program");
+    const QString article = appVar ? QStringLiteral("an") : QStringLiteral("a");
     if (name.isEmpty())
-        return QStringLiteral("The program name is empty: name the file after the program.");
+        return QStringLiteral("The %1 name is empty: name the file after the %1.").arg(what);
     const QList<uint> characters = name.toUcs4();
     for (qsizetype at = 0; at < characters.size(); ++at) {
         const uint character = characters[at];
@@ -38,21 +40,21 @@ std::optional<QString> programNameProblem(const QString &name)
         // The calculator allows θ, but libtifiles gives no token for it from
         // UTF-8, so a name holding it would be written wrongly.
         if (character == 0x3b8 || character == 0x398)
-            return QStringLiteral("The program name \"%1\" holds 'θ', which is not supported "
-                                  "here: a program name holds letters and digits only.")
-                .arg(name);
+            return QStringLiteral("The %1 name \"%2\" holds 'θ', which is not supported "
+                                  "here: %3 %1 name holds letters and digits only.")
+                .arg(what, name, article);
         if (at == 0 && !letter)
-            return QStringLiteral("The program name \"%1\" begins with '%2': a program name "
-                                  "begins with a letter.")
-                .arg(name, shown);
+            return QStringLiteral("The %1 name \"%2\" begins with '%3': %4 %1 name begins with "
+                                  "a letter.")
+                .arg(what, name, shown, article);
         if (!letter && !digit)
-            return QStringLiteral("The program name \"%1\" holds '%2': a program name holds "
-                                  "letters and digits only.")
-                .arg(name, shown);
+            return QStringLiteral("The %1 name \"%2\" holds '%3': %4 %1 name holds letters and "
+                                  "digits only.")
+                .arg(what, name, shown, article);
     }
     if (characters.size() > kLargestProgramName)
-        return QStringLiteral("The program name \"%1\" has %2 characters, more than %3.")
-            .arg(name)
+        return QStringLiteral("The %1 name \"%2\" has %3 characters, more than %4.")
+            .arg(what, name)
             .arg(characters.size())
             .arg(kLargestProgramName);
     return std::nullopt;
@@ -62,7 +64,7 @@ FileError calculatorFileBytes(FileKind kind, const QByteArray &tilesetBytes, con
                               const ProgramOptions &options, QByteArray &file)
 {
     const bool appVar = kind == FileKind::Ti83PlusAppVar;
-    if (const auto problem = programNameProblem(name))
+    if (const auto problem = programNameProblem(name, appVar))
         return problem;
     if (appVar && options.protectedProgram)
         return QStringLiteral("An AppVar cannot be protected.");
@@ -89,6 +91,7 @@ FileError readCalculatorFile(FileKind kind, const QByteArray &file, TilesetSourc
 {
     const bool appVar = kind == FileKind::Ti83PlusAppVar;
     const QString what = appVar ? QStringLiteral("AppVar") : QStringLiteral("program");
+    const QString article = appVar ? QStringLiteral("an") : QStringLiteral("a");
     StoredVariable variable;
     if (const FileError error = readVariableFile(kind, file,
                                                  appVar ? QStringLiteral("one AppVar")
@@ -121,6 +124,7 @@ FileError readCalculatorFile(FileKind kind, const QByteArray &file, TilesetSourc
     program.protectedProgram = variable.type == kProtectedProgramType;
     program.archived = variable.archived;
     source.program = program;
+    source.fileWarnings = variable.fileWarnings;
     return std::nullopt;
 }
 

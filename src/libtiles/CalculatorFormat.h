@@ -25,8 +25,9 @@ struct ProgramOptions
 };
 
 // Why `name` cannot be a program name (one to eight letters and digits, a
-// letter first); none when it can. AppVar names follow the same rule.
-std::optional<QString> programNameProblem(const QString &name);
+// letter first); none when it can. AppVar names follow the same rule and
+// are called so.
+std::optional<QString> programNameProblem(const QString &name, bool appVar = false);
 
 // The variable file of `kind` (see isVariableFileKind) holding
 // `tilesetBytes` as program or AppVar `name`. An AppVar cannot be protected.

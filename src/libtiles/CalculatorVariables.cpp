@@ -67,15 +67,57 @@ struct ContentDeleter
 };
 using Content = std::unique_ptr<FileContent, ContentDeleter>;
 
-QString libraryReason(int code)
+// The signature a variable file of `kind`'s calculator begins with.
+QByteArray signatureFor(FileKind kind)
 {
-    char *message = nullptr;
-    QString reason = QStringLiteral("error %1").arg(code);
-    if (tifiles_error_get(code, &message) == 0 && message) {
-        reason = QString::fromLocal8Bit(message).simplified();
-        tifiles_error_free(message);
+    return modelFor(kind) == CALC_TI83 ? QByteArrayLiteral("**TI83**")
+                                       : QByteArrayLiteral("**TI83F*");
+}
+
+// The variable file's layout: the signature and 1A 0A 00 (11 bytes), a
+// 42-byte comment, the data section's length word, the data section, then
+// the checksum word. Each entry of the data section is its header's length
+// word, that header (which begins with the data's length word), the data's
+// length word again and the data.
+constexpr qsizetype kSectionLengthOffset = 53;
+constexpr qsizetype kSectionOffset = kSectionLengthOffset + 2;
+
+qsizetype wordAt(const QByteArray &bytes, qsizetype at)
+{
+    return static_cast<std::uint8_t>(bytes[at]) |
+           (qsizetype(static_cast<std::uint8_t>(bytes[at + 1])) << 8);
+}
+
+// What libtifiles reads past without a word: it walks the entries and takes
+// the checksum after them, whatever the data section's length word says and
+// whatever follows. Such a file was not written whole by a tool that keeps
+// to the layout, so a user hears of it.
+QStringList wholeFileWarnings(const QByteArray &file, int entries)
+{
+    QStringList warnings;
+    if (file.size() < kSectionOffset)
+        return warnings;
+    qsizetype at = kSectionOffset;
+    for (int entry = 0; entry < entries; ++entry) {
+        if (at + 4 > file.size())
+            return warnings;
+        const qsizetype headerLength = wordAt(file, at);
+        const qsizetype dataLength = wordAt(file, at + 2);
+        at += 2 + headerLength + 2 + dataLength;
     }
-    return reason;
+    const qsizetype sectionLength = at - kSectionOffset;
+    const qsizetype stated = wordAt(file, kSectionLengthOffset);
+    if (stated != sectionLength)
+        warnings << QStringLiteral("The file's data section says it holds %1 bytes, but its "
+                                   "variable takes %2.")
+                        .arg(stated)
+                        .arg(sectionLength);
+    const qsizetype after = file.size() - (at + 2);
+    if (after > 0)
+        warnings << (after == 1 ? QStringLiteral("1 byte after the file's checksum is ignored.")
+                                : QStringLiteral("%1 bytes after the file's checksum are ignored.")
+                                      .arg(after));
+    return warnings;
 }
 
 } // namespace
@@ -124,7 +166,8 @@ FileError writeVariableFile(FileKind kind, const StoredVariable &variable, QByte
     if (writtenName)
         tifiles_filename_free(writtenName);
     if (result != 0)
-        return libraryReason(result);
+        return QStringLiteral("The library that writes calculator files failed (its error %1).")
+            .arg(result);
     QFile out(path);
     if (!out.open(QIODevice::ReadOnly))
         return out.errorString();
@@ -147,6 +190,12 @@ FileError readVariableFile(FileKind kind, const QByteArray &file, const QString 
                            StoredVariable &variable)
 {
     initialiseLibrary();
+    // The library's own texts for a file it cannot read say nothing a user
+    // can act on ("it's probably not a TI formatted file"); these do.
+    if (file.isEmpty())
+        return QStringLiteral("The file is empty.");
+    if (!file.startsWith(signatureFor(kind)))
+        return QStringLiteral("The file is not a %1 variable file.").arg(calculatorModelText(kind));
     QTemporaryDir folder;
     if (!folder.isValid())
         return folder.errorString();
@@ -163,8 +212,8 @@ FileError readVariableFile(FileKind kind, const QByteArray &file, const QString 
     if (const int result = tifiles_file_read_regular(encodedPath.constData(), content.get())) {
         // A failed read has already released the content.
         (void)content.release();
-        return QStringLiteral("The file is not a readable %1 variable file (%2).")
-            .arg(calculatorModelText(kind), libraryReason(result));
+        return QStringLiteral("The %1 variable file is cut short or damaged.")
+            .arg(calculatorModelText(kind));
     }
     // The library reads files of every model the extension could stand for,
     // and only notes a checksum that does not match.
@@ -190,6 +239,7 @@ FileError readVariableFile(FileKind kind, const QByteArray &file, const QString 
     if (entry->data)
         variable.data = QByteArray(reinterpret_cast<const char *>(entry->data),
                                    static_cast<qsizetype>(entry->size));
+    variable.fileWarnings = wholeFileWarnings(file, content->num_entries);
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -21,6 +22,10 @@ struct StoredVariable
     QByteArray name; // the on-calculator name: letters, or a token such as 60 00
     bool archived = false;
     QByteArray data; // with the length word, where the type has one
+    // What is wrong with the file around the variable that the library reads
+    // past: a data section's length that disagrees with its entries, bytes
+    // after the checksum. Set by readVariableFile().
+    QStringList fileWarnings;
 };
 
 // "TI-83" or "TI-83+", the calculator whose files `kind` stands for.

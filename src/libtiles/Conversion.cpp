@@ -5,11 +5,14 @@
 #include "document/TilesetFileName.h"
 #include "libtiles/HexFormat.h"
 #include "libtiles/PictureFormat.h"
+#include "libtiles/SystemErrors.h"
 #include "libtiles/TileRows.h"
 
-#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
-#include <cstdio>
+#include <unistd.h>
 
 namespace quorvex::tiles {
 
@@ -19,12 +22,46 @@ namespace {
 // forum post around the sprites.
 constexpr qsizetype kLargestHexFile = 1024 * 1024;
 
+// Standard input, read to its end: the first `limit` bytes kept, all of
+// them counted, as readFileStart() does for a file.
+Refusal readStandardInput(qsizetype limit, QByteArray &bytes, qint64 &size)
+{
+    bytes.clear();
+    size = 0;
+    char piece[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, piece, sizeof piece);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno == EBADF ? QStringLiteral("Standard input is closed.")
+                                  : QStringLiteral("Standard input could not be read (%1).")
+                                        .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        if (got == 0)
+            return std::nullopt;
+        if (bytes.size() < limit)
+            bytes.append(piece, std::min<qsizetype>(got, limit - bytes.size()));
+        size += got;
+    }
+}
+
+// The first `limit` bytes of the input at `path` (standard input for "-"),
+// and its whole length.
+Refusal readInputStart(const QString &path, qsizetype limit, QByteArray &bytes, qint64 &size)
+{
+    if (path == kStandardInput)
+        return readStandardInput(limit, bytes, size);
+    if (const FileError error = readFileStart(path, limit, bytes, &size))
+        return readFailureText(path, *error);
+    return std::nullopt;
+}
+
 // Reads at most `limit` bytes and refuses a file that has more.
 Refusal readWholeFile(const QString &path, qsizetype limit, QByteArray &bytes)
 {
     qint64 size = 0;
-    if (const FileError error = readFileStart(path, limit + 1, bytes, &size))
-        return *error;
+    if (Refusal refusal = readInputStart(path, limit + 1, bytes, size))
+        return refusal;
     if (bytes.size() > limit)
         return QStringLiteral("The file has %1 bytes, more than this kind of file can hold.")
             .arg(size);
@@ -49,10 +86,12 @@ Warnings loadWarnings(const TilesetSource &source)
                                  source.storedSize - needed == 1 ? QStringLiteral("is")
                                                                  : QStringLiteral("are")));
     else if (source.storedSize < needed)
-        warnings.append(QStringLiteral("The file has %1 where %2 tiles need %3; the missing rows "
-                                       "are filled with zeros.")
+        warnings.append(QStringLiteral("The file has %1 where %2 %3 %4; the missing rows are "
+                                       "filled with zeros.")
                             .arg(bytesText(source.storedSize))
                             .arg(count)
+                            .arg(count == 1 ? QStringLiteral("tile needs")
+                                            : QStringLiteral("tiles need"))
                             .arg(needed));
     if (!source.bytes.startsWith(kHeaderTag))
         warnings.append(QStringLiteral("The head does not begin with \"%1\", so this may be "
@@ -62,15 +101,19 @@ Warnings loadWarnings(const TilesetSource &source)
 }
 
 // Standard output gets the finished text in one go; a failed write (a full
-// disk, a closed pipe) is an error like any other.
+// disk, a closed pipe) is an error like any other. Written with the system
+// call itself, so that its error number gives the reason.
 Refusal writeStandardOutput(const QByteArray &bytes)
 {
-    QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                  QFileDevice::DontCloseHandle))
-        return out.errorString();
-    if (out.write(bytes) != bytes.size() || !out.flush())
-        return out.errorString();
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t now = ::write(STDOUT_FILENO, bytes.constData() + written,
+                                    static_cast<size_t>(bytes.size() - written));
+        if (now < 0 && errno == EINTR)
+            continue;
+        if (now <= 0)
+            return standardOutputFailureText(now < 0 ? errno : ENOSPC);
+        written += now;
+    }
     return std::nullopt;
 }
 
@@ -83,13 +126,17 @@ TilesetSource sourceFromRows(const QByteArray &rows, const ReadOptions &options)
         tilesetBytesFromRows(rows, options.name.value_or(QString()), options.solidStart.value_or(0),
                              options.hurtyStart.value_or(0));
     source.storedSize = source.bytes.size();
+    source.headStored = false;
     return source;
 }
 
 QString tileRangeText(int from, int to)
 {
-    return from == to ? QStringLiteral("tile %1").arg(from)
-                      : QStringLiteral("tiles %1 to %2").arg(from).arg(to);
+    if (from == to)
+        return QStringLiteral("tile %1").arg(from);
+    if (to == from + 1)
+        return QStringLiteral("tiles %1 and %2").arg(from).arg(to);
+    return QStringLiteral("tiles %1 to %2").arg(from).arg(to);
 }
 
 // A picture holds 84 tiles: more are refused unless the first tile to draw
@@ -135,6 +182,20 @@ Refusal pictureBytes(const LoadedTileset &tileset, FileKind kind, const WriteOpt
 
 } // namespace
 
+Notice strictRefusal(const Notice &warning)
+{
+    QString what = noticeText(Notice(warning.text), Audience::CommandLine);
+    if (what.endsWith(QLatin1Char('.')))
+        what.chop(1);
+    // "The file has ..." reads on after "that"; "PNG ..." keeps its capitals.
+    if (what.size() > 1 && what[0].isUpper() && what[1].isLower())
+        what[0] = what[0].toLower();
+    return Notice(QStringLiteral("Nothing was written: without strict checking the conversion would go "
+                          "on with a warning that %1.")
+                      .arg(what),
+                  warning.remedy, warning.value);
+}
+
 Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSource &source,
                    Warnings &warnings)
 {
@@ -142,9 +203,11 @@ Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSour
     switch (in.kind) {
     case FileKind::Tileset: {
         qint64 size = 0;
-        if (const FileError error = readFileStart(in.path, kLargestTilesetFile, bytes, &size))
-            return *error;
-        source = TilesetSource{bytes, size, std::nullopt};
+        if (Refusal refusal = readInputStart(in.path, kLargestTilesetFile, bytes, size))
+            return refusal;
+        source = TilesetSource{};
+        source.bytes = bytes;
+        source.storedSize = size;
         return std::nullopt;
     }
     case FileKind::Png:
@@ -176,9 +239,9 @@ Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSour
         QStringList found;
         if (const FileError error = readPictureFile(in.kind, bytes, options.count, picture, found))
             return *error;
-        for (const QString &warning : found)
-            warnings.append(warning);
         source = sourceFromRows(picture.rows, options);
+        source.program = pictureVariable(in.kind, picture);
+        source.fileWarnings = found;
         return std::nullopt;
     }
     case FileKind::Assembly:
@@ -200,6 +263,8 @@ Refusal importTileset(const FileTarget &in, const ReadOptions &options, LoadedTi
         return kNoTilesReason;
     warnings += loadWarnings(source);
     warnings += found;
+    for (const QString &warning : source.fileWarnings)
+        warnings.append(warning);
     return std::nullopt;
 }
 
@@ -258,12 +323,15 @@ Refusal exportTileset(const LoadedTileset &tileset, const FileTarget &out,
     Warnings lost;
     if (Refusal refusal = outputBytes(tileset, out, options, bytes, lost))
         return refusal;
+    lost += headNameWarnings(out);
     if (options.strict && !lost.isEmpty())
-        return lost.first();
-    const Refusal error = out.isStandardOutput() ? writeStandardOutput(bytes)
-                                                 : Refusal(writeFileBytes(out.path, bytes));
-    if (error)
-        return *error;
+        return strictRefusal(lost.first());
+    if (out.isStandardOutput()) {
+        if (Refusal error = writeStandardOutput(bytes))
+            return error;
+    } else if (const FileError error = writeFileBytes(out.path, bytes)) {
+        return writeFailureText(out.path, *error);
+    }
     warnings += lost;
     return std::nullopt;
 }
@@ -281,7 +349,7 @@ std::optional<ToolError> convertFile(const FileTarget &in, const FileTarget &out
                                      const ReadOptions &readOptions,
                                      const WriteOptions &writeOptions, QList<ToolWarning> &warnings)
 {
-    if (!out.isStandardOutput() && isSameFile(in.path, out.path))
+    if (!out.isStandardOutput() && in.path != kStandardInput && isSameFile(in.path, out.path))
         return ToolError{out.path,
                          QStringLiteral("It is the input file, which is not written over.")};
     LoadedTileset tileset;
@@ -289,7 +357,7 @@ std::optional<ToolError> convertFile(const FileTarget &in, const FileTarget &out
     if (Refusal refusal = importTileset(in, readOptions, tileset, readWarnings))
         return ToolError{in.path, *refusal};
     if (writeOptions.strict && !readWarnings.isEmpty())
-        return ToolError{in.path, readWarnings.first()};
+        return ToolError{in.path, strictRefusal(readWarnings.first())};
     Warnings writeWarnings;
     if (Refusal refusal = exportTileset(tileset, out, writeOptions, writeWarnings))
         return ToolError{out.path, *refusal};

@@ -69,6 +69,10 @@ Refusal exportTileset(const LoadedTileset &tileset, const FileTarget &out,
 Refusal exportTileset(const LoadedTileset &tileset, const QString &path,
                       const WriteOptions &options, Warnings &warnings);
 
+// The refusal that strict checking makes of `warning`: what would have
+// happened, and that nothing was written.
+Notice strictRefusal(const Notice &warning);
+
 // A refusal or failure of `convert`, and the file it concerns.
 struct ToolError
 {

@@ -151,6 +151,30 @@ std::optional<FileKind> textKindNamed(const QString &name)
     return std::nullopt;
 }
 
+QString kindName(const KindInfo &info)
+{
+    return info.textName.isEmpty() ? info.extensions.constFirst() : info.textName;
+}
+
+std::optional<FileKind> readableKindNamed(const QString &name)
+{
+    for (const KindInfo &info : fileKinds())
+        if (info.readable && kindName(info) == name)
+            return info.kind;
+    return std::nullopt;
+}
+
+QString readableKindNames()
+{
+    QStringList names;
+    for (const KindInfo &info : fileKinds())
+        if (info.readable)
+            names << kindName(info);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last
+                           : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 QString extensionList(bool readable)
 {
     QStringList extensions;

@@ -69,6 +69,14 @@ std::optional<FileKind> writableKind(const QString &path);
 // The text kind standard output is asked for by `name` ("hex", "asm", "c", "h").
 std::optional<FileKind> textKindNamed(const QString &name);
 
+// The name a kind is asked for by on the command line (--from, --to): its
+// text name where it has one, otherwise its usual extension ("bin", "8xp").
+QString kindName(const KindInfo &info);
+// The kind that is read named `name` by kindName().
+std::optional<FileKind> readableKindNamed(const QString &name);
+// The names of the kinds that are read, as "bin, png, ... or h".
+QString readableKindNames();
+
 // The extensions of the kinds read or written, as ".bin, .png and .8xp".
 QString extensionList(bool readable);
 // The one refusal of a file whose extension names no kind that is read

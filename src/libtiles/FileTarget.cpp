@@ -1,10 +1,13 @@
 #include "libtiles/FileTarget.h"
 
 #include "document/FileCommands.h"
+#include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
 #include "libtiles/CalculatorFormat.h"
 
 #include <QFileInfo>
+
+#include <cstdint>
 
 namespace quorvex::tiles {
 
@@ -28,6 +31,14 @@ Refusal describeInput(const QString &path, FileTarget &target)
     return std::nullopt;
 }
 
+Refusal describeStandardInput(FileKind kind, FileTarget &target)
+{
+    if (!kindInfo(kind).readable)
+        return unknownKindReason(true);
+    target = FileTarget{kStandardInput, kind, {}, {}};
+    return std::nullopt;
+}
+
 Refusal describeOutput(const QString &path, std::optional<FileKind> textKind, FileTarget &target)
 {
     const std::optional<FileKind> kind = path == kStandardOutput ? textKind : writableKind(path);
@@ -42,10 +53,39 @@ Refusal describeOutput(const QString &path, std::optional<FileKind> textKind, Fi
     }
     if (isVariableFileKind(*kind)) {
         target.variableName = variableNameFor(path);
-        if (const auto problem = programNameProblem(target.variableName))
+        if (const auto problem = programNameProblem(target.variableName,
+                                                       *kind == FileKind::Ti83PlusAppVar))
             return *problem;
     }
     return std::nullopt;
+}
+
+Warnings headNameWarnings(const FileTarget &out)
+{
+    Warnings warnings;
+    if (out.kind != FileKind::Tileset || out.header.size() < kHeaderSize)
+        return warnings;
+    // The five characters after "kvq", as tilesetHeader() takes them.
+    const QString lower = fileNameComponent(out.path).toLower();
+    const qsizetype prefixAt = lower.indexOf(kTilesetNamePrefix);
+    if (prefixAt < 0)
+        return warnings;
+    const QList<uint> name =
+        lower.mid(prefixAt + kTilesetNamePrefix.size()).toUcs4().first(kTilesetNameLength);
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const uint character = name[at];
+        if (character >= 0x20 && character < 0x7f)
+            continue;
+        const auto byte = static_cast<std::uint8_t>(out.header[kHeaderTag.size() + at]);
+        const QString shown = QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
+        const QString written = byte >= 0x20 && byte < 0x7f
+                                    ? QStringLiteral("'%1'").arg(QLatin1Char(char(byte)))
+                                    : QStringLiteral("the byte %1").arg(byte, 2, 16, QLatin1Char('0'));
+        warnings.append(QStringLiteral("The head cannot hold the name's character '%1' as one "
+                                       "printable ASCII byte; %2 is written for it.")
+                            .arg(shown, written));
+    }
+    return warnings;
 }
 
 } // namespace quorvex::tiles

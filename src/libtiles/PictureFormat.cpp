@@ -149,7 +149,10 @@ FileError readPictureFile(FileKind kind, const QByteArray &file, std::optional<i
         for (int row = 0; row < kTileSize; ++row)
             cells[cell * kRowBytesPerTile + row] = screen[cellRowOffset(cell, row)];
 
+    warnings += variable.fileWarnings;
     const int tiles = count.value_or(tilesReadBack(cells, kPictureTiles));
+    if (!count && tiles == 1 && isBlank(cells, 0))
+        warnings.append(QStringLiteral("The picture is blank; it is read as one blank tile."));
     int darkAfter = 0;
     for (int cell = tiles; cell < kPictureTiles; ++cell)
         if (!isBlank(cells, cell))
@@ -176,6 +179,16 @@ FileError readPictureFile(FileKind kind, const QByteArray &file, std::optional<i
     picture.number = number;
     picture.archived = variable.archived;
     return std::nullopt;
+}
+
+ProgramVariable pictureVariable(FileKind kind, const CalculatorPicture &picture)
+{
+    ProgramVariable variable;
+    variable.name = pictureName(picture.number);
+    variable.ti83Plus = kind == FileKind::Ti83PlusPicture;
+    variable.picture = true;
+    variable.archived = picture.archived;
+    return variable;
 }
 
 } // namespace quorvex::tiles

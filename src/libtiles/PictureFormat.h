@@ -6,6 +6,7 @@
 // last row of cells hold no tile. Read and written through libtifiles.
 
 #include "libtiles/FileKind.h"
+#include "libtiles/TilesetSource.h"
 
 #include "document/FileIo.h"
 
@@ -69,5 +70,8 @@ struct CalculatorPicture
 // as for programs.
 FileError readPictureFile(FileKind kind, const QByteArray &file, std::optional<int> count,
                           CalculatorPicture &picture, QStringList &warnings);
+
+// Where a picture read from a file of `kind` was held, as info reports it.
+ProgramVariable pictureVariable(FileKind kind, const CalculatorPicture &picture);
 
 } // namespace quorvex::tiles

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,6 +21,7 @@ struct ProgramVariable
     QString name;
     bool ti83Plus = false;
     bool appVar = false;
+    bool picture = false; // a picture variable, Pic0 to Pic9, named in `name`
     bool protectedProgram = false;
     bool archived = false;
 };
@@ -32,6 +34,13 @@ struct TilesetSource
     // Its whole length, which may exceed `bytes` for a long .bin file.
     qint64 storedSize = 0;
     std::optional<ProgramVariable> program;
+    // False when the input holds no head and the one in `bytes` was made
+    // from the options (hex text, a picture, raw tiles).
+    bool headStored = true;
+    // What the reader noticed about the file around the tileset (a variable
+    // file's length or bytes after its checksum): warnings of convert and
+    // oddities of info.
+    QStringList fileWarnings = {};
 };
 
 // What the user said about an input, each of which wins over what the file

@@ -1,6 +1,7 @@
 #include "tiles/CommandLine.h"
 
 #include "document/TilesetFile.h"
+#include "document/TilesetFileName.h"
 #include "libtiles/Conversion.h"
 #include "tiles/TilesetReport.h"
 
@@ -27,6 +28,7 @@ struct Options
     QCommandLineOption json{QStringLiteral("json")};
     QCommandLineOption strict{QStringLiteral("strict")};
     QCommandLineOption to{QStringLiteral("to"), QString(), QStringLiteral("KIND")};
+    QCommandLineOption from{QStringLiteral("from"), QString(), QStringLiteral("KIND")};
     QCommandLineOption columns{QStringLiteral("columns"), QString(), QStringLiteral("N")};
     QCommandLineOption scale{QStringLiteral("scale"), QString(), QStringLiteral("N")};
     QCommandLineOption count{QStringLiteral("count"), QString(), QStringLiteral("N")};
@@ -151,7 +153,7 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
         fail(QStringLiteral("info needs at least one FILE."));
     refuseUnless(parser,
                  {&options.columns, &options.syntax, &options.protectedProgram, &options.archived,
-                  &options.picture, &options.first, &options.strict, &options.to},
+                  &options.picture, &options.first, &options.strict, &options.to, &options.from},
                  QStringLiteral("convert"));
     // An input option none of the files takes would change nothing.
     Settings taken;
@@ -224,6 +226,19 @@ WriteOptions writeOptions(const QCommandLineParser &parser, const Options &optio
     return result;
 }
 
+// A .bin file's name is its file name's five characters, as the editor's
+// Save writes it; a --name that says otherwise would be dropped.
+void refuseNameOtherThanFiles(const ReadOptions &read, const FileTarget &out)
+{
+    if (out.kind != FileKind::Tileset || !read.name)
+        return;
+    const QString fileName = headerName(out.header);
+    if (read.name->toUpper() != fileName)
+        fail(QStringLiteral("--name %1 differs from \"%2\", the name %3 gives: a .bin file's "
+                            "name is its file name's five characters.")
+                 .arg(*read.name, fileName, fileNameComponent(out.path)));
+}
+
 int runConvert(const QCommandLineParser &parser, const Options &options, const QStringList &files,
                QTextStream &err)
 {
@@ -232,8 +247,23 @@ int runConvert(const QCommandLineParser &parser, const Options &options, const Q
     refuseUnless(parser, {&options.json}, QStringLiteral("info"));
     const QString &inPath = files[0];
     const QString &outPath = files[1];
-    if (!readableKind(inPath))
-        fail(QStringLiteral("%1: %2").arg(inPath, unknownKindReason(true)));
+    FileTarget in;
+    if (inPath == kStandardInput) {
+        if (!parser.isSet(options.from))
+            fail(QStringLiteral("An IN of - (standard input) needs --from KIND, KIND being %1.")
+                     .arg(readableKindNames()));
+        const auto kind = readableKindNamed(parser.value(options.from));
+        if (!kind)
+            fail(QStringLiteral("--from is %1, not \"%2\".")
+                     .arg(readableKindNames(), parser.value(options.from)));
+        (void)describeStandardInput(*kind, in);
+    } else {
+        if (parser.isSet(options.from))
+            fail(QStringLiteral("--from applies only to an IN of - (standard input)."));
+        if (!readableKind(inPath))
+            fail(QStringLiteral("%1: %2").arg(inPath, unknownKindReason(true)));
+        (void)describeInput(inPath, in);
+    }
 
     std::optional<FileKind> textKind;
     if (outPath == kStandardOutput) {
@@ -250,13 +280,13 @@ int runConvert(const QCommandLineParser &parser, const Options &options, const Q
             fail(QStringLiteral("%1: %2").arg(outPath, unknownKindReason(false)));
     }
 
-    FileTarget in;
-    (void)describeInput(inPath, in);
     FileTarget out;
     const Refusal outRefusal = describeOutput(outPath, textKind, out);
     refuseSettingsNotTaken(parser, options, kindInfo(in.kind).reads | kindInfo(out.kind).writes);
     const ReadOptions read = readOptions(parser, options);
     const WriteOptions write = writeOptions(parser, options, out);
+    if (!outRefusal)
+        refuseNameOtherThanFiles(read, out);
     if (outRefusal) {
         printNotice(err, outPath, *outRefusal, false);
         return kExitFailure;
@@ -272,6 +302,28 @@ int runConvert(const QCommandLineParser &parser, const Options &options, const Q
     return kExitSuccess;
 }
 
+// Qt's parser words its errors tersely ("Unknown option 'bogus'"); the
+// program's messages are sentences that name the option as typed.
+QString parseErrorText(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString name = unknown.first();
+        const QString typed = name.size() == 1 ? QStringLiteral("-") + name
+                                               : QStringLiteral("--") + name;
+        return QStringLiteral("There is no option %1; --help lists them.").arg(typed);
+    }
+    // The only other error is an option that takes a value given none,
+    // which can only be the last argument.
+    const QString last = arguments.size() > 1 ? arguments.constLast() : QString();
+    if (last.startsWith(QLatin1Char('-')))
+        return QStringLiteral("%1 needs a value.").arg(last.startsWith(QStringLiteral("--"))
+                                                            ? last
+                                                            : QStringLiteral("-") + last);
+    QString text = parser.errorText();
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
 } // namespace
 
 int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -280,14 +332,13 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({options.help, options.version, options.json, options.strict, options.to,
+                       options.from,
                        options.columns, options.scale, options.count, options.solid, options.hurty,
                        options.name, options.syntax, options.protectedProgram, options.archived,
                        options.picture, options.first});
     try {
         if (!parser.parse(arguments))
-            fail(parser.errorText().endsWith(QLatin1Char('.'))
-                     ? parser.errorText()
-                     : parser.errorText() + QLatin1Char('.'));
+            fail(parseErrorText(parser, arguments));
         if (parser.isSet(options.help)) {
             out << helpText();
             return kExitSuccess;

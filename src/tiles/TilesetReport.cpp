@@ -45,7 +45,9 @@ QString programText(const ProgramVariable &program)
 {
     QString text = QStringLiteral("%1 %2 %3")
                        .arg(program.ti83Plus ? QStringLiteral("TI-83+") : QStringLiteral("TI-83"),
-                            program.appVar ? QStringLiteral("AppVar") : QStringLiteral("program"),
+                            program.picture  ? QStringLiteral("picture")
+                            : program.appVar ? QStringLiteral("AppVar")
+                                             : QStringLiteral("program"),
                             program.name);
     if (program.protectedProgram)
         text += QStringLiteral(", protected");
@@ -61,6 +63,15 @@ QList<Oddity> oddities(const TilesetSource &source)
     QList<Oddity> found;
     if (source.storedSize == 0)
         return {{QStringLiteral("empty-file"), QStringLiteral("empty file")}};
+    // What convert warns about reading the file, in info's lower-case form.
+    for (const QString &warning : source.fileWarnings) {
+        QString text = warning;
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        if (text.size() > 1 && text[0].isUpper() && text[1].isLower())
+            text[0] = text[0].toLower();
+        found.append({QStringLiteral("read-warning"), text});
+    }
     const QByteArray &bytes = source.bytes;
     const int count = storedTileCount(bytes);
     const qint64 needed = kHeadSize + qint64(kRowBytesPerTile) * count;
@@ -89,7 +100,7 @@ QList<Oddity> oddities(const TilesetSource &source)
                                   .arg(start)
                                   .arg(count)});
     }
-    if (!bytes.startsWith(kHeaderTag))
+    if (source.headStored && !bytes.startsWith(kHeaderTag))
         found.append(
             {QStringLiteral("bad-tag"), QStringLiteral("the head does not begin with \"%1\"")
                                             .arg(QString::fromLatin1(kHeaderTag))});
@@ -102,7 +113,8 @@ QString reportText(const QString &path, const TilesetSource &source)
     const QByteArray header = bytes.left(kHeaderSize);
     QString text = path + QStringLiteral(":\n");
     text += QStringLiteral("  name: \"%1\"\n").arg(shownHeader(headerName(header).toLatin1()));
-    text += QStringLiteral("  header: \"%1\"\n").arg(shownHeader(header));
+    if (source.headStored)
+        text += QStringLiteral("  header: \"%1\"\n").arg(shownHeader(header));
     text += QStringLiteral("  tiles: %1\n").arg(storedTileCount(bytes));
     text += QStringLiteral("  first solid: %1\n").arg(byteAt(bytes, kSolidStartOffset));
     text += QStringLiteral("  first hurty: %1\n").arg(byteAt(bytes, kHurtyStartOffset));
@@ -120,7 +132,8 @@ QJsonObject reportJson(const QString &path, const TilesetSource &source)
     QJsonObject object;
     object[QStringLiteral("file")] = path;
     object[QStringLiteral("name")] = headerName(header);
-    object[QStringLiteral("header")] = QString::fromLatin1(header);
+    if (source.headStored)
+        object[QStringLiteral("header")] = QString::fromLatin1(header);
     object[QStringLiteral("count")] = storedTileCount(bytes);
     object[QStringLiteral("solidStart")] = byteAt(bytes, kSolidStartOffset);
     object[QStringLiteral("hurtyStart")] = byteAt(bytes, kHurtyStartOffset);
@@ -132,6 +145,7 @@ QJsonObject reportJson(const QString &path, const TilesetSource &source)
                         {QStringLiteral("calculator"),
                          program.ti83Plus ? QStringLiteral("TI-83+") : QStringLiteral("TI-83")},
                         {QStringLiteral("appVar"), program.appVar},
+                        {QStringLiteral("picture"), program.picture},
                         {QStringLiteral("protected"), program.protectedProgram},
                         {QStringLiteral("archived"), program.archived}};
     }

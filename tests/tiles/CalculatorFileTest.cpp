@@ -3,6 +3,7 @@
 
 #include "support/TempFolder.h"
 #include "libtiles/CalculatorFormat.h"
+#include "libtiles/PictureFormat.h"
 #include "libtiles/Conversion.h"
 #include "tiles/TilesTestSupport.h"
 
@@ -96,9 +97,9 @@ TEST(CalculatorFile, RefusesWhatIsNotOneTilesetProgram)
         const char *reason;
     };
     const Case cases[] = {
-        {"truncated", FileKind::Ti83Plus, good.left(good.size() - 10), "not a readable TI-83+"},
+        {"truncated", FileKind::Ti83Plus, good.left(good.size() - 10), "The TI-83+ variable file is cut short or damaged."},
         {"checksum only half there", FileKind::Ti83Plus, good.left(good.size() - 1),
-         "not a readable"},
+         "cut short or damaged"},
         {"bad checksum", FileKind::Ti83Plus, badSum, "checksum"},
         {"list variable", FileKind::Ti83Plus,
          test::variableFile(true, {{0x01, QByteArray("\x5d\x00", 2), program}}), "not a program"},
@@ -109,7 +110,7 @@ TEST(CalculatorFile, RefusesWhatIsNotOneTilesetProgram)
          test::variableFile(false, {{0x05, "KVQABCDE", program}}), "not a TI-83+"},
         {"TI-83+ file named .83p", FileKind::Ti83, good, "not a TI-83"},
         {"length word disagrees", FileKind::Ti83Plus, badLength, "says it holds 48 bytes"},
-        {"empty", FileKind::Ti83, QByteArray(), "not a readable TI-83"},
+        {"empty", FileKind::Ti83, QByteArray(), "The file is empty."},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.what);
@@ -119,6 +120,73 @@ TEST(CalculatorFile, RefusesWhatIsNotOneTilesetProgram)
         EXPECT_TRUE(error->contains(QLatin1String(testCase.reason))) << error->toStdString();
         EXPECT_FALSE(error->contains(QLatin1Char('\n')));
     }
+}
+
+// libtifiles walks the entries and takes the checksum after them; what the
+// data section's length word says and what follows the checksum it passes
+// over, so the reader checks them itself.
+TEST(CalculatorFile, WarnsOfAFileNotWrittenWhole)
+{
+    const QByteArray program = test::programData(test::workedExample());
+    const QByteArray picture = test::pictureData({});
+    struct Case
+    {
+        const char *what;
+        FileKind kind;
+        QByteArray file;
+        QStringList warnings;
+    };
+    const auto withSectionLength = [](QByteArray file, unsigned length) {
+        file[53] = static_cast<char>(length & 0xFF);
+        file[54] = static_cast<char>(length >> 8);
+        return file;
+    };
+    const QByteArray plus = test::variableFile(true, {{0x05, "KVQABCDE", program}});
+    const QByteArray ti83 = test::variableFile(false, {{0x05, "KVQABCDE", program}});
+    const QByteArray appVar = test::variableFile(true, {{0x15, "KVQABCDE", program}});
+    const QByteArray pic = test::variableFile(true, {{0x07, test::pictureName(1), picture}});
+    // Entry: header length word, 13-byte header, data length word, data.
+    const unsigned plusSection = 2 + 13 + 2 + unsigned(program.size());
+    const Case cases[] = {
+        {"whole", FileKind::Ti83Plus, plus, {}},
+        {"section length too small",
+         FileKind::Ti83Plus,
+         withSectionLength(plus, plusSection - 4),
+         {QStringLiteral("The file's data section says it holds %1 bytes, but its variable "
+                         "takes %2.")
+              .arg(plusSection - 4)
+              .arg(plusSection)}},
+        {"section length too small, TI-83",
+         FileKind::Ti83,
+         withSectionLength(ti83, 9),
+         {QStringLiteral("The file's data section says it holds 9 bytes, but its variable "
+                         "takes %1.")
+              .arg(plusSection - 2)}},
+        {"a byte after the checksum",
+         FileKind::Ti83PlusAppVar,
+         appVar + QByteArray(1, '\0'),
+         {QStringLiteral("1 byte after the file's checksum is ignored.")}},
+        {"both",
+         FileKind::Ti83Plus,
+         withSectionLength(plus, plusSection - 1) + "tail",
+         {QStringLiteral("The file's data section says it holds %1 bytes, but its variable "
+                         "takes %2.")
+              .arg(plusSection - 1)
+              .arg(plusSection),
+          QStringLiteral("4 bytes after the file's checksum are ignored.")}},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        TilesetSource source;
+        const FileError error = readCalculatorFile(testCase.kind, testCase.file, source);
+        ASSERT_FALSE(error) << error->toStdString();
+        EXPECT_EQ(source.bytes, test::workedExample());
+        EXPECT_EQ(source.fileWarnings, testCase.warnings);
+    }
+    CalculatorPicture read;
+    QStringList warnings;
+    ASSERT_FALSE(readPictureFile(FileKind::Ti83PlusPicture, pic + "xy", 1, read, warnings));
+    EXPECT_EQ(warnings, QStringList{"2 bytes after the file's checksum are ignored."});
 }
 
 TEST(CalculatorFile, ProgramNamesNameTheOffendingCharacter)
@@ -137,6 +205,10 @@ TEST(CalculatorFile, ProgramNamesNameTheOffendingCharacter)
         ASSERT_TRUE(problem) << name;
         EXPECT_TRUE(problem->contains(QString::fromUtf8(reason))) << problem->toStdString();
     }
+    const auto appVarProblem = programNameProblem(QStringLiteral("1TILES"), true);
+    ASSERT_TRUE(appVarProblem);
+    EXPECT_EQ(*appVarProblem, "The AppVar name \"1TILES\" begins with '1': an AppVar name "
+                              "begins with a letter.");
     for (const char *name : {"A", "KVQABCDE", "Z9", "TILES1"})
         EXPECT_FALSE(programNameProblem(QString::fromLatin1(name))) << name;
     FileTarget target;

@@ -80,7 +80,7 @@ TEST(CommandLine, RefusedInputsLeaveNoFileBehind)
          good8xp.left(70),
          {"in.8xp", "kvqabcde.bin"},
          "in.8xp",
-         "not a readable TI-83+ variable file"},
+         "The TI-83+ variable file is cut short or damaged."},
         {"bad checksum", "in.8xp", badSum, {"in.8xp", "kvqabcde.bin"}, "in.8xp", "checksum"},
         {"list variable",
          "in.8xp",
@@ -129,7 +129,7 @@ TEST(CommandLine, RefusedInputsLeaveNoFileBehind)
          bin,
          {"kvqother.bin", "other.png"},
          "kvqother.bin",
-         "No such file"},
+         "The file does not exist."},
         {"folder that does not exist",
          "kvqabcde.bin",
          bin,
@@ -287,7 +287,8 @@ TEST(CommandLine, WrongUsageExitsWithTwoAndTheUsage)
         {{"convert", "a.png", "kvqabcde.bin", "--name", "TOOLONG"}, "longer than 5 characters"},
         {{"convert", "kvqabcde.bin", "a.c", "--syntax", "tasm"}, "--syntax tasm does not suit"},
         {{"convert", "kvqabcde.bin", "a.asm", "--syntax", "gas"}, "--syntax is tasm, plain or c"},
-        {{"info", "--bogus", "kvqabcde.bin"}, "Unknown option 'bogus'"},
+        {{"info", "--bogus", "kvqabcde.bin"}, "There is no option --bogus; --help lists them."},
+        {{"info", "kvqabcde.bin", "-name"}, "--name needs a value."},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.message);
@@ -358,7 +359,7 @@ TEST(CommandLine, InfoReportsEachFileAndExitsOneWhenOneCannotBeLoaded)
     const test::ToolRun bad =
         test::runTiles({"info", "kvqabcde.bin", "missing.png", "zero.bin"}, folder.path());
     EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_EQ(QString::fromUtf8(bad.err), "quorvex-tiles: missing.png: No such file or directory\n"
+    EXPECT_EQ(QString::fromUtf8(bad.err), "quorvex-tiles: missing.png: The file does not exist.\n"
                                           "quorvex-tiles: zero.bin: The file holds no tiles.\n");
     EXPECT_TRUE(bad.out.contains("kvqabcde.bin:\n  name: \"ABCDE\"\n"));
     EXPECT_TRUE(bad.out.contains("zero.bin:\n"));
@@ -392,6 +393,48 @@ TEST(CommandLine, InfoGoesOnPastAnUnknownKindAndShowsOddFilesPlainly)
     EXPECT_TRUE(out.contains(QLatin1String("empty.bin:\n")));
     EXPECT_TRUE(out.contains(QLatin1String("  odd: empty file\n")));
     EXPECT_TRUE(out.contains(QLatin1String("  odd: 4 bytes after the head, which are ignored\n")));
+}
+
+// A picture holds no head: info says where its tiles were held and what
+// convert would warn about, and shows no head it made up.
+TEST(CommandLine, InfoOnAPictureSaysWhereItIsHeldAndWhatIsOdd)
+{
+    test::TempFolder folder;
+    QByteArray screen(756, '\0');
+    screen[0] = '\x80';
+    screen[60 * 12 + 2] = '\x01'; // below the last row of cells
+    folder.writeFile(QStringLiteral("pic.8xi"),
+                     test::variableFile(true, {{0x07, test::pictureName(3),
+                                                test::pictureData(screen), true}}));
+    folder.writeFile(QStringLiteral("blank.83i"),
+                     test::variableFile(false, {{0x07, test::pictureName(0),
+                                                 test::pictureData({})}}));
+    const test::ToolRun run = test::runTiles({"info", "pic.8xi", "blank.83i"}, folder.path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err.toStdString(), "");
+    EXPECT_EQ(run.out.toStdString(),
+              "pic.8xi:\n"
+              "  name: \"\"\n"
+              "  tiles: 1\n"
+              "  first solid: 0\n"
+              "  first hurty: 0\n"
+              "  held in: TI-83+ picture Pic3, archived\n"
+              "  odd: the 7 pixel rows below the last row of cells hold dark pixels, which are "
+              "left out\n"
+              "\n"
+              "blank.83i:\n"
+              "  name: \"\"\n"
+              "  tiles: 1\n"
+              "  first solid: 0\n"
+              "  first hurty: 0\n"
+              "  held in: TI-83 picture Pic0\n"
+              "  odd: the picture is blank; it is read as one blank tile\n");
+
+    const test::ToolRun json = test::runTiles({"info", "--json", "pic.8xi"}, folder.path());
+    const QJsonObject object = QJsonDocument::fromJson(json.out).object();
+    EXPECT_FALSE(object.contains("header"));
+    EXPECT_TRUE(object["program"].toObject()["picture"].toBool());
+    EXPECT_EQ(object["program"].toObject()["name"].toString(), "Pic3");
 }
 
 } // namespace

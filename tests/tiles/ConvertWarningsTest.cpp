@@ -94,10 +94,16 @@ TEST(ConvertWarnings, EachLossIsWarnedAndStrictRefusesIt)
             EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
             EXPECT_TRUE(run.out.isEmpty());
             if (strict) {
-                // The warning's words, as a refusal.
-                QString refusal =
-                    QStringLiteral("quorvex-tiles: ") + QString::fromUtf8(testCase.warning);
-                refusal.remove(QStringLiteral("warning: "));
+                // What the warning says, as what would have happened.
+                const QString warning = QString::fromUtf8(testCase.warning);
+                const qsizetype split = warning.indexOf(QStringLiteral("warning: "));
+                QString what = warning.mid(split + 9);
+                what[0] = what[0].toLower();
+                const QString refusal =
+                    QStringLiteral("quorvex-tiles: ") + warning.left(split) +
+                    QStringLiteral("Nothing was written: without strict checking the conversion "
+                                   "would go on with a warning that ") +
+                    what;
                 EXPECT_EQ(run.exitCode, 1);
                 EXPECT_TRUE(err.startsWith(refusal)) << run.err.toStdString();
                 EXPECT_EQ(folder.entries(), QStringList{QString::fromLatin1(testCase.input)});

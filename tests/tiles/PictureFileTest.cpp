@@ -250,7 +250,18 @@ TEST(PictureFile, ReadingCountsTilesAndWarnsOfDarkPixelsLeftOut)
         QStringList warnings; // how each begins
     };
     const Case cases[] = {
-        {"white screen", screenWith({}), std::nullopt, 1, {}},
+        {"white screen",
+         screenWith({}),
+         std::nullopt,
+         1,
+         {QStringLiteral("The picture is blank; it is read as one blank tile.")}},
+        {"white screen, one tile asked for", screenWith({}), 1, 1, {}},
+        {"dark only below the cells",
+         screenWith({{58, 3}}),
+         std::nullopt,
+         1,
+         {QStringLiteral("The picture is blank; it is read as one blank tile."),
+          QStringLiteral("The 7 pixel rows below")}},
         {"runs to the last dark cell", screenWith({{0, 0}, {8 + 7, 4}}), std::nullopt, 17, {}},
         {"last cell of all", screenWith({{55, 11}}), std::nullopt, 84, {}},
         {"count with blank cells after", screenWith({{0, 0}}), 5, 5, {}},
@@ -332,7 +343,7 @@ TEST(PictureFile, RefusesWhatIsNotOnePicture)
          {},
          "not a TI-83+"},
         {"TI-83+ picture as .83i", FileKind::Ti83Picture, good, {}, "not a TI-83"},
-        {"truncated", FileKind::Ti83PlusPicture, good.left(300), {}, "not a readable TI-83+"},
+        {"truncated", FileKind::Ti83PlusPicture, good.left(300), {}, "The TI-83+ variable file is cut short or damaged."},
         {"755 bytes of screen",
          FileKind::Ti83PlusPicture,
          test::variableFile(true, {{0x07, test::pictureName(1), shortData}}),

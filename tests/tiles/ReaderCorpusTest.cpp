@@ -41,7 +41,7 @@ const std::map<QString, Outcome> kExpected = {
     {"calculator-corpus/length-word-wrong.83p", {"says it holds 48 bytes but holds 6"}},
     {"calculator-corpus/list.8xp", {"a variable of type 01 (LIST), not a program"}},
     {"calculator-corpus/protarch.8xp", {nullptr, 1}},
-    {"calculator-corpus/truncated.8xp", {"not a readable TI-83+ variable file"}},
+    {"calculator-corpus/truncated.8xp", {"The TI-83+ variable file is cut short or damaged."}},
     {"calculator-corpus/two-programs.8xp", {"holds 2 variables"}},
     {"hex-corpus/axe-pic1.txt", {nullptr, 1}},
     {"hex-corpus/basic-strings.txt", {nullptr, 3}},

@@ -62,7 +62,7 @@ TEST(StandardOutput, ARefusalOrAFullDiskWritesNothingAndFails)
     ASSERT_TRUE(full.waitForFinished(60000));
     EXPECT_EQ(full.exitCode(), 1);
     EXPECT_EQ(full.readAllStandardError().toStdString(),
-              "quorvex-tiles: -: No space left on device\n");
+              "quorvex-tiles: -: The disk is full.\n");
 }
 
 TEST(StandardOutput, IsAskedForWithToAndOnlyThen)

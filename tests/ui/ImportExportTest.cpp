@@ -283,14 +283,11 @@ TEST_F(ImportExport, AnUnreadableImportIsReportedAndChangesNothing)
         EXPECT_EQ(window->undoStack().count(), 2);
         EXPECT_EQ(window->windowTitle(), windowCaption(before.fileName));
     }
-    // A file that is not there is told in the system's words, as opening it
-    // gives them; what is wrong inside a file is told in a sentence.
-    QFile missing(path("missing.83p"));
-    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
-    ASSERT_FALSE(missing.errorString().isEmpty());
+    // A file that is not there is told in a sentence as well, not in the
+    // system's terse words.
     ASSERT_EQ(reasons.size(), 4);
-    EXPECT_EQ(reasons[3], missing.errorString());
-    for (const QString &reason : reasons.first(3))
+    EXPECT_EQ(reasons[3], QStringLiteral("The file does not exist."));
+    for (const QString &reason : reasons)
         EXPECT_TRUE(reason.size() > 1 && reason.endsWith(QLatin1Char('.'))) << reason.toStdString();
     EXPECT_EQ(QSet<QString>(reasons.begin(), reasons.end()).size(), 4)
         << reasons.join(QLatin1Char('|')).toStdString();
