@@ -5,6 +5,7 @@
 #include "document/TilesetFileName.h"
 #include "libtiles/HexFormat.h"
 #include "libtiles/PictureFormat.h"
+#include "libtiles/RawTiles.h"
 #include "libtiles/SystemErrors.h"
 #include "libtiles/TileRows.h"
 
@@ -94,9 +95,10 @@ Warnings loadWarnings(const TilesetSource &source)
                                             : QStringLiteral("tiles need"))
                             .arg(needed));
     if (!source.bytes.startsWith(kHeaderTag))
-        warnings.append(QStringLiteral("The head does not begin with \"%1\", so this may be "
-                                       "no tileset (a TI-Basic program, say).")
-                            .arg(QString::fromLatin1(kHeaderTag)));
+        warnings.append(Notice(QStringLiteral("The head does not begin with \"%1\", so this may "
+                                              "be no tileset.")
+                                   .arg(QString::fromLatin1(kHeaderTag)),
+                               Remedy::Raw));
     return warnings;
 }
 
@@ -196,9 +198,49 @@ Notice strictRefusal(const Notice &warning)
                   warning.remedy, warning.value);
 }
 
+namespace {
+
+// The data of `in` read as raw 8-byte tiles: a .bin file's every byte, a
+// program's or AppVar's data. Text kinds read data without a head as raw
+// tiles already.
+Refusal readRawSource(const FileTarget &in, const ReadOptions &options, TilesetSource &source,
+                      Warnings &warnings)
+{
+    if (!kindInfo(in.kind).reads.testFlag(Setting::Raw))
+        return QStringLiteral("This kind of file holds a picture of the tiles, not their data.");
+    if (in.kind == FileKind::Tileset) {
+        QByteArray bytes;
+        if (Refusal refusal = readWholeFile(in.path, kLargestCalculatorFile, bytes))
+            return refusal;
+        if (Refusal refusal = readRawTiles(bytes, source, warnings))
+            return refusal;
+        source.headStored = false;
+        return std::nullopt;
+    }
+    ReadOptions stored = options;
+    stored.raw = false;
+    TilesetSource held;
+    if (Refusal refusal = readSource(in, stored, held, warnings))
+        return refusal;
+    if (!held.program) {
+        source = held;
+        return std::nullopt;
+    }
+    if (Refusal refusal = readRawTiles(held.bytes, source, warnings))
+        return refusal;
+    source.program = held.program;
+    source.fileWarnings = held.fileWarnings;
+    source.headStored = false;
+    return std::nullopt;
+}
+
+} // namespace
+
 Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSource &source,
                    Warnings &warnings)
 {
+    if (options.raw)
+        return readRawSource(in, options, source, warnings);
     QByteArray bytes;
     switch (in.kind) {
     case FileKind::Tileset: {
@@ -253,12 +295,28 @@ Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSour
 }
 
 Refusal importTileset(const FileTarget &in, const ReadOptions &options, LoadedTileset &tileset,
-                      Warnings &warnings)
+                      Warnings &warnings, HeadlessData *headless)
 {
     TilesetSource source;
     Warnings found;
     if (Refusal refusal = readSource(in, options, source, found))
         return refusal;
+    // A program's or AppVar's data without the head are no tileset file:
+    // read as one they give made-up counts and rows. Raw sprites, as Axe
+    // games keep them, are read only when asked for.
+    if (isVariableFileKind(in.kind) && !options.raw && !source.bytes.startsWith(kHeaderTag)) {
+        const QString variable = source.program ? source.program->name : in.variableName;
+        if (headless)
+            *headless = HeadlessData{variable, source.bytes.size()};
+        const qsizetype size = source.bytes.size();
+        return Notice(QStringLiteral("The %1 %2 holds no tileset: its %3 %4 not begin with \"%5\".")
+                          .arg(in.kind == FileKind::Ti83PlusAppVar ? QStringLiteral("AppVar")
+                                                                   : QStringLiteral("program"),
+                               variable, bytesText(size),
+                               size == 1 ? QStringLiteral("does") : QStringLiteral("do"),
+                               QString::fromLatin1(kHeaderTag)),
+                      Remedy::Raw);
+    }
     if (!loadSource(source, tileset))
         return kNoTilesReason;
     warnings += loadWarnings(source);
@@ -269,12 +327,12 @@ Refusal importTileset(const FileTarget &in, const ReadOptions &options, LoadedTi
 }
 
 Refusal importTileset(const QString &path, const ReadOptions &options, LoadedTileset &tileset,
-                      Warnings &warnings)
+                      Warnings &warnings, HeadlessData *headless)
 {
     FileTarget in;
     if (Refusal refusal = describeInput(path, in))
         return refusal;
-    return importTileset(in, options, tileset, warnings);
+    return importTileset(in, options, tileset, warnings, headless);
 }
 
 Refusal outputBytes(const LoadedTileset &tileset, const FileTarget &out,

@@ -42,17 +42,32 @@ constexpr qsizetype kLargestPngFile = 64 * 1024 * 1024;
 Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSource &source,
                    Warnings &warnings);
 
+// A program or AppVar whose data do not begin with the tileset head: what a
+// caller needs to offer reading them raw ("KVQWXYZ holds no tileset. Read
+// its 48 bytes as 6 tiles of 8 bytes?").
+struct HeadlessData
+{
+    QString variableName; // as the calculator shows it, e.g. "KVQWXYZ"
+    qsizetype byteCount = 0; // the data's bytes, after the variable's length word
+};
+
 // The editor's Import and the first half of `convert`: reads the file at
 // `path`, of any kind that is read, into `tileset`, as the editor's Open
 // would load the tileset file it holds. Without options, the command line's
 // defaults apply. A file without tiles is refused; `warnings` gets what the
-// load drops or fills in (bytes after the last tile, missing rows, a head
-// that is not a tileset's).
+// load drops or fills in (bytes after the last tile, missing rows, a .bin
+// head that is not a tileset's).
+//
+// A program or AppVar whose data do not begin with the tileset head is
+// refused (its Notice has Remedy::Raw) unless options.raw is set; then, and
+// only then, `headless` (when given) gets the variable's name and its
+// data's byte count, so a caller can ask and read again with options.raw.
+// With options.raw, the data are read as raw 8-byte tiles (RawTiles.h).
 Refusal importTileset(const QString &path, const ReadOptions &options, LoadedTileset &tileset,
-                      Warnings &warnings);
+                      Warnings &warnings, HeadlessData *headless = nullptr);
 // The same for an input already described.
 Refusal importTileset(const FileTarget &in, const ReadOptions &options, LoadedTileset &tileset,
-                      Warnings &warnings);
+                      Warnings &warnings, HeadlessData *headless = nullptr);
 
 // The bytes of the output for the tileset, with what they leave out.
 Refusal outputBytes(const LoadedTileset &tileset, const FileTarget &out,

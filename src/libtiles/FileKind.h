@@ -43,6 +43,7 @@ enum class Setting : unsigned
     Archived = 1u << 8,   // the variable in the archive
     Picture = 1u << 9,    // which picture variable, Pic1 to Pic0
     First = 1u << 10,     // the first tile drawn into a picture
+    Raw = 1u << 11,       // the data read as raw 8-byte tiles
 };
 Q_DECLARE_FLAGS(Settings, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Settings)

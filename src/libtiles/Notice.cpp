@@ -16,6 +16,10 @@ QString remedyText(const Notice &notice, Audience audience)
     case Remedy::Count:
         return commandLine ? QStringLiteral("Read it back with --count %1.").arg(notice.value)
                            : QString();
+    case Remedy::Raw:
+        // The window asks whether to read them so; its question is the remedy.
+        return commandLine ? QStringLiteral("Read the data as raw 8-byte tiles with --raw.")
+                           : QString();
     case Remedy::First:
         return commandLine ? QStringLiteral("Pick the first tile to draw with --first N.")
                            : QStringLiteral("Pick the first tile to draw.");

@@ -20,6 +20,7 @@ enum class Remedy
     Scale, // read the picture at `value` pixels per tile pixel
     Count, // give the tile count when reading the file back
     First, // pick the first tile that goes into a picture
+    Raw,   // read the data as raw 8-byte tiles
 };
 
 struct Notice

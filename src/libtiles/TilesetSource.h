@@ -53,6 +53,9 @@ struct ReadOptions
     std::optional<int> solidStart;
     std::optional<int> hurtyStart;
     std::optional<QString> name;
+    // Read the data as raw 8-byte tiles, whatever their first bytes are
+    // (see RawTiles.h); for the kinds whose reads take Setting::Raw.
+    bool raw = false;
 };
 
 // The record and the 9-byte header a source holds, as the editor's Open

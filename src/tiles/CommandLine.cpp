@@ -40,6 +40,7 @@ struct Options
     QCommandLineOption archived{QStringLiteral("archived")};
     QCommandLineOption picture{QStringLiteral("picture"), QString(), QStringLiteral("D")};
     QCommandLineOption first{QStringLiteral("first"), QString(), QStringLiteral("N")};
+    QCommandLineOption raw{QStringLiteral("raw")};
 
     // Each option that says something about reading or writing a kind, and
     // the setting it is. Every kind's table entry says which it takes, so an
@@ -51,7 +52,7 @@ struct Options
                 {&name, Setting::Name},         {&columns, Setting::Columns},
                 {&syntax, Setting::Syntax},     {&protectedProgram, Setting::Protected},
                 {&archived, Setting::Archived}, {&picture, Setting::Picture},
-                {&first, Setting::First}};
+                {&first, Setting::First},       {&raw, Setting::Raw}};
     }
 };
 
@@ -138,12 +139,33 @@ ReadOptions readOptions(const QCommandLineParser &parser, const Options &options
         result.solidStart = number(parser, options.solid, 0, 255);
     if (parser.isSet(options.hurty))
         result.hurtyStart = number(parser, options.hurty, 0, 255);
+    result.raw = parser.isSet(options.raw);
     if (parser.isSet(options.name)) {
         result.name = parser.value(options.name);
         if (const auto problem = tilesetNameProblem(*result.name))
             fail(QStringLiteral("%1: %2").arg(optionName(options.name), *problem));
     }
     return result;
+}
+
+// The kind standard input is read as, when an IN is "-": --from must name
+// it then, and only then.
+std::optional<FileKind> standardInputKind(const QCommandLineParser &parser, const Options &options,
+                                          bool standardInput)
+{
+    if (!standardInput) {
+        if (parser.isSet(options.from))
+            fail(QStringLiteral("--from applies only to an IN of - (standard input)."));
+        return std::nullopt;
+    }
+    if (!parser.isSet(options.from))
+        fail(QStringLiteral("An IN of - (standard input) needs --from KIND, KIND being %1.")
+                 .arg(readableKindNames()));
+    const auto kind = readableKindNamed(parser.value(options.from));
+    if (!kind)
+        fail(QStringLiteral("--from is %1, not \"%2\".")
+                 .arg(readableKindNames(), parser.value(options.from)));
+    return kind;
 }
 
 int runInfo(const QCommandLineParser &parser, const Options &options, const QStringList &files,
@@ -153,12 +175,14 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
         fail(QStringLiteral("info needs at least one FILE."));
     refuseUnless(parser,
                  {&options.columns, &options.syntax, &options.protectedProgram, &options.archived,
-                  &options.picture, &options.first, &options.strict, &options.to, &options.from},
+                  &options.picture, &options.first, &options.strict, &options.to},
                  QStringLiteral("convert"));
+    const std::optional<FileKind> fromKind =
+        standardInputKind(parser, options, files.contains(kStandardInput));
     // An input option none of the files takes would change nothing.
     Settings taken;
     for (const QString &file : files)
-        if (const auto kind = readableKind(file))
+        if (const auto kind = file == kStandardInput ? fromKind : readableKind(file))
             taken |= kindInfo(*kind).reads;
     refuseSettingsNotTaken(parser, options, taken);
     const bool json = parser.isSet(options.json);
@@ -169,7 +193,8 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
         FileTarget in;
         TilesetSource source;
         Warnings ignored; // info reports what is odd in its own lines
-        Refusal readFailure = describeInput(file, in);
+        Refusal readFailure = file == kStandardInput ? describeStandardInput(*fromKind, in)
+                                                     : describeInput(file, in);
         if (!readFailure)
             readFailure = readSource(in, given, source, ignored);
         Refusal failure = readFailure;
@@ -248,18 +273,9 @@ int runConvert(const QCommandLineParser &parser, const Options &options, const Q
     const QString &inPath = files[0];
     const QString &outPath = files[1];
     FileTarget in;
-    if (inPath == kStandardInput) {
-        if (!parser.isSet(options.from))
-            fail(QStringLiteral("An IN of - (standard input) needs --from KIND, KIND being %1.")
-                     .arg(readableKindNames()));
-        const auto kind = readableKindNamed(parser.value(options.from));
-        if (!kind)
-            fail(QStringLiteral("--from is %1, not \"%2\".")
-                     .arg(readableKindNames(), parser.value(options.from)));
+    if (const auto kind = standardInputKind(parser, options, inPath == kStandardInput)) {
         (void)describeStandardInput(*kind, in);
     } else {
-        if (parser.isSet(options.from))
-            fail(QStringLiteral("--from applies only to an IN of - (standard input)."));
         if (!readableKind(inPath))
             fail(QStringLiteral("%1: %2").arg(inPath, unknownKindReason(true)));
         (void)describeInput(inPath, in);
@@ -335,7 +351,7 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
                        options.from,
                        options.columns, options.scale, options.count, options.solid, options.hurty,
                        options.name, options.syntax, options.protectedProgram, options.archived,
-                       options.picture, options.first});
+                       options.picture, options.first, options.raw});
     try {
         if (!parser.parse(arguments))
             fail(parseErrorText(parser, arguments));

@@ -47,6 +47,12 @@ Options:
   --first N         .83i/.8xi out: the tile drawn first; a picture holds 84
                     tiles, and more are refused without it.
   --to KIND         With OUT "-": write hex, asm, c or h to standard output.
+  --from KIND       With IN "-": read standard input as KIND, a kind's
+                    extension (bin, png, 83p, 8xp, 8xv, 83i, 8xi) or hex.
+  --raw             .bin, .83p, .8xp, .8xv, hex in: read the data as raw
+                    8-byte tiles, as Axe games keep sprites. A program or
+                    AppVar whose data lack the tileset head is refused
+                    without it.
   --strict          convert: refuse, writing nothing, where a warning would
                     be given.
   -h, --help        Show this help.
@@ -71,14 +77,18 @@ Examples:
   quorvex-tiles convert pic2.83i kvqabcde.bin --count 40 --name LEVEL
   quorvex-tiles convert kvqabcde.bin kvqabcde.8xv --archived
   quorvex-tiles convert kvqabcde.8xv kvqabcde.bin
+  quorvex-tiles convert sprites.8xv kvqabcde.bin --raw
+  quorvex-tiles convert - kvqabcde.bin --from 8xp < kvqabcde.8xp
   quorvex-tiles convert kvqabcde.bin - --to asm | less
 
 A .bin output follows the editor's Save: its name must be kvq?????.bin and the
-five characters become the tileset's name. A program or AppVar file holds the
-tileset file as one variable named like the file (kvqabcde.8xp holds
-KVQABCDE); program names cannot hold the calculator's theta. A picture lays
-the tiles out 12 to a row from its top-left corner; hex text is one line of
-16 hex digits per tile. Neither holds the name or the starts.
+five characters become the tileset's name (a different --name is wrong
+usage; a character the head cannot hold is warned about). A program or
+AppVar file holds the tileset file as one variable named like the file
+(kvqabcde.8xp holds KVQABCDE); program names cannot hold the calculator's
+theta. A picture lays the tiles out 12 to a row from its top-left corner;
+hex text is one line of 16 hex digits per tile. Neither holds the name or
+the starts.
 Errors are one line, "quorvex-tiles: FILE: REASON"; exit 1 for bad input or a
 failed write, 2 for wrong usage. What a conversion loses or makes up is said
 in a line "quorvex-tiles: FILE: warning: WHAT", with exit 0. An output is never half written, and the

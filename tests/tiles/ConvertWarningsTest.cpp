@@ -30,7 +30,7 @@ TEST(ConvertWarnings, EachLossIsWarnedAndStrictRefusesIt)
     QByteArray trailing = test::workedExample();
     trailing.append("xx");
     const QByteArray shortFile = test::randomTilesetFile(3, 5, "SHORT").left(12 + 8);
-    // A TI-Basic program read out of a calculator file: no tileset head.
+    // A TI-Basic program's bytes saved as a .bin file: no tileset head.
     const QByteArray basic("\xDE\x2A\x48\x49\x2A\x3F\xDE\x2A\x21\x01\x00\x00"
                            "\x3F\x3F\x3F\x3F\x3F\x3F\x3F\x3F",
                            20);
@@ -61,10 +61,11 @@ TEST(ConvertWarnings, EachLossIsWarnedAndStrictRefusesIt)
          "in.bin: warning: The file has 20 bytes where 3 tiles need 36; the missing rows are "
          "filled with zeros."},
         {"no tileset head",
-         "basic.8xp",
-         test::variableFile(true, {{0x05, "BASIC", test::programData(basic)}}),
-         {"basic.8xp", "kvqbasic.bin"},
-         "basic.8xp: warning: The head does not begin with \"R5Y_\""},
+         "basic.bin",
+         basic,
+         {"basic.bin", "kvqbasic.bin"},
+         "basic.bin: warning: The head does not begin with \"R5Y_\", so this may be no "
+         "tileset. Read the data as raw 8-byte tiles with --raw."},
         {"dark block beyond the count",
          "in.png",
          twoBlockPng(),

@@ -58,6 +58,13 @@ TEST(StandardInput, IsReadAsTheKindNamed)
                                            folder.path(), "ff00ff00ff00ff00\n");
     EXPECT_EQ(hex.exitCode, 0) << hex.err.toStdString();
     EXPECT_EQ(hex.out, "FF00FF00FF00FF00\n");
+
+    const test::ToolRun info =
+        runWithInput({"info", "-", "--from", "8xv"}, folder.path(),
+                     test::variableFile(true, {{0x15, "KVQPIPED", test::programData(file)}}));
+    EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.out.startsWith("-:\n  name: \"PIPED\"\n")) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains("  held in: TI-83+ AppVar KVQPIPED\n"));
 }
 
 TEST(StandardInput, NeedsFromAndOnlyThen)
@@ -68,6 +75,7 @@ TEST(StandardInput, NeedsFromAndOnlyThen)
         {{"convert", "-", "kvqabcde.bin", "--from", "gif"}, "quorvex-tiles: --from is bin, png,"},
         {{"convert", "kvqabcde.bin", "a.png", "--from", "bin"},
          "quorvex-tiles: --from applies only to an IN of - (standard input)."},
+        {{"info", "-"}, "quorvex-tiles: An IN of - (standard input) needs --from KIND"},
     };
     for (const auto &[arguments, expected] : cases) {
         SCOPED_TRACE(expected);

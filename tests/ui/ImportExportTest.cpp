@@ -310,17 +310,17 @@ void expectWarningLines(const Message &box, const QString &file, const QStringLi
 
 TEST_F(ImportExport, WhatAnImportDroppedIsShownOnceInOneInformationBox)
 {
-    // A program whose head is not a tileset's, with bytes after its last tile.
-    QByteArray odd = threeTiles("\x01\x02\x03");
-    odd.replace(0, 4, "ABCD");
-    folder.writeFile("long.8xp", calculatorFile(tiles::FileKind::Ti83Plus, odd));
+    // A program with bytes after its last tile, in a file with bytes after
+    // its checksum.
+    const QByteArray odd = threeTiles("\x01\x02\x03");
+    folder.writeFile("long.8xp", calculatorFile(tiles::FileKind::Ti83Plus, odd) + "xy");
     prompts.answers = {MessageAnswer::No, MessageAnswer::Ok};
     fileDialog.answers = {path("long.8xp")};
     action("mnuFileImport")->trigger();
 
     ASSERT_EQ(prompts.shown.size(), 2u);
     expectWarningLines(prompts.shown[1], path("long.8xp"),
-                       {QStringLiteral("3 bytes"), QStringLiteral("R5Y_")});
+                       {QStringLiteral("3 bytes"), QStringLiteral("after the file's checksum")});
     expectThreeTilesUntitled();
 }
 
