@@ -1,5 +1,7 @@
 #include "libtiles/CalculatorVariables.h"
 
+#include "libtiles/QuietStderr.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -161,8 +163,12 @@ FileError writeVariableFile(FileKind kind, const StoredVariable &variable, QByte
     const QString path = folder.filePath(QStringLiteral("out.") + extensionFor(kind));
     const QByteArray encodedPath = QFile::encodeName(path);
     char *writtenName = nullptr;
-    const int result =
-        tifiles_file_write_regular(encodedPath.constData(), content.get(), &writtenName);
+    int result = 0;
+    {
+        // The library prints some of its complaints itself; ours are the words.
+        const QuietStderr quiet;
+        result = tifiles_file_write_regular(encodedPath.constData(), content.get(), &writtenName);
+    }
     if (writtenName)
         tifiles_filename_free(writtenName);
     if (result != 0)
@@ -209,7 +215,12 @@ FileError readVariableFile(FileKind kind, const QByteArray &file, const QString 
     Content content(tifiles_content_create_regular(CALC_NONE));
     if (!content)
         return QStringLiteral("Out of memory.");
-    if (const int result = tifiles_file_read_regular(encodedPath.constData(), content.get())) {
+    int result = 0;
+    {
+        const QuietStderr quiet;
+        result = tifiles_file_read_regular(encodedPath.constData(), content.get());
+    }
+    if (result != 0) {
         // A failed read has already released the content.
         (void)content.release();
         return QStringLiteral("The %1 variable file is cut short or damaged.")
