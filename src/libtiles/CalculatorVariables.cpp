@@ -116,9 +116,10 @@ QStringList wholeFileWarnings(const QByteArray &file, int entries)
                         .arg(sectionLength);
     const qsizetype after = file.size() - (at + 2);
     if (after > 0)
-        warnings << (after == 1 ? QStringLiteral("1 byte after the file's checksum is ignored.")
-                                : QStringLiteral("%1 bytes after the file's checksum are ignored.")
-                                      .arg(after));
+        warnings
+            << (after == 1
+                    ? QStringLiteral("1 byte after the file's checksum is ignored.")
+                    : QStringLiteral("%1 bytes after the file's checksum are ignored.").arg(after));
     return warnings;
 }
 

@@ -87,13 +87,13 @@ Warnings loadWarnings(const TilesetSource &source)
                                  source.storedSize - needed == 1 ? QStringLiteral("is")
                                                                  : QStringLiteral("are")));
     else if (source.storedSize < needed)
-        warnings.append(QStringLiteral("The file has %1 where %2 %3 %4; the missing rows are "
-                                       "filled with zeros.")
-                            .arg(bytesText(source.storedSize))
-                            .arg(count)
-                            .arg(count == 1 ? QStringLiteral("tile needs")
-                                            : QStringLiteral("tiles need"))
-                            .arg(needed));
+        warnings.append(
+            QStringLiteral("The file has %1 where %2 %3 %4; the missing rows are "
+                           "filled with zeros.")
+                .arg(bytesText(source.storedSize))
+                .arg(count)
+                .arg(count == 1 ? QStringLiteral("tile needs") : QStringLiteral("tiles need"))
+                .arg(needed));
     if (!source.bytes.startsWith(kHeaderTag))
         warnings.append(Notice(QStringLiteral("The head does not begin with \"%1\", so this may "
                                               "be no tileset.")
@@ -192,10 +192,11 @@ Notice strictRefusal(const Notice &warning)
     // "The file has ..." reads on after "that"; "PNG ..." keeps its capitals.
     if (what.size() > 1 && what[0].isUpper() && what[1].isLower())
         what[0] = what[0].toLower();
-    return Notice(QStringLiteral("Nothing was written: without strict checking the conversion would go "
-                          "on with a warning that %1.")
-                      .arg(what),
-                  warning.remedy, warning.value);
+    return Notice(
+        QStringLiteral("Nothing was written: without strict checking the conversion would go "
+                       "on with a warning that %1.")
+            .arg(what),
+        warning.remedy, warning.value);
 }
 
 namespace {

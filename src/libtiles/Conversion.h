@@ -47,7 +47,7 @@ Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSour
 // its 48 bytes as 6 tiles of 8 bytes?").
 struct HeadlessData
 {
-    QString variableName; // as the calculator shows it, e.g. "KVQWXYZ"
+    QString variableName;    // as the calculator shows it, e.g. "KVQWXYZ"
     qsizetype byteCount = 0; // the data's bytes, after the variable's length word
 };
 

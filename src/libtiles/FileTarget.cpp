@@ -53,8 +53,8 @@ Refusal describeOutput(const QString &path, std::optional<FileKind> textKind, Fi
     }
     if (isVariableFileKind(*kind)) {
         target.variableName = variableNameFor(path);
-        if (const auto problem = programNameProblem(target.variableName,
-                                                       *kind == FileKind::Ti83PlusAppVar))
+        if (const auto problem =
+                programNameProblem(target.variableName, *kind == FileKind::Ti83PlusAppVar))
             return *problem;
     }
     return std::nullopt;
@@ -78,9 +78,10 @@ Warnings headNameWarnings(const FileTarget &out)
             continue;
         const auto byte = static_cast<std::uint8_t>(out.header[kHeaderTag.size() + at]);
         const QString shown = QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
-        const QString written = byte >= 0x20 && byte < 0x7f
-                                    ? QStringLiteral("'%1'").arg(QLatin1Char(char(byte)))
-                                    : QStringLiteral("the byte %1").arg(byte, 2, 16, QLatin1Char('0'));
+        const QString written =
+            byte >= 0x20 && byte < 0x7f
+                ? QStringLiteral("'%1'").arg(QLatin1Char(char(byte)))
+                : QStringLiteral("the byte %1").arg(byte, 2, 16, QLatin1Char('0'));
         warnings.append(QStringLiteral("The head cannot hold the name's character '%1' as one "
                                        "printable ASCII byte; %2 is written for it.")
                             .arg(shown, written));

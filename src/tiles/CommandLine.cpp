@@ -193,8 +193,8 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
         FileTarget in;
         TilesetSource source;
         Warnings ignored; // info reports what is odd in its own lines
-        Refusal readFailure = file == kStandardInput ? describeStandardInput(*fromKind, in)
-                                                     : describeInput(file, in);
+        Refusal readFailure =
+            file == kStandardInput ? describeStandardInput(*fromKind, in) : describeInput(file, in);
         if (!readFailure)
             readFailure = readSource(in, given, source, ignored);
         Refusal failure = readFailure;
@@ -325,17 +325,16 @@ QString parseErrorText(const QCommandLineParser &parser, const QStringList &argu
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
         const QString name = unknown.first();
-        const QString typed = name.size() == 1 ? QStringLiteral("-") + name
-                                               : QStringLiteral("--") + name;
+        const QString typed =
+            name.size() == 1 ? QStringLiteral("-") + name : QStringLiteral("--") + name;
         return QStringLiteral("There is no option %1; --help lists them.").arg(typed);
     }
     // The only other error is an option that takes a value given none,
     // which can only be the last argument.
     const QString last = arguments.size() > 1 ? arguments.constLast() : QString();
     if (last.startsWith(QLatin1Char('-')))
-        return QStringLiteral("%1 needs a value.").arg(last.startsWith(QStringLiteral("--"))
-                                                            ? last
-                                                            : QStringLiteral("-") + last);
+        return QStringLiteral("%1 needs a value.")
+            .arg(last.startsWith(QStringLiteral("--")) ? last : QStringLiteral("-") + last);
     QString text = parser.errorText();
     return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
@@ -348,10 +347,9 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({options.help, options.version, options.json, options.strict, options.to,
-                       options.from,
-                       options.columns, options.scale, options.count, options.solid, options.hurty,
-                       options.name, options.syntax, options.protectedProgram, options.archived,
-                       options.picture, options.first, options.raw});
+                       options.from, options.columns, options.scale, options.count, options.solid,
+                       options.hurty, options.name, options.syntax, options.protectedProgram,
+                       options.archived, options.picture, options.first, options.raw});
     try {
         if (!parser.parse(arguments))
             fail(parseErrorText(parser, arguments));

@@ -1,10 +1,10 @@
 // Calculator files against the published layout, written out byte by byte
 // here, and the variable files the reader refuses.
 
-#include "support/TempFolder.h"
 #include "libtiles/CalculatorFormat.h"
-#include "libtiles/PictureFormat.h"
 #include "libtiles/Conversion.h"
+#include "libtiles/PictureFormat.h"
+#include "support/TempFolder.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +97,8 @@ TEST(CalculatorFile, RefusesWhatIsNotOneTilesetProgram)
         const char *reason;
     };
     const Case cases[] = {
-        {"truncated", FileKind::Ti83Plus, good.left(good.size() - 10), "The TI-83+ variable file is cut short or damaged."},
+        {"truncated", FileKind::Ti83Plus, good.left(good.size() - 10),
+         "The TI-83+ variable file is cut short or damaged."},
         {"checksum only half there", FileKind::Ti83Plus, good.left(good.size() - 1),
          "cut short or damaged"},
         {"bad checksum", FileKind::Ti83Plus, badSum, "checksum"},

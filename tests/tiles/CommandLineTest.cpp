@@ -403,12 +403,12 @@ TEST(CommandLine, InfoOnAPictureSaysWhereItIsHeldAndWhatIsOdd)
     QByteArray screen(756, '\0');
     screen[0] = '\x80';
     screen[60 * 12 + 2] = '\x01'; // below the last row of cells
-    folder.writeFile(QStringLiteral("pic.8xi"),
-                     test::variableFile(true, {{0x07, test::pictureName(3),
-                                                test::pictureData(screen), true}}));
-    folder.writeFile(QStringLiteral("blank.83i"),
-                     test::variableFile(false, {{0x07, test::pictureName(0),
-                                                 test::pictureData({})}}));
+    folder.writeFile(
+        QStringLiteral("pic.8xi"),
+        test::variableFile(true, {{0x07, test::pictureName(3), test::pictureData(screen), true}}));
+    folder.writeFile(
+        QStringLiteral("blank.83i"),
+        test::variableFile(false, {{0x07, test::pictureName(0), test::pictureData({})}}));
     const test::ToolRun run = test::runTiles({"info", "pic.8xi", "blank.83i"}, folder.path());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err.toStdString(), "");

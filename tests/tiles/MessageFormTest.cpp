@@ -46,8 +46,8 @@ test::ToolRun runWithOutput(const QStringList &arguments, const QString &folder,
 
 TEST(MessageForm, EachFailureIsOneSentenceAboutItsFile)
 {
-    const QByteArray appVar = test::variableFile(
-        true, {{0x15, "KVQABCDE", test::programData(test::workedExample())}});
+    const QByteArray appVar =
+        test::variableFile(true, {{0x15, "KVQABCDE", test::programData(test::workedExample())}});
     const QByteArray picture =
         test::variableFile(true, {{0x07, test::pictureName(1), test::pictureData({})}});
     QByteArray shortBin = test::randomTilesetFile(3, 5, "SHORT");

@@ -18,9 +18,9 @@ TEST(OutputName, ABinFileIsNamedByItsFileName)
         const char *what;
         QStringList arguments;
         int exitCode;
-        const char *out;        // the file written, or null
-        QByteArray header;      // its head
-        QByteArray err;         // the whole of stderr, or its first line for wrong usage
+        const char *out;   // the file written, or null
+        QByteArray header; // its head
+        QByteArray err;    // the whole of stderr, or its first line for wrong usage
     };
     const Case cases[] = {
         {"hex with another name",
@@ -68,9 +68,9 @@ TEST(OutputName, ABinFileIsNamedByItsFileName)
         test::TempFolder folder;
         folder.writeFile(QStringLiteral("kvqabcde.bin"), test::workedExample());
         folder.writeFile(QStringLiteral("tiles.hex"), "3C4281818181423C\n");
-        folder.writeFile(QStringLiteral("pic.8xi"),
-                         test::variableFile(true, {{0x07, test::pictureName(1),
-                                                    test::pictureData("\xff")}}));
+        folder.writeFile(
+            QStringLiteral("pic.8xi"),
+            test::variableFile(true, {{0x07, test::pictureName(1), test::pictureData("\xff")}}));
         const QStringList before = folder.entries();
         const test::ToolRun run = test::runTiles(testCase.arguments, folder.path());
         EXPECT_EQ(run.exitCode, testCase.exitCode);

@@ -53,8 +53,13 @@ TEST(RawReading, AxeSpritesComeInRightOrNotAtAll)
          "quorvex-tiles: axe.8xv: The AppVar KVQWXYZ holds no tileset: its 48 bytes do not "
          "begin with \"R5Y_\". Read the data as raw 8-byte tiles with --raw.\n",
          {}},
-        {"AppVar with --raw", "axe.8xv", axeAppVar(sprites), {"axe.8xv", "kvqaxesp.bin", "--raw"},
-         0, "", asTileset},
+        {"AppVar with --raw",
+         "axe.8xv",
+         axeAppVar(sprites),
+         {"axe.8xv", "kvqaxesp.bin", "--raw"},
+         0,
+         "",
+         asTileset},
         {"program without --raw",
          "axe.8xp",
          test::variableFile(true, {{0x06, "KVQWXYZ", test::programData(sprites)}}),
@@ -94,8 +99,13 @@ TEST(RawReading, AxeSpritesComeInRightOrNotAtAll)
          1,
          "quorvex-tiles: axe.8xv: The data hold 4 bytes, fewer than the 8 bytes of one tile.\n",
          {}},
-        {"a .bin of sprites with --raw", "sprites.bin", sprites,
-         {"sprites.bin", "kvqaxesp.bin", "--raw"}, 0, "", asTileset},
+        {"a .bin of sprites with --raw",
+         "sprites.bin",
+         sprites,
+         {"sprites.bin", "kvqaxesp.bin", "--raw"},
+         0,
+         "",
+         asTileset},
         {"a tileset AppVar cut short, with --raw: its head is read as tiles too",
          "kvqaxesp.8xv",
          test::variableFile(true, {{0x15, "KVQAXESP", test::programData(asTileset.left(44))}}),
@@ -138,9 +148,9 @@ TEST(RawReading, ImportTellsAHeadlessVariableApart)
 {
     test::TempFolder folder;
     folder.writeFile(QStringLiteral("axe.8xv"), axeAppVar(sixSprites()));
-    folder.writeFile(QStringLiteral("kvqabcde.8xv"),
-                     test::variableFile(true, {{0x15, "KVQABCDE",
-                                                test::programData(test::workedExample())}}));
+    folder.writeFile(
+        QStringLiteral("kvqabcde.8xv"),
+        test::variableFile(true, {{0x15, "KVQABCDE", test::programData(test::workedExample())}}));
     const QString path = folder.filePath(QStringLiteral("axe.8xv"));
 
     LoadedTileset tileset;

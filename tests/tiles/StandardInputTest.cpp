@@ -30,7 +30,8 @@ test::ToolRun runWithInput(const QStringList &arguments, const QString &folder,
 TEST(StandardInput, IsReadAsTheKindNamed)
 {
     const QByteArray file = test::randomTilesetFile(37, 41, "PIPED");
-    const QByteArray program = test::variableFile(true, {{0x05, "KVQPIPED", test::programData(file)}});
+    const QByteArray program =
+        test::variableFile(true, {{0x05, "KVQPIPED", test::programData(file)}});
     QByteArray longBin = file;
     longBin.append(70000, 'x'); // beyond what a .bin's start is read to
     struct Case
@@ -42,13 +43,15 @@ TEST(StandardInput, IsReadAsTheKindNamed)
     const Case cases[] = {
         {"8xp", program, ""},
         {"bin", file, ""},
-        {"bin", longBin, "quorvex-tiles: -: warning: 70000 bytes after the last tile are dropped.\n"},
+        {"bin", longBin,
+         "quorvex-tiles: -: warning: 70000 bytes after the last tile are dropped.\n"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.from);
         test::TempFolder folder;
-        const test::ToolRun run = runWithInput(
-            {"convert", "-", "kvqpiped.bin", "--from", testCase.from}, folder.path(), testCase.input);
+        const test::ToolRun run =
+            runWithInput({"convert", "-", "kvqpiped.bin", "--from", testCase.from}, folder.path(),
+                         testCase.input);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err.toStdString(), testCase.err.toStdString());
         EXPECT_EQ(folder.fileBytes(QStringLiteral("kvqpiped.bin")), file);

@@ -61,8 +61,7 @@ TEST(StandardOutput, ARefusalOrAFullDiskWritesNothingAndFails)
                {"convert", "kvqround.bin", "-", "--to", "c"});
     ASSERT_TRUE(full.waitForFinished(60000));
     EXPECT_EQ(full.exitCode(), 1);
-    EXPECT_EQ(full.readAllStandardError().toStdString(),
-              "quorvex-tiles: -: The disk is full.\n");
+    EXPECT_EQ(full.readAllStandardError().toStdString(), "quorvex-tiles: -: The disk is full.\n");
 }
 
 TEST(StandardOutput, IsAskedForWithToAndOnlyThen)
