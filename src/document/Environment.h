@@ -211,14 +211,16 @@ struct ExportSettings
 };
 
 // Export's small options dialog: shows `options` for a file of the kind
-// named `kindName`, starting from `settings`, and leaves the user's choices
-// there. False when the user cancelled; `settings` is then unchanged.
+// named `kindName`, and the name of the calculator variable the file will
+// hold where it holds one (`variableName`, else empty), starting from
+// `settings`, and leaves the user's choices there. False when the user
+// cancelled; `settings` is then unchanged.
 class ExportOptionsDialog
 {
   public:
     virtual ~ExportOptionsDialog() = default;
-    virtual bool askOptions(const QString &kindName, const QList<ExportOption> &options,
-                            ExportSettings &settings) = 0;
+    virtual bool askOptions(const QString &kindName, const QString &variableName,
+                            const QList<ExportOption> &options, ExportSettings &settings) = 0;
 };
 
 // The desktop's session manager while the session ends (logout, shutdown).

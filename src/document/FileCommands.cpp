@@ -193,8 +193,18 @@ void FileCommands::fileSaveAs()
 
 bool FileCommands::mayWriteOver(const QString &path)
 {
-    if (!replacesAnotherFile(path))
-        return true;
+    return !replacesAnotherFile(path) || askToReplace(path);
+}
+
+bool FileCommands::mayReplace(const QString &path)
+{
+    // A folder is never replaced: the write reports why it cannot go there.
+    const QFileInfo target(path);
+    return !target.exists() || target.isDir() || askToReplace(path);
+}
+
+bool FileCommands::askToReplace(const QString &path)
+{
     const Message replace{kReplaceQuestion.arg(fileNameComponent(path)), kApplicationTitle,
                           MessageButtons::YesNo, MessageIcon::Warning, MessageAnswer::No};
     return prompts_.showMessage(replace) == MessageAnswer::Yes;

@@ -77,8 +77,13 @@ class FileCommands
     // Before a file at `path` is written: true when that replaces no file but
     // the tileset's own, or the user answered Yes to replacing it.
     bool mayWriteOver(const QString &path);
+    // The same for Export, which asks before replacing any file, the
+    // tileset's own too: a copy in another kind must never take the place of
+    // the file the tiles came from without a word.
+    bool mayReplace(const QString &path);
 
   private:
+    bool askToReplace(const QString &path);
     // Whether writing `path` would replace a file other than the tileset's own.
     bool replacesAnotherFile(const QString &path) const;
     void updateCaption();

@@ -200,7 +200,8 @@ class SessionExportOptions : public ExportOptionsDialog
     explicit SessionExportOptions(Rng &rng) : rng_(rng) {}
     std::deque<ExportSettings> queue;
 
-    bool askOptions(const QString &, const QList<ExportOption> &, ExportSettings &settings) override
+    bool askOptions(const QString &, const QString &, const QList<ExportOption> &,
+                    ExportSettings &settings) override
     {
         if (!queue.empty()) {
             settings = queue.front();
@@ -425,7 +426,7 @@ class RandomSession : public ::testing::Test
         if (!sameWork(before, record()) || record().currentTile != before.currentTile ||
             window->windowTitle() != caption || stack().count() != steps || stack().index() != done)
             return "Export changed the record, the caption or the history";
-        const ImportResult read = sharedTransferFormats().transfer()->importTileset(path);
+        const ImportResult read = sharedTransferFormats().transfer()->importTileset(path, false);
         if (read.report.failed())
             return "the exported file does not read back: " + read.report.failure.toStdString();
         const QByteArray &bytes = read.tilesetBytes;
