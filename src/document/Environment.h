@@ -90,7 +90,8 @@ enum class MessageButtons
 {
     Ok,
     YesNo,
-    YesNoCancel
+    YesNoCancel,
+    ReplaceSaveAsCancel,
 };
 enum class MessageIcon
 {
@@ -104,7 +105,9 @@ enum class MessageAnswer
     Ok,
     Yes,
     No,
-    Cancel
+    Cancel,
+    Replace,
+    SaveAs,
 };
 
 struct Message
@@ -127,6 +130,7 @@ inline MessageAnswer escapeAnswer(MessageButtons buttons)
     case MessageButtons::YesNo:
         return MessageAnswer::No;
     case MessageButtons::YesNoCancel:
+    case MessageButtons::ReplaceSaveAsCancel:
         break;
     }
     return MessageAnswer::Cancel;

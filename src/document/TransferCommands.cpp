@@ -1,6 +1,7 @@
 #include "document/TransferCommands.h"
 
 #include "document/FileIo.h"
+#include "document/SameFile.h"
 #include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
 
@@ -158,6 +159,9 @@ void TransferCommands::fileExport()
         reportFailure(outcome.file, outcome.failure);
         return;
     }
+    // The editor's own write: the next Save over that file asks nothing.
+    if (tileset_.fileName != kUntitled && isSameFile(target.path, tileset_.fileName))
+        tileset_.fileFingerprint = fingerprintOfFile(tileset_.fileName);
     showWarnings(outcome.warnings);
 }
 

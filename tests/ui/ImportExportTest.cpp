@@ -649,6 +649,13 @@ TEST_F(ImportExport, ExportAsksBeforeReplacingTheFileTheTilesetCameFrom)
     EXPECT_EQ(folder.fileBytes("level.txt"),
               "FF00000000000000\n00FF000000000000\n0000FF0000000000\n");
     EXPECT_EQ(tileset().fileName, path("level.txt"));
+
+    // That write was the editor's own: Save replaces it without asking
+    // whether another program changed the file.
+    prompts.shown.clear();
+    action("mnuFileSave")->trigger();
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.texts().join('\n').toStdString();
+    EXPECT_TRUE(folder.fileBytes("level.txt").startsWith("R5Y_"));
 }
 
 TEST_F(ImportExport, ExportReportsARefusedNameAFailedWriteAndACancelWritesNothing)

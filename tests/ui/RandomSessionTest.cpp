@@ -104,6 +104,8 @@ class SessionPrompts : public Prompts
         case MessageButtons::YesNoCancel:
             return std::array{MessageAnswer::Yes, MessageAnswer::No,
                               MessageAnswer::Cancel}[static_cast<std::size_t>(pick(rng_, 3))];
+        case MessageButtons::ReplaceSaveAsCancel:
+            return chance(rng_, 0.5) ? MessageAnswer::Replace : MessageAnswer::Cancel;
         }
         return MessageAnswer::Cancel;
     }
