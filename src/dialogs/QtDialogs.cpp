@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -23,8 +24,31 @@ QMessageBox::StandardButton standardButton(MessageAnswer answer)
         return QMessageBox::No;
     case MessageAnswer::Cancel:
         return QMessageBox::Cancel;
+    case MessageAnswer::Replace:
+    case MessageAnswer::SaveAs:
+        break;
     }
     return QMessageBox::NoButton;
+}
+
+// Buttons that say what they do, where Yes and No would leave the user to
+// work out which of two writes each one means.
+MessageAnswer askReplaceSaveAsCancel(QMessageBox &box, const Message &message)
+{
+    QPushButton *replace = box.addButton(QStringLiteral("&Replace"), QMessageBox::AcceptRole);
+    QPushButton *saveAs = box.addButton(QStringLiteral("&Save As..."), QMessageBox::ActionRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setEscapeButton(cancel);
+    const std::optional<MessageAnswer> defaultAnswer = message.defaultAnswer;
+    box.setDefaultButton(defaultAnswer == MessageAnswer::Replace ? replace
+                         : defaultAnswer == MessageAnswer::SaveAs ? saveAs
+                                                                  : cancel);
+    box.exec();
+    if (box.clickedButton() == replace)
+        return MessageAnswer::Replace;
+    if (box.clickedButton() == saveAs)
+        return MessageAnswer::SaveAs;
+    return MessageAnswer::Cancel;
 }
 
 } // namespace
@@ -64,6 +88,8 @@ MessageAnswer QtPrompts::showMessage(const Message &message)
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
+    case MessageButtons::ReplaceSaveAsCancel:
+        return askReplaceSaveAsCancel(box, message);
     }
     if (message.defaultAnswer)
         box.setDefaultButton(standardButton(*message.defaultAnswer));

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -93,7 +94,8 @@ std::function<void(ExportSettings &)> addRow(QFormLayout &form, ExportOption opt
 
 } // namespace
 
-bool QtExportOptionsDialog::askOptions(const QString &kindName, const QList<ExportOption> &options,
+bool QtExportOptionsDialog::askOptions(const QString &kindName, const QString &variableName,
+                                       const QList<ExportOption> &options,
                                        ExportSettings &settings)
 {
     QDialog dialog(owner_);
@@ -102,6 +104,13 @@ bool QtExportOptionsDialog::askOptions(const QString &kindName, const QList<Expo
     auto *layout = new QVBoxLayout(&dialog);
     auto *form = new QFormLayout;
     layout->addLayout(form);
+    // The name the calculator will list, which comes from the file's name.
+    if (!variableName.isEmpty()) {
+        auto *name = new QLabel(variableName);
+        name->setObjectName(QStringLiteral("variableName"));
+        name->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        form->addRow(QStringLiteral("Variable name:"), name);
+    }
     std::vector<std::function<void(ExportSettings &)>> readBack;
     for (const ExportOption option : options)
         readBack.push_back(addRow(*form, option, settings, largestScale_));

@@ -16,8 +16,8 @@ class QtExportOptionsDialog : public ExportOptionsDialog
         : owner_(owner), largestScale_(largestScale)
     {
     }
-    bool askOptions(const QString &kindName, const QList<ExportOption> &options,
-                    ExportSettings &settings) override;
+    bool askOptions(const QString &kindName, const QString &variableName,
+                    const QList<ExportOption> &options, ExportSettings &settings) override;
 
   private:
     QWidget *owner_;

@@ -90,7 +90,8 @@ enum class MessageButtons
 {
     Ok,
     YesNo,
-    YesNoCancel
+    YesNoCancel,
+    ReplaceSaveAsCancel,
 };
 enum class MessageIcon
 {
@@ -104,7 +105,9 @@ enum class MessageAnswer
     Ok,
     Yes,
     No,
-    Cancel
+    Cancel,
+    Replace,
+    SaveAs,
 };
 
 struct Message
@@ -127,6 +130,7 @@ inline MessageAnswer escapeAnswer(MessageButtons buttons)
     case MessageButtons::YesNo:
         return MessageAnswer::No;
     case MessageButtons::YesNoCancel:
+    case MessageButtons::ReplaceSaveAsCancel:
         break;
     }
     return MessageAnswer::Cancel;
@@ -211,14 +215,16 @@ struct ExportSettings
 };
 
 // Export's small options dialog: shows `options` for a file of the kind
-// named `kindName`, starting from `settings`, and leaves the user's choices
-// there. False when the user cancelled; `settings` is then unchanged.
+// named `kindName`, and the name of the calculator variable the file will
+// hold where it holds one (`variableName`, else empty), starting from
+// `settings`, and leaves the user's choices there. False when the user
+// cancelled; `settings` is then unchanged.
 class ExportOptionsDialog
 {
   public:
     virtual ~ExportOptionsDialog() = default;
-    virtual bool askOptions(const QString &kindName, const QList<ExportOption> &options,
-                            ExportSettings &settings) = 0;
+    virtual bool askOptions(const QString &kindName, const QString &variableName,
+                            const QList<ExportOption> &options, ExportSettings &settings) = 0;
 };
 
 // The desktop's session manager while the session ends (logout, shutdown).

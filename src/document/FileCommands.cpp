@@ -74,11 +74,13 @@ bool FileCommands::saveQuestionLetsGoOn()
     case MessageAnswer::Yes: {
         // The user asked to keep the work: nothing goes on unless it is on disk.
         const QString fileNameBefore = tileset_.fileName;
+        const std::optional<FileFingerprint> fingerprintBefore = tileset_.fileFingerprint;
         if (fileSave() == SaveOutcome::Written)
             return true;
         // A name Save As took on for a write that failed is no file of this tileset.
         if (tileset_.fileName != fileNameBefore) {
             tileset_.fileName = fileNameBefore;
+            tileset_.fileFingerprint = fingerprintBefore;
             updateCaption();
         }
         return false;
@@ -127,6 +129,7 @@ void FileCommands::openFile(const QString &path)
         return;
     }
     takeTileset(bytes, path);
+    tileset_.fileFingerprint = fingerprintOfFile(path);
 }
 
 void FileCommands::takeTileset(const QByteArray &bytes, const QString &fileName)
@@ -157,22 +160,53 @@ SaveOutcome FileCommands::fileSave()
     if (tileset_.fileName == kUntitled)
         return SaveOutcome::NotNamed;
 
+    if (changedByAnotherProgram()) {
+        const Message question{
+            kChangedOutsideQuestion.arg(fileNameComponent(tileset_.fileName)), kApplicationTitle,
+            MessageButtons::ReplaceSaveAsCancel, MessageIcon::Warning, MessageAnswer::SaveAs};
+        switch (prompts_.showMessage(question)) {
+        case MessageAnswer::Replace:
+            break;
+        case MessageAnswer::SaveAs:
+            if (!chooseSaveAsPath())
+                return SaveOutcome::Cancelled;
+            break;
+        default:
+            return SaveOutcome::Cancelled;
+        }
+    }
+
     const QString path = tileset_.fileName;
     if (const FileError error = writeTilesetFile(tileset_, tilesetHeader(path), path)) {
         reportFailure(saveFailedText(path, *error));
         return SaveOutcome::Failed;
     }
+    tileset_.fileFingerprint = fingerprintOfFile(path);
     return SaveOutcome::Written;
 }
 
+bool FileCommands::changedByAnotherProgram() const
+{
+    if (!tileset_.fileFingerprint)
+        return false;
+    const std::optional<FileFingerprint> now = fingerprintOfFile(tileset_.fileName);
+    return now && *now != *tileset_.fileFingerprint;
+}
+
 void FileCommands::fileSaveAs()
+{
+    if (chooseSaveAsPath() && !tileset_.saveAsFromSave)
+        fileSave();
+}
+
+bool FileCommands::chooseSaveAsPath()
 {
     QString path;
     for (;;) {
         const std::optional<QString> chosen =
             dialog_.choose(FileDialogKind::Save, kSaveAsTitle, kTilesetFilter);
         if (!chosen || chosen->isEmpty())
-            return;
+            return false;
         path = saveAsPath(*chosen);
         dialog_.setPath(path);
         if (!isTilesetFilePath(path)) {
@@ -186,15 +220,26 @@ void FileCommands::fileSaveAs()
             break;
     }
     tileset_.fileName = path;
+    // The user chose this file, and Save As asked about replacing it.
+    tileset_.fileFingerprint.reset();
     updateCaption();
-    if (!tileset_.saveAsFromSave)
-        fileSave();
+    return true;
 }
 
 bool FileCommands::mayWriteOver(const QString &path)
 {
-    if (!replacesAnotherFile(path))
-        return true;
+    return !replacesAnotherFile(path) || askToReplace(path);
+}
+
+bool FileCommands::mayReplace(const QString &path)
+{
+    // A folder is never replaced: the write reports why it cannot go there.
+    const QFileInfo target(path);
+    return !target.exists() || target.isDir() || askToReplace(path);
+}
+
+bool FileCommands::askToReplace(const QString &path)
+{
     const Message replace{kReplaceQuestion.arg(fileNameComponent(path)), kApplicationTitle,
                           MessageButtons::YesNo, MessageIcon::Warning, MessageAnswer::No};
     return prompts_.showMessage(replace) == MessageAnswer::Yes;

@@ -18,6 +18,10 @@ inline const QString kInvalidFileNameWarning =
 // %1 is the name of the file that would be replaced, without its folder.
 inline const QString kReplaceQuestion =
     QStringLiteral("%1 already exists.\nDo you want to replace it?");
+// Asked before Save writes over a file another program changed since the
+// editor read or wrote it.
+inline const QString kChangedOutsideQuestion = QStringLiteral(
+    "%1 was changed by another program after it was opened. Replace it with these tiles?");
 inline const QString kOpenTitle = QStringLiteral("Open");
 inline const QString kSaveAsTitle = QStringLiteral("Save As");
 inline const FileFilter kTilesetFilter{QStringLiteral("Quorvex Tilesets (kvq?????.bin)"),
@@ -35,6 +39,7 @@ enum class SaveOutcome
     Written,
     NotNamed, // untitled, and Save As ended without a name
     Failed,   // the file could not be written; the user has been told
+    Cancelled, // the file changed on disk, and the user chose not to write it
 };
 
 class FileCommands
@@ -77,8 +82,19 @@ class FileCommands
     // Before a file at `path` is written: true when that replaces no file but
     // the tileset's own, or the user answered Yes to replacing it.
     bool mayWriteOver(const QString &path);
+    // The same for Export, which asks before replacing any file, the
+    // tileset's own too: a copy in another kind must never take the place of
+    // the file the tiles came from without a word.
+    bool mayReplace(const QString &path);
 
   private:
+    bool askToReplace(const QString &path);
+    // Save As's dialog until it gives a name Save may write; false when the
+    // user cancelled it.
+    bool chooseSaveAsPath();
+    // Whether the tileset's file holds other bytes than the editor last read
+    // or wrote there. A deleted file is not changed: it is written anew.
+    bool changedByAnotherProgram() const;
     // Whether writing `path` would replace a file other than the tileset's own.
     bool replacesAnotherFile(const QString &path) const;
     void updateCaption();

@@ -14,6 +14,7 @@ void newTileset(Tileset &tileset, TileViews &views, Outlines &outlines, Availabi
     outlines.placeOutline(OutlineId::Solid, 0);
     outlines.placeOutline(OutlineId::Hurty, 0);
     tileset.fileName = kUntitled;
+    tileset.fileFingerprint.reset();
     views.drawTileset(0);
     views.editTile(tileset.currentTile);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/FileFingerprint.h"
+
 #include <QString>
 
 #include <array>
@@ -47,6 +49,9 @@ struct Tileset
     TilePixels clipboardTile{};
     std::optional<std::uint8_t> popupTile;
     QString fileName;
+    // What fileName held when it was last read or written; none for an
+    // untitled tileset.
+    std::optional<FileFingerprint> fileFingerprint;
     bool saveAsFromSave = false;
 
     std::uint8_t &pixel(int tile, int row, int column)

@@ -1,6 +1,7 @@
 #include "document/TransferCommands.h"
 
 #include "document/FileIo.h"
+#include "document/SameFile.h"
 #include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
 
@@ -84,7 +85,19 @@ void TransferCommands::importFile(const QString &path)
 {
     if (reportUnavailable(true))
         return;
-    const ImportResult result = formats_.transfer()->importTileset(path);
+    ImportResult result = formats_.transfer()->importTileset(path, false);
+    // A variable of raw sprites: read as a tileset its bytes are garbage, so
+    // only a Yes reads them as tiles.
+    if (result.report.failed() && result.headlessBytes >= kRowBytesPerTile) {
+        const Message question{kRawTilesQuestion.arg(result.headlessVariable)
+                                   .arg(result.headlessBytes)
+                                   .arg(result.headlessBytes / kRowBytesPerTile),
+                               kApplicationTitle, MessageButtons::YesNo, MessageIcon::Exclamation,
+                               MessageAnswer::Yes};
+        if (prompts_.showMessage(question) != MessageAnswer::Yes)
+            return;
+        result = formats_.transfer()->importTileset(path, true);
+    }
     if (result.report.failed()) {
         reportFailure(result.report.file, result.report.failure);
         return;
@@ -121,7 +134,7 @@ void TransferCommands::fileExport()
             reportFailure(checked.file, checked.failure);
             continue;
         }
-        if (files_.mayWriteOver(target.path))
+        if (files_.mayReplace(target.path))
             break;
     }
 
@@ -130,7 +143,7 @@ void TransferCommands::fileExport()
         ExportSettings chosen = settings_;
         // A first tile kept from a larger tileset starts at this one's last.
         chosen.firstTile = std::clamp(chosen.firstTile, 0, std::max(tileset_.tileCount - 1, 0));
-        if (!optionsDialog_.askOptions(kind->name, kind->options, chosen))
+        if (!optionsDialog_.askOptions(kind->name, target.variableName, kind->options, chosen))
             return;
         settings_ = chosen;
     }
@@ -146,6 +159,9 @@ void TransferCommands::fileExport()
         reportFailure(outcome.file, outcome.failure);
         return;
     }
+    // The editor's own write: the next Save over that file asks nothing.
+    if (tileset_.fileName != kUntitled && isSameFile(target.path, tileset_.fileName))
+        tileset_.fileFingerprint = fingerprintOfFile(tileset_.fileName);
     showWarnings(outcome.warnings);
 }
 

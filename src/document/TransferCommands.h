@@ -16,6 +16,10 @@ namespace quorvex {
 
 inline const QString kImportTitle = QStringLiteral("Import");
 inline const QString kExportTitle = QStringLiteral("Export");
+// Asked of a calculator variable that holds no tileset: its name, the bytes
+// of its data and the whole tiles they make.
+inline const QString kRawTilesQuestion =
+    QStringLiteral("%1 holds no tileset. Read its %2 bytes as %3 tiles of 8 bytes?");
 
 class TransferCommands
 {

@@ -34,6 +34,12 @@ struct ImportResult
     TransferReport report;
     // The tileset file the editor would save from what was read.
     QByteArray tilesetBytes;
+    // A calculator variable whose data hold no tileset, only bytes that may
+    // be raw sprites (as Axe games keep them): its name and the size of its
+    // data, so the user can be asked whether to read them as raw tiles.
+    // Empty and 0 otherwise.
+    QString headlessVariable;
+    qint64 headlessBytes = 0;
 };
 
 // An export's file, described once by the plugin and handed back to it to be
@@ -63,8 +69,9 @@ class TilesetTransferInterface
     virtual ~TilesetTransferInterface() = default;
 
     // Reads the file at `path`, of any kind the plugin reads, as
-    // `quorvex-tiles convert` does without options.
-    virtual ImportResult importTileset(const QString &path) const = 0;
+    // `quorvex-tiles convert` does without options; with `raw`, as
+    // `convert --raw` does, its data as raw tiles of 8 bytes.
+    virtual ImportResult importTileset(const QString &path, bool raw) const = 0;
 
     // Describes the file Export writes for `path`; a name without an
     // extension gets the first extension of the kind `chosenKind`. Fails for

@@ -72,8 +72,9 @@ tiles::WriteOptions writeOptions(const QVariantMap &choices, FileKind kind)
 
 } // namespace
 
-ImportResult TransferPlugin::importTileset(const QString &path) const
+ImportResult TransferPlugin::importTileset(const QString &path, bool raw) const
 {
+    (void)raw;
     tiles::LoadedTileset loaded;
     tiles::Warnings warnings;
     if (const tiles::Refusal refusal =

@@ -19,7 +19,7 @@ class TransferPlugin : public QObject, public TilesetTransferInterface
     Q_INTERFACES(quorvex::TilesetTransferInterface)
 
   public:
-    ImportResult importTileset(const QString &path) const override;
+    ImportResult importTileset(const QString &path, bool raw) const override;
     TransferReport describeExport(const QString &path, const QString &chosenKind,
                                   ExportTarget &target) const override;
     TransferReport exportTileset(const QByteArray &tilesetBytes, const ExportTarget &target,

@@ -1,5 +1,6 @@
 #include "document/FileCommands.h"
 #include "document/NewTileset.h"
+#include "document/TilesetFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingEnvironment.h"
 #include "support/ScriptedDialogs.h"
@@ -788,6 +789,122 @@ TEST_F(FileCommandsTest, TheSaveQuestionComesAgainRightAfterASave)
     EXPECT_TRUE(commands().queryUnload());
     EXPECT_FALSE(commands().queryUnload());
     EXPECT_EQ(prompts.texts(), QStringList({"Save current Tileset?", "Save current Tileset?"}));
+}
+
+} // namespace
+
+namespace {
+
+// Save compares the file with what the editor last read or wrote there: the
+// bytes, not the time, decide whether another program changed it.
+TEST_F(FileCommandsTest, SaveAsksBeforeReplacingWhatAnotherProgramWroteSinceTheFileWasOpened)
+{
+    const QByteArray opened = QByteArray("R5Y_MINE1") + hex("01 00 00 80 00 00 00 00 00 00 00");
+    const QByteArray theirs = QByteArray("R5Y_MINE1") + hex("01 00 00 FF 00 00 00 00 00 00 00");
+    const QString question = QStringLiteral(
+        "kvqmine1.bin was changed by another program after it was opened. Replace it with these "
+        "tiles?");
+    struct Case
+    {
+        const char *name;
+        std::function<void(TempFolder &)> meanwhile; // what happens to the file after Open
+        std::optional<MessageAnswer> answer;         // none: no question
+        std::deque<std::optional<QString>> saveAsPaths;
+        SaveOutcome outcome;
+        QByteArray fileAfter; // kvqmine1.bin's bytes; empty: the tiles as saved
+    };
+    const std::vector<Case> cases = {
+        {"changed, then Replace",
+         [&](TempFolder &f) { f.writeFile("kvqmine1.bin", theirs); },
+         MessageAnswer::Replace,
+         {},
+         SaveOutcome::Written,
+         {}},
+        {"changed, then Cancel",
+         [&](TempFolder &f) { f.writeFile("kvqmine1.bin", theirs); },
+         MessageAnswer::Cancel,
+         {},
+         SaveOutcome::Cancelled,
+         theirs},
+        {"changed, then Save As... to another name",
+         [&](TempFolder &f) { f.writeFile("kvqmine1.bin", theirs); },
+         MessageAnswer::SaveAs,
+         {QStringLiteral("kvqmine2.bin")},
+         SaveOutcome::Written,
+         theirs},
+        {"changed, then Save As... cancelled",
+         [&](TempFolder &f) { f.writeFile("kvqmine1.bin", theirs); },
+         MessageAnswer::SaveAs,
+         {std::nullopt},
+         SaveOutcome::Cancelled,
+         theirs},
+        {"deleted", [](TempFolder &f) { QFile::remove(f.filePath("kvqmine1.bin")); }, std::nullopt,
+         {}, SaveOutcome::Written, {}},
+        {"written again with the same bytes",
+         [&](TempFolder &f) { f.writeFile("kvqmine1.bin", opened); },
+         std::nullopt,
+         {},
+         SaveOutcome::Written,
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        startFresh();
+        folder.writeFile("kvqmine1.bin", opened);
+        commands().openFile(path("kvqmine1.bin"));
+        ASSERT_EQ(tileset.fileName, path("kvqmine1.bin"));
+        tileset.pixel(0, 0, 7) = 1; // work the file does not hold yet
+        c.meanwhile(folder);
+
+        prompts.shown.clear();
+        if (c.answer)
+            prompts.answers = {*c.answer};
+        dialog.answers.clear();
+        for (const std::optional<QString> &name : c.saveAsPaths)
+            dialog.answers.push_back(name ? std::optional(path(*name)) : std::nullopt);
+        EXPECT_EQ(commands().fileSave(), c.outcome);
+
+        if (c.answer) {
+            ASSERT_EQ(prompts.shown.size(), 1u);
+            EXPECT_EQ(prompts.shown[0].text, question);
+            EXPECT_EQ(prompts.shown[0].buttons, MessageButtons::ReplaceSaveAsCancel);
+        } else {
+            EXPECT_TRUE(prompts.shown.empty()) << prompts.texts().join('\n').toStdString();
+        }
+        EXPECT_TRUE(dialog.answers.empty());
+        const QByteArray saved = QByteArray("R5Y_MINE1") + hex("01 00 00 81 00 00 00 00 00 00 00");
+        EXPECT_EQ(folder.fileBytes("kvqmine1.bin"), c.fileAfter.isEmpty() ? saved : c.fileAfter);
+        if (c.answer == MessageAnswer::SaveAs && c.outcome == SaveOutcome::Written) {
+            EXPECT_EQ(folder.fileBytes("kvqmine2.bin"),
+                      QByteArray("R5Y_MINE2") + saved.mid(kHeaderSize));
+            EXPECT_EQ(tileset.fileName, path("kvqmine2.bin"));
+        }
+
+        // What was written is the editor's own: the next Save asks nothing.
+        if (c.outcome == SaveOutcome::Written) {
+            prompts.shown.clear();
+            EXPECT_EQ(commands().fileSave(), SaveOutcome::Written);
+            EXPECT_TRUE(prompts.shown.empty());
+        }
+        QFile::remove(path("kvqmine2.bin"));
+    }
+}
+
+// Cancel at that question stops the command that wanted the save, as a
+// cancelled Save As does: New keeps the work.
+TEST_F(FileCommandsTest, CancelAtTheChangedFileQuestionStopsTheSaveQuestionsCommand)
+{
+    const QByteArray opened = QByteArray("R5Y_MINE1") + hex("01 00 00 80 00 00 00 00 00 00 00");
+    folder.writeFile("kvqmine1.bin", opened);
+    commands().openFile(path("kvqmine1.bin"));
+    tileset.pixel(0, 0, 7) = 1;
+    folder.writeFile("kvqmine1.bin", "changed elsewhere");
+
+    prompts.answers = {MessageAnswer::Yes, MessageAnswer::Cancel};
+    commands().fileNew();
+    EXPECT_EQ(tileset.fileName, path("kvqmine1.bin"));
+    EXPECT_EQ(tileset.pixel(0, 0, 7), 1);
+    EXPECT_EQ(folder.fileBytes("kvqmine1.bin"), QByteArray("changed elsewhere"));
 }
 
 } // namespace

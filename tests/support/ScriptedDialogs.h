@@ -114,14 +114,16 @@ class ScriptedExportOptions : public ExportOptionsDialog
     // for Cancel.
     std::deque<std::optional<std::function<void(ExportSettings &)>>> answers;
     QStringList kindNames;
+    QStringList variableNames;
     std::vector<QList<ExportOption>> optionLists;
     // The settings the dialog started from at each showing.
     std::vector<ExportSettings> startSettings;
 
-    bool askOptions(const QString &kindName, const QList<ExportOption> &options,
-                    ExportSettings &settings) override
+    bool askOptions(const QString &kindName, const QString &variableName,
+                    const QList<ExportOption> &options, ExportSettings &settings) override
     {
         kindNames << kindName;
+        variableNames << variableName;
         optionLists.push_back(options);
         startSettings.push_back(settings);
         if (answers.empty())

@@ -441,6 +441,56 @@ TEST(QtPrompts, SaveQuestionHasYesNoCancelWithYesDefaultAndEscapeOrCloseAnswerCa
               MessageAnswer::Ok);
 }
 
+// The question about a file changed on disk names its answers; Return
+// presses Save As..., Escape and the close button cancel.
+TEST(QtPrompts, ChangedFileQuestionHasReplaceSaveAsAndCancel)
+{
+    QWidget owner;
+    QtPrompts prompts(&owner);
+    const Message question{QStringLiteral("kvqmine1.bin was changed"), QString(),
+                           MessageButtons::ReplaceSaveAsCancel, MessageIcon::Warning,
+                           MessageAnswer::SaveAs};
+    const auto buttonText = [](QMessageBox *box, QMessageBox::ButtonRole role) {
+        for (QAbstractButton *button : box->buttons())
+            if (box->buttonRole(button) == role)
+                return button->text();
+        return QString();
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(QMessageBox *)> answer;
+        MessageAnswer expected;
+    };
+    const std::vector<Case> cases = {
+        {"Return", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); },
+         MessageAnswer::SaveAs},
+        {"Escape", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); },
+         MessageAnswer::Cancel},
+        {"close button", [](QMessageBox *box) { box->close(); }, MessageAnswer::Cancel},
+        {"Replace",
+         [&](QMessageBox *box) {
+             for (QAbstractButton *button : box->buttons())
+                 if (box->buttonRole(button) == QMessageBox::AcceptRole)
+                     button->click();
+         },
+         MessageAnswer::Replace},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        whenModalShows([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->icon(), QMessageBox::Warning);
+            EXPECT_EQ(buttonText(box, QMessageBox::AcceptRole), QStringLiteral("&Replace"));
+            EXPECT_EQ(buttonText(box, QMessageBox::ActionRole), QStringLiteral("&Save As..."));
+            EXPECT_EQ(box->buttons().size(), 3);
+            c.answer(box);
+        });
+        EXPECT_EQ(prompts.showMessage(question), c.expected);
+    }
+}
+
 // Every kind of message box shows its text as plain text: a file name or a
 // system reason that looks like markup is shown as it is.
 TEST(QtPrompts, EveryKindShowsPlainTextWithItsDefaultButton)

@@ -26,6 +26,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -505,10 +506,17 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
         EXPECT_EQ(fileDialog.kinds.back(), FileDialogKind::Save);
         EXPECT_EQ(fileDialog.titles.back(), QStringLiteral("Export"));
         EXPECT_TRUE(exportOptions.answers.empty());
-        if (c.options.isEmpty())
+        if (c.options.isEmpty()) {
             EXPECT_TRUE(exportOptions.optionLists.empty());
-        else
+        } else {
             EXPECT_EQ(exportOptions.optionLists, std::vector{c.options});
+            // The dialog names the variable a calculator file will hold,
+            // as the file is written.
+            const bool holdsVariable = c.options.contains(ExportOption::ProtectedProgram) ||
+                                       QLatin1String(c.written).endsWith(QLatin1String(".8XV"));
+            EXPECT_EQ(exportOptions.variableNames.back(),
+                      holdsVariable ? QStringLiteral("TILES") : QString());
+        }
         EXPECT_EQ(fileDialog.path(), path(QLatin1String(c.written)));
         c.check(folder.fileBytes(QLatin1String(c.written)));
 
@@ -613,6 +621,38 @@ TEST_F(ImportExport, ExportAsksBeforeReplacingAFileAndNoShowsTheDialogAgain)
     action("mnuFileExport")->trigger();
     // One tile in a row of 32 cells.
     EXPECT_EQ(QImage::fromData(folder.fileBytes("sheet.png"), "PNG").size(), QSize(256, 8));
+}
+
+// A tileset read by its content from a file of another kind's name (a
+// dropped level.txt that begins with the tileset head) is that file's: an
+// export of hex text over it asks first, though Save would not.
+TEST_F(ImportExport, ExportAsksBeforeReplacingTheFileTheTilesetCameFrom)
+{
+    folder.writeFile("level.txt", threeTiles());
+    prompts.answers = {MessageAnswer::No};
+    window->openCommandLineFile(path("level.txt"));
+    ASSERT_EQ(tileset().fileName, path("level.txt"));
+    prompts.shown.clear();
+
+    fileDialog.answers = {path("level.txt"), std::nullopt};
+    prompts.answers = {MessageAnswer::No};
+    action("mnuFileExport")->trigger();
+    EXPECT_EQ(prompts.texts(), QStringList{kReplaceQuestion.arg(QStringLiteral("level.txt"))});
+    EXPECT_EQ(folder.fileBytes("level.txt"), threeTiles());
+
+    fileDialog.answers = {path("level.txt")};
+    prompts.answers = {MessageAnswer::Yes};
+    action("mnuFileExport")->trigger();
+    EXPECT_EQ(folder.fileBytes("level.txt"),
+              "FF00000000000000\n00FF000000000000\n0000FF0000000000\n");
+    EXPECT_EQ(tileset().fileName, path("level.txt"));
+
+    // That write was the editor's own: Save replaces it without asking
+    // whether another program changed the file.
+    prompts.shown.clear();
+    action("mnuFileSave")->trigger();
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.texts().join('\n').toStdString();
+    EXPECT_TRUE(folder.fileBytes("level.txt").startsWith("R5Y_"));
 }
 
 TEST_F(ImportExport, ExportReportsARefusedNameAFailedWriteAndACancelWritesNothing)
@@ -833,7 +873,7 @@ TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
         columns->setValue(8);
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    ASSERT_TRUE(dialog.askOptions(QStringLiteral("PNG sheets"),
+    ASSERT_TRUE(dialog.askOptions(QStringLiteral("PNG sheets"), QString(),
                                   {ExportOption::Scale, ExportOption::Columns}, settings));
     EXPECT_EQ(settings.scale, 4);
     EXPECT_EQ(settings.columns, 8);
@@ -845,10 +885,13 @@ TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
         auto *archived = modal->findChild<QCheckBox *>(QStringLiteral("archived"));
         ASSERT_TRUE(protectedProgram && archived);
         EXPECT_TRUE(archived->isChecked());
+        auto *variable = modal->findChild<QLabel *>(QStringLiteral("variableName"));
+        ASSERT_NE(variable, nullptr);
+        EXPECT_EQ(variable->text(), QStringLiteral("KVQABCDE"));
         protectedProgram->setChecked(true);
         QTest::keyClick(modal, Qt::Key_Escape);
     });
-    EXPECT_FALSE(dialog.askOptions(QStringLiteral("TI-83+ programs"),
+    EXPECT_FALSE(dialog.askOptions(QStringLiteral("TI-83+ programs"), QStringLiteral("KVQABCDE"),
                                    {ExportOption::ProtectedProgram, ExportOption::Archived},
                                    settings));
     EXPECT_FALSE(settings.protectedProgram);
@@ -857,11 +900,13 @@ TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
         ASSERT_NE(modal, nullptr);
         auto *syntax = modal->findChild<QComboBox *>(QStringLiteral("syntax"));
         ASSERT_NE(syntax, nullptr);
+        // Source holds no variable, so no name is shown.
+        EXPECT_EQ(modal->findChild<QLabel *>(QStringLiteral("variableName")), nullptr);
         syntax->setCurrentIndex(1);
         modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
     ASSERT_TRUE(
-        dialog.askOptions(QStringLiteral("Assembly source"), {ExportOption::Syntax}, settings));
+        dialog.askOptions(QStringLiteral("Assembly source"), QString(), {ExportOption::Syntax}, settings));
     EXPECT_EQ(settings.syntax, AssemblySyntax::Plain);
 
     // Pictures in the calculator's order, Pic0 last; the first tile from 0.
@@ -883,7 +928,7 @@ TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
         first->setValue(84);
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    ASSERT_TRUE(dialog.askOptions(QStringLiteral("TI-83+ picture"),
+    ASSERT_TRUE(dialog.askOptions(QStringLiteral("TI-83+ picture"), QString(),
                                   {ExportOption::PictureNumber, ExportOption::FirstTile},
                                   settings));
     EXPECT_EQ(settings.pictureNumber, 0);

@@ -104,6 +104,8 @@ class SessionPrompts : public Prompts
         case MessageButtons::YesNoCancel:
             return std::array{MessageAnswer::Yes, MessageAnswer::No,
                               MessageAnswer::Cancel}[static_cast<std::size_t>(pick(rng_, 3))];
+        case MessageButtons::ReplaceSaveAsCancel:
+            return chance(rng_, 0.5) ? MessageAnswer::Replace : MessageAnswer::Cancel;
         }
         return MessageAnswer::Cancel;
     }
@@ -200,7 +202,8 @@ class SessionExportOptions : public ExportOptionsDialog
     explicit SessionExportOptions(Rng &rng) : rng_(rng) {}
     std::deque<ExportSettings> queue;
 
-    bool askOptions(const QString &, const QList<ExportOption> &, ExportSettings &settings) override
+    bool askOptions(const QString &, const QString &, const QList<ExportOption> &,
+                    ExportSettings &settings) override
     {
         if (!queue.empty()) {
             settings = queue.front();
@@ -425,7 +428,7 @@ class RandomSession : public ::testing::Test
         if (!sameWork(before, record()) || record().currentTile != before.currentTile ||
             window->windowTitle() != caption || stack().count() != steps || stack().index() != done)
             return "Export changed the record, the caption or the history";
-        const ImportResult read = sharedTransferFormats().transfer()->importTileset(path);
+        const ImportResult read = sharedTransferFormats().transfer()->importTileset(path, false);
         if (read.report.failed())
             return "the exported file does not read back: " + read.report.failure.toStdString();
         const QByteArray &bytes = read.tilesetBytes;

@@ -81,7 +81,7 @@ TEST(TransferPlugin, ItsMetadataListsTheLibrarysKindsAndReadingItLoadsNothing)
     EXPECT_EQ(target.kind, QStringLiteral("hex"));
     const TransferReport written = loader.transfer()->exportTileset(kThreeTiles, target, {});
     ASSERT_FALSE(written.failed()) << written.failure.toStdString();
-    const ImportResult read = loader.transfer()->importTileset(target.path);
+    const ImportResult read = loader.transfer()->importTileset(target.path, false);
     ASSERT_FALSE(read.report.failed()) << read.report.failure.toStdString();
     // Hex text keeps the rows, not the name or the starts.
     EXPECT_EQ(read.tilesetBytes.mid(kHeaderSize + 3), kThreeTiles.mid(kHeaderSize + 3));

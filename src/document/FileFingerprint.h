@@ -1,0 +1,28 @@
+#pragma once
+
+// What a file held when the editor last read or wrote it: its size and a hash
+// of its bytes. Save compares it with the file on disk so that it never
+// silently replaces what another program wrote there since; the time a file
+// was changed is no guide, as a checkout or a copy sets it at will.
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace quorvex {
+
+struct FileFingerprint
+{
+    qint64 size = 0;
+    QByteArray sha256;
+
+    friend bool operator==(const FileFingerprint &, const FileFingerprint &) = default;
+};
+
+// The file's fingerprint now; none when it cannot be read (a deleted file,
+// say).
+std::optional<FileFingerprint> fingerprintOfFile(const QString &path);
+
+} // namespace quorvex
