@@ -74,14 +74,22 @@ tiles::WriteOptions writeOptions(const QVariantMap &choices, FileKind kind)
 
 ImportResult TransferPlugin::importTileset(const QString &path, bool raw) const
 {
-    (void)raw;
+    tiles::ReadOptions options;
+    options.raw = raw;
     tiles::LoadedTileset loaded;
     tiles::Warnings warnings;
+    tiles::HeadlessData headless;
+    ImportResult result;
     if (const tiles::Refusal refusal =
-            tiles::importTileset(path, tiles::ReadOptions{}, loaded, warnings))
-        return ImportResult{failed(path, *refusal), {}};
-    return ImportResult{TransferReport{{}, {}, warningTexts(path, warnings)},
-                        tiles::canonicalBytes(loaded)};
+            tiles::importTileset(path, options, loaded, warnings, &headless)) {
+        result.report = failed(path, *refusal);
+        result.headlessVariable = headless.variableName;
+        result.headlessBytes = headless.byteCount;
+        return result;
+    }
+    result.report.warnings = warningTexts(path, warnings);
+    result.tilesetBytes = tiles::canonicalBytes(loaded);
+    return result;
 }
 
 TransferReport TransferPlugin::describeExport(const QString &path, const QString &chosenKind,

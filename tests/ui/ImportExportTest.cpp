@@ -9,6 +9,7 @@
 #include "document/CellGeometry.h"
 #include "document/FileCommands.h"
 #include "document/TilesetFile.h"
+#include "document/TilesetFileName.h"
 #include "libtiles/CalculatorFormat.h"
 #include "libtiles/Conversion.h"
 #include "libtiles/PictureFormat.h"
@@ -307,6 +308,46 @@ void expectWarningLines(const Message &box, const QString &file, const QStringLi
         EXPECT_TRUE(lines[line].contains(parts[line])) << lines[line].toStdString();
         EXPECT_FALSE(lines[line].contains(QLatin1String("--"))) << lines[line].toStdString();
     }
+}
+
+// An AppVar of raw sprites, as Axe games keep them, read as a tileset would
+// give garbage: Import asks, and only Yes reads its bytes as tiles.
+TEST_F(ImportExport, AVariableOfRawSpritesIsReadAsTilesOnlyAfterAYes)
+{
+    namedWorkWithAStep();
+    const Tileset before = tileset();
+    QByteArray sprites;
+    for (int at = 0; at < 48; ++at)
+        sprites += char(0x3C + at * 5);
+    QByteArray appVar;
+    ASSERT_EQ(tiles::calculatorFileBytes(tiles::FileKind::Ti83PlusAppVar, sprites,
+                                         QStringLiteral("KVQWXYZ"), {}, appVar),
+              std::nullopt);
+    folder.writeFile("axe.8xv", appVar);
+    const QString question =
+        QStringLiteral("KVQWXYZ holds no tileset. Read its 48 bytes as 6 tiles of 8 bytes?");
+
+    prompts.answers = {MessageAnswer::No, MessageAnswer::No};
+    fileDialog.answers = {path("axe.8xv")};
+    action("mnuFileImport")->trigger();
+    EXPECT_EQ(prompts.texts(), (QStringList{kSaveQuestion, question}));
+    EXPECT_EQ(prompts.shown[1].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(sameWork(before, tileset()));
+    EXPECT_EQ(window->undoStack().count(), 2);
+
+    prompts.shown.clear();
+    prompts.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    fileDialog.answers = {path("axe.8xv")};
+    action("mnuFileImport")->trigger();
+    EXPECT_EQ(prompts.texts(), (QStringList{kSaveQuestion, question}));
+    EXPECT_EQ(tileset().fileName, kUntitled);
+    ASSERT_EQ(tileset().tileCount, 6);
+    EXPECT_EQ(tileset().solidStart, 0);
+    EXPECT_EQ(tileset().hurtyStart, 0);
+    Tileset packed = tileset();
+    packRows(packed);
+    EXPECT_EQ(tilesetFileBytes(packed, kHeaderTag).mid(kHeadSize), sprites);
+    EXPECT_EQ(window->undoStack().count(), 0);
 }
 
 TEST_F(ImportExport, WhatAnImportDroppedIsShownOnceInOneInformationBox)
