@@ -1,6 +1,10 @@
 #include "libtiles/FileKind.h"
 
+#include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
+#include "libtiles/CalculatorFormat.h"
+#include "libtiles/Conversion.h"
+#include "libtiles/FileKindIo.h"
 
 namespace quorvex::tiles {
 
@@ -26,94 +30,34 @@ const QList<KindInfo> &fileKinds()
     const Settings pictureFacts =
         Setting::Count | Setting::SolidStart | Setting::HurtyStart | Setting::Name;
     static const QList<KindInfo> kinds = {
-        {FileKind::Tileset,
-         QStringLiteral("Quorvex tileset"),
-         {QStringLiteral("bin")},
-         true,
-         true,
-         {},
-         {},
-         {}},
-        {FileKind::Png,
-         QStringLiteral("PNG tile sheet"),
-         {QStringLiteral("png")},
-         true,
-         true,
-         {},
-         sheetFacts,
-         Setting::Scale | Setting::Columns},
-        {FileKind::Assembly,
-         QStringLiteral("Assembly source"),
+        {FileKind::Tileset, QStringLiteral("Quorvex tileset"), {QStringLiteral("bin")}, {}, {}, {},
+         readTilesetKind, writeTilesetKind, kLargestTilesetFile, true},
+        {FileKind::Png, QStringLiteral("PNG tile sheet"), {QStringLiteral("png")}, {}, sheetFacts,
+         Setting::Scale | Setting::Columns, readPngKind, writePngKind, kLargestPngFile},
+        {FileKind::Assembly, QStringLiteral("Assembly source"),
          {QStringLiteral("asm"), QStringLiteral("inc"), QStringLiteral("z80")},
-         false,
-         true,
-         QStringLiteral("asm"),
-         {},
-         Setting::Syntax},
-        {FileKind::CSource,
-         QStringLiteral("C source"),
-         {QStringLiteral("c")},
-         false,
-         true,
-         QStringLiteral("c"),
-         {},
-         Setting::Syntax},
-        {FileKind::CHeader,
-         QStringLiteral("C header"),
-         {QStringLiteral("h")},
-         false,
-         true,
-         QStringLiteral("h"),
-         {},
-         Setting::Syntax},
-        {FileKind::Ti83,
-         QStringLiteral("TI-83 program"),
-         {QStringLiteral("83p")},
-         true,
-         true,
-         {},
-         {},
-         Setting::Protected},
-        {FileKind::Ti83Plus,
-         QStringLiteral("TI-83+ program"),
-         {QStringLiteral("8xp")},
-         true,
-         true,
-         {},
-         {},
-         Setting::Protected | Setting::Archived},
-        {FileKind::Ti83PlusAppVar,
-         QStringLiteral("TI-83+ AppVar"),
-         {QStringLiteral("8xv")},
-         true,
-         true,
-         {},
-         {},
-         Setting::Archived},
-        {FileKind::Hex,
-         QStringLiteral("Hex sprite text"),
-         {QStringLiteral("hex"), QStringLiteral("txt")},
-         true,
-         true,
-         QStringLiteral("hex"),
-         Setting::Name | Setting::SolidStart | Setting::HurtyStart,
-         {}},
-        {FileKind::Ti83Picture,
-         QStringLiteral("TI-83 picture"),
-         {QStringLiteral("83i")},
-         true,
-         true,
-         {},
-         pictureFacts,
-         Setting::Picture | Setting::First},
-        {FileKind::Ti83PlusPicture,
-         QStringLiteral("TI-83+ picture"),
-         {QStringLiteral("8xi")},
-         true,
-         true,
-         {},
-         pictureFacts,
-         Setting::Picture | Setting::First},
+         QStringLiteral("asm"), {}, Setting::Syntax, nullptr, writeSourceKind, kLargestSourceFile},
+        {FileKind::CSource, QStringLiteral("C source"), {QStringLiteral("c")}, QStringLiteral("c"),
+         {}, Setting::Syntax, nullptr, writeSourceKind, kLargestSourceFile},
+        {FileKind::CHeader, QStringLiteral("C header"), {QStringLiteral("h")}, QStringLiteral("h"),
+         {}, Setting::Syntax, nullptr, writeSourceKind, kLargestSourceFile},
+        {FileKind::Ti83, QStringLiteral("TI-83 program"), {QStringLiteral("83p")}, {}, {},
+         Setting::Protected, readVariableKind, writeVariableKind, kLargestCalculatorFile},
+        {FileKind::Ti83Plus, QStringLiteral("TI-83+ program"), {QStringLiteral("8xp")}, {}, {},
+         Setting::Protected | Setting::Archived, readVariableKind, writeVariableKind,
+         kLargestCalculatorFile},
+        {FileKind::Ti83PlusAppVar, QStringLiteral("TI-83+ AppVar"), {QStringLiteral("8xv")}, {},
+         {}, Setting::Archived, readVariableKind, writeVariableKind, kLargestCalculatorFile},
+        {FileKind::Hex, QStringLiteral("Hex sprite text"),
+         {QStringLiteral("hex"), QStringLiteral("txt")}, QStringLiteral("hex"),
+         Setting::Name | Setting::SolidStart | Setting::HurtyStart, {}, readHexKind, writeHexKind,
+         kLargestHexFile},
+        {FileKind::Ti83Picture, QStringLiteral("TI-83 picture"), {QStringLiteral("83i")}, {},
+         pictureFacts, Setting::Picture | Setting::First, readPictureKind, writePictureKind,
+         kLargestCalculatorFile},
+        {FileKind::Ti83PlusPicture, QStringLiteral("TI-83+ picture"), {QStringLiteral("8xi")}, {},
+         pictureFacts, Setting::Picture | Setting::First, readPictureKind, writePictureKind,
+         kLargestCalculatorFile},
     };
     return kinds;
 }
@@ -160,6 +104,36 @@ QString extensionList(bool readable)
                 extensions << QLatin1Char('.') + extension;
     const QString last = extensions.takeLast();
     return extensions.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+namespace {
+
+QString joinedWithOr(QStringList items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+} // namespace
+
+QString kindList(bool readable)
+{
+    QStringList kinds;
+    for (const KindInfo &info : fileKinds())
+        if (readable ? info.readable : info.writable)
+            kinds << QLatin1Char('.') + info.extensions.join(QStringLiteral("/."));
+    return joinedWithOr(kinds);
+}
+
+QString textKindNames()
+{
+    QStringList names;
+    for (const KindInfo &info : fileKinds())
+        if (!info.textName.isEmpty())
+            names << info.textName;
+    return joinedWithOr(names);
 }
 
 QString unknownKindReason(bool reading)

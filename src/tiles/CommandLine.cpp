@@ -238,11 +238,12 @@ int runConvert(const QCommandLineParser &parser, const Options &options, const Q
     std::optional<FileKind> textKind;
     if (outPath == kStandardOutput) {
         if (!parser.isSet(options.to))
-            fail(QStringLiteral("An OUT of - (standard output) needs --to hex, asm, c or h."));
+            fail(QStringLiteral("An OUT of - (standard output) needs --to %1.")
+                     .arg(textKindNames()));
         textKind = textKindNamed(parser.value(options.to));
         if (!textKind)
-            fail(QStringLiteral("--to is hex, asm, c or h, not \"%1\".")
-                     .arg(parser.value(options.to)));
+            fail(QStringLiteral("--to is %1, not \"%2\".")
+                     .arg(textKindNames(), parser.value(options.to)));
     } else {
         if (parser.isSet(options.to))
             fail(QStringLiteral("--to applies only to an OUT of - (standard output)."));

@@ -1,6 +1,45 @@
 #include "tiles/CommandLine.h"
 
+#include "libtiles/FileKind.h"
+
 namespace quorvex::tiles {
+
+namespace {
+
+// `text` broken into lines of at most `width` characters, every line after
+// the first indented by `indent` spaces.
+QString wrapped(const QString &text, int indent, int width)
+{
+    QString result;
+    int column = indent;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        if (column > indent && column + 1 + word.size() > width) {
+            result += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+        } else if (column > indent) {
+            result += QLatin1Char(' ');
+            ++column;
+        }
+        result += word;
+        column += int(word.size());
+    }
+    return result;
+}
+
+// The kinds convert takes, from the kind table, so a kind added there is
+// listed here without another word.
+QString convertKinds()
+{
+    const QString read = kindList(true);
+    const QString written = kindList(false);
+    const QString text = read == written
+                             ? QStringLiteral("IN and OUT are each %1.").arg(read)
+                             : QStringLiteral("IN is %1; OUT is %2.").arg(read, written);
+    return wrapped(text, 20, 76);
+}
+
+} // namespace
 
 QString helpText()
 {
@@ -15,8 +54,7 @@ Commands:
   info FILE...      Name, tile count, first solid and first hurty tile, and
                     what is odd about each file (any kind convert reads).
                     Exit 0 when every file can be loaded, 1 otherwise.
-  convert IN OUT    IN is .bin, .png, .hex/.txt, .83p, .8xp, .8xv, .83i or
-                    .8xi; OUT is any of those, .asm/.inc/.z80 or .c/.h.
+  convert IN OUT    @KINDS@
 
 Options:
   --json            info: one JSON object per file, one per line.
@@ -46,7 +84,7 @@ Options:
                     (0-9, default 1).
   --first N         .83i/.8xi out: the tile drawn first; a picture holds 84
                     tiles, and more are refused without it.
-  --to KIND         With OUT "-": write hex, asm, c or h to standard output.
+  --to KIND         With OUT "-": write @TEXT@ to standard output.
   --strict          convert: refuse, writing nothing, where a warning would
                     be given.
   -h, --help        Show this help.
@@ -83,7 +121,9 @@ Errors are one line, "quorvex-tiles: FILE: REASON"; exit 1 for bad input or a
 failed write, 2 for wrong usage. What a conversion loses or makes up is said
 in a line "quorvex-tiles: FILE: warning: WHAT", with exit 0. An output is never half written, and the
 input is never written over.
-)");
+)")
+        .replace(QStringLiteral("@KINDS@"), convertKinds())
+        .replace(QStringLiteral("@TEXT@"), textKindNames());
 }
 
 } // namespace quorvex::tiles
