@@ -3,6 +3,7 @@
 #include "document/SameFile.h"
 #include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
+#include "libtiles/SourceReader.h"
 
 #include <QFile>
 
@@ -86,6 +87,24 @@ Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSour
         size = bytes.size();
     }
     return info.reader(in.kind, bytes, size, options, source, warnings);
+}
+
+Refusal readSourceBlocks(const FileTarget &in, TilesetSource &source)
+{
+    const KindInfo &info = kindInfo(in.kind);
+    if (!info.reads.testFlag(Setting::Label))
+        return unknownKindReason(true);
+    QByteArray bytes;
+    if (Refusal refusal = readWholeFile(in.path, info.largestRead, bytes))
+        return refusal;
+    const SourceLanguage language =
+        in.kind == FileKind::Assembly ? SourceLanguage::Assembly : SourceLanguage::C;
+    source = TilesetSource{};
+    for (const SourceBlock &block : sourceBlocks(bytes, language))
+        if (!block.bytes.isEmpty() || block.problem)
+            source.sourceBlocks.append({block.name, block.problem ? -1 : block.bytes.size()});
+    source.sourceArrays = language == SourceLanguage::C;
+    return std::nullopt;
 }
 
 Refusal importTileset(const FileTarget &in, const ReadOptions &options, LoadedTileset &tileset,

@@ -42,6 +42,11 @@ constexpr qsizetype kLargestPngFile = 64 * 1024 * 1024;
 Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSource &source,
                    Warnings &warnings);
 
+// The labels or arrays of a source file that hold data, into
+// source.sourceBlocks, for info to list where the file does not read as a
+// whole.
+Refusal readSourceBlocks(const FileTarget &in, TilesetSource &source);
+
 // The editor's Import and the first half of `convert`: reads the file at
 // `path`, of any kind that is read, into `tileset`, as the editor's Open
 // would load the tileset file it holds. Without options, the command line's

@@ -65,8 +65,7 @@ using KindReader = Refusal (*)(FileKind kind, const QByteArray &bytes, qint64 si
                                Warnings &warnings);
 // Makes the bytes of `out` for the tileset, and says what they leave out.
 using KindWriter = Refusal (*)(const LoadedTileset &tileset, const FileTarget &out,
-                               const WriteOptions &options, QByteArray &bytes,
-                               Warnings &warnings);
+                               const WriteOptions &options, QByteArray &bytes, Warnings &warnings);
 
 struct KindInfo
 {
@@ -85,9 +84,9 @@ struct KindInfo
     QStringList extensions; // lower case, without the dot; the first is the usual one
     bool readable = false;  // it has a reader
     bool writable = false;  // it has a writer
-    QString textName; // how standard output asks for it; empty when it is not text
-    Settings reads;   // what can be said about reading it
-    Settings writes;  // what can be chosen about writing it
+    QString textName;       // how standard output asks for it; empty when it is not text
+    Settings reads;         // what can be said about reading it
+    Settings writes;        // what can be chosen about writing it
     KindReader reader = nullptr;
     KindWriter writer = nullptr;
     // The most bytes the reader takes: a larger file is refused, or with

@@ -5,6 +5,7 @@
 #include "libtiles/HexFormat.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/RawTiles.h"
+#include "libtiles/SourceReader.h"
 #include "libtiles/TileRows.h"
 
 namespace quorvex::tiles {
@@ -39,7 +40,7 @@ QString tilesText(qsizetype count)
 Refusal readTilesetKind(FileKind, const QByteArray &bytes, qint64 size, const ReadOptions &,
                         TilesetSource &source, Warnings &)
 {
-    source = TilesetSource{bytes, size, std::nullopt};
+    source = TilesetSource{bytes, size, std::nullopt, {}, false};
     return std::nullopt;
 }
 
@@ -47,6 +48,14 @@ Refusal readPngKind(FileKind, const QByteArray &bytes, qint64, const ReadOptions
                     TilesetSource &source, Warnings &warnings)
 {
     return readPng(bytes, options, source, warnings);
+}
+
+Refusal readSourceKind(FileKind kind, const QByteArray &bytes, qint64, const ReadOptions &options,
+                       TilesetSource &source, Warnings &warnings)
+{
+    return readSourceText(bytes,
+                          kind == FileKind::Assembly ? SourceLanguage::Assembly : SourceLanguage::C,
+                          options, source, warnings);
 }
 
 Refusal readVariableKind(FileKind kind, const QByteArray &bytes, qint64, const ReadOptions &,
@@ -113,10 +122,10 @@ Refusal writePngKind(const LoadedTileset &tileset, const FileTarget &, const Wri
 Refusal writeSourceKind(const LoadedTileset &tileset, const FileTarget &out,
                         const WriteOptions &options, QByteArray &bytes, Warnings &)
 {
-    const SourceSyntax syntax = out.kind == FileKind::CSource   ? SourceSyntax::C
-                                : out.kind == FileKind::CHeader ? SourceSyntax::CHeader
-                                                                : options.syntax.value_or(
-                                                                      SourceSyntax::Tasm);
+    const SourceSyntax syntax = out.kind == FileKind::CSource ? SourceSyntax::C
+                                : out.kind == FileKind::CHeader
+                                    ? SourceSyntax::CHeader
+                                    : options.syntax.value_or(SourceSyntax::Tasm);
     bytes = sourceText(tileset, syntax);
     return std::nullopt;
 }

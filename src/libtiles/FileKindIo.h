@@ -17,12 +17,14 @@ constexpr qsizetype kLargestSourceFile = 8 * 1024 * 1024;
 
 Refusal readTilesetKind(FileKind kind, const QByteArray &bytes, qint64 size,
                         const ReadOptions &options, TilesetSource &source, Warnings &warnings);
-Refusal readPngKind(FileKind kind, const QByteArray &bytes, qint64 size,
-                    const ReadOptions &options, TilesetSource &source, Warnings &warnings);
+Refusal readPngKind(FileKind kind, const QByteArray &bytes, qint64 size, const ReadOptions &options,
+                    TilesetSource &source, Warnings &warnings);
+Refusal readSourceKind(FileKind kind, const QByteArray &bytes, qint64 size,
+                       const ReadOptions &options, TilesetSource &source, Warnings &warnings);
 Refusal readVariableKind(FileKind kind, const QByteArray &bytes, qint64 size,
                          const ReadOptions &options, TilesetSource &source, Warnings &warnings);
-Refusal readHexKind(FileKind kind, const QByteArray &bytes, qint64 size,
-                    const ReadOptions &options, TilesetSource &source, Warnings &warnings);
+Refusal readHexKind(FileKind kind, const QByteArray &bytes, qint64 size, const ReadOptions &options,
+                    TilesetSource &source, Warnings &warnings);
 Refusal readPictureKind(FileKind kind, const QByteArray &bytes, qint64 size,
                         const ReadOptions &options, TilesetSource &source, Warnings &warnings);
 

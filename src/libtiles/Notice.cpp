@@ -16,6 +16,9 @@ QString remedyText(const Notice &notice, Audience audience)
     case Remedy::Count:
         return commandLine ? QStringLiteral("Read it back with --count %1.").arg(notice.value)
                            : QString();
+    case Remedy::Label:
+        return commandLine ? QStringLiteral("Pick one with --label NAME.")
+                           : QStringLiteral("Pick one of them to read.");
     case Remedy::First:
         return commandLine ? QStringLiteral("Pick the first tile to draw with --first N.")
                            : QStringLiteral("Pick the first tile to draw.");

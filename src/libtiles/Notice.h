@@ -20,6 +20,7 @@ enum class Remedy
     Scale, // read the picture at `value` pixels per tile pixel
     Count, // give the tile count when reading the file back
     First, // pick the first tile that goes into a picture
+    Label, // read one label or array of a source file
 };
 
 struct Notice

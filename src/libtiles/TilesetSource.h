@@ -8,6 +8,7 @@
 #include "libtiles/Notice.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -32,6 +33,10 @@ struct TilesetSource
     // Its whole length, which may exceed `bytes` for a long .bin file.
     qint64 storedSize = 0;
     std::optional<ProgramVariable> program;
+    // A source file's labels or arrays that hold data, and how many bytes
+    // each (-1 for data that are not plain bytes), for info to list.
+    QList<std::pair<QString, qsizetype>> sourceBlocks;
+    bool sourceArrays = false; // the blocks are C arrays, not labels
 };
 
 // What the user said about an input, each of which wins over what the file
@@ -44,6 +49,9 @@ struct ReadOptions
     std::optional<int> solidStart;
     std::optional<int> hurtyStart;
     std::optional<QString> name;
+    // A source file's one label (assembly) or array (C) to read; unset, all
+    // of its data in order.
+    std::optional<QString> label;
 };
 
 // The record and the 9-byte header a source holds, as the editor's Open

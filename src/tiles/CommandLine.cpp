@@ -38,6 +38,7 @@ struct Options
     QCommandLineOption archived{QStringLiteral("archived")};
     QCommandLineOption picture{QStringLiteral("picture"), QString(), QStringLiteral("D")};
     QCommandLineOption first{QStringLiteral("first"), QString(), QStringLiteral("N")};
+    QCommandLineOption label{QStringLiteral("label"), QString(), QStringLiteral("NAME")};
 
     // Each option that says something about reading or writing a kind, and
     // the setting it is. Every kind's table entry says which it takes, so an
@@ -49,7 +50,7 @@ struct Options
                 {&name, Setting::Name},         {&columns, Setting::Columns},
                 {&syntax, Setting::Syntax},     {&protectedProgram, Setting::Protected},
                 {&archived, Setting::Archived}, {&picture, Setting::Picture},
-                {&first, Setting::First}};
+                {&first, Setting::First},       {&label, Setting::Label}};
     }
 };
 
@@ -136,6 +137,8 @@ ReadOptions readOptions(const QCommandLineParser &parser, const Options &options
         result.solidStart = number(parser, options.solid, 0, 255);
     if (parser.isSet(options.hurty))
         result.hurtyStart = number(parser, options.hurty, 0, 255);
+    if (parser.isSet(options.label))
+        result.label = parser.value(options.label);
     if (parser.isSet(options.name)) {
         result.name = parser.value(options.name);
         if (const auto problem = tilesetNameProblem(*result.name))
@@ -173,13 +176,22 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
         Refusal failure = readFailure;
         if (!failure && storedTileCount(source.bytes) == 0)
             failure = kNoTilesReason;
+        // A source file that does not read as a whole still shows its
+        // labels, so one can be picked.
+        TilesetSource blocks;
+        if (readFailure && kindInfo(in.kind).reads.testFlag(Setting::Label))
+            (void)readSourceBlocks(in, blocks);
         if (json) {
-            const QJsonObject object =
+            QJsonObject object =
                 readFailure ? failureJson(file, noticeText(*readFailure, Audience::CommandLine))
                             : reportJson(file, source);
+            addSourceBlocks(object, blocks);
             out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
         } else if (!readFailure) {
             out << (first ? "" : "\n") << reportText(file, source);
+            first = false;
+        } else if (!blocks.sourceBlocks.isEmpty()) {
+            out << (first ? "" : "\n") << file << ":\n" << sourceBlocksText(blocks);
             first = false;
         }
         out.flush();
@@ -283,7 +295,7 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
     parser.addOptions({options.help, options.version, options.json, options.strict, options.to,
                        options.columns, options.scale, options.count, options.solid, options.hurty,
                        options.name, options.syntax, options.protectedProgram, options.archived,
-                       options.picture, options.first});
+                       options.picture, options.first, options.label});
     try {
         if (!parser.parse(arguments))
             fail(parser.errorText().endsWith(QLatin1Char('.'))

@@ -63,15 +63,18 @@ Options:
   --columns N       PNG out: tiles per row of the sheet (1-255, default 32).
   --scale N         PNG out and in: pixels per tile pixel (1-16; default 1,
                     when reading the picture's own scale if it has one).
-  --count N         PNG, .83i/.8xi in: take the first N blocks or cells
-                    (default: the PNG's count, or every block; a picture's
-                    cells up to the last that is not blank).
-  --solid N         PNG, hex, picture in: first solid tile (default: the
-                    PNG's, or 0).
-  --hurty N         PNG, hex, picture in: first hurty tile (default: the
-                    PNG's, or 0).
-  --name NAME       PNG, hex, picture in: the tileset name, up to five
-                    characters.
+  --count N         PNG, hex, .83i/.8xi in: take the first N blocks, tiles or
+                    cells (default: the PNG's count, or every block; all of
+                    the hex text; a picture's cells up to the last that is
+                    not blank).
+  --label NAME      .asm/.inc/.z80, .c/.h in: read only the data under this
+                    label, or this array (default: every value in order).
+  --solid N         PNG, hex, source, picture in: first solid tile
+                    (default: the PNG's or the source's tileset head, or 0).
+  --hurty N         PNG, hex, source, picture in: first hurty tile
+                    (default: the PNG's or the source's tileset head, or 0).
+  --name NAME       PNG, hex, source, picture in: the tileset name, up to
+                    five characters.
                     What is typed wins over the picture's text chunks, with
                     a warning where they disagree.
   --syntax S        .asm/.inc/.z80 out: tasm (default, ".db %01010101") or
@@ -110,13 +113,17 @@ Examples:
   quorvex-tiles convert kvqabcde.bin kvqabcde.8xv --archived
   quorvex-tiles convert kvqabcde.8xv kvqabcde.bin
   quorvex-tiles convert kvqabcde.bin - --to asm | less
+  quorvex-tiles info game.z80
+  quorvex-tiles convert game.z80 kvqabcde.bin --label enemies
 
 A .bin output follows the editor's Save: its name must be kvq?????.bin and the
 five characters become the tileset's name. A program or AppVar file holds the
 tileset file as one variable named like the file (kvqabcde.8xp holds
 KVQABCDE); program names cannot hold the calculator's theta. A picture lays
 the tiles out 12 to a row from its top-left corner; hex text is one line of
-16 hex digits per tile. Neither holds the name or the starts.
+16 hex digits per tile. Neither holds the name or the starts. Source read
+back gives the tileset file it holds ("R5Y_" first) or raw 8-byte tiles;
+labels (.db, .byte, db, defb) and C arrays are listed by info.
 Errors are one line, "quorvex-tiles: FILE: REASON"; exit 1 for bad input or a
 failed write, 2 for wrong usage. What a conversion loses or makes up is said
 in a line "quorvex-tiles: FILE: warning: WHAT", with exit 0. An output is never half written, and the

@@ -12,6 +12,14 @@ namespace {
 
 using namespace quorvex::tiles;
 
+// Sorted and joined, so a failure shows which extension is missing.
+std::string listed(const QSet<QString> &set)
+{
+    QStringList list(set.cbegin(), set.cend());
+    list.sort();
+    return list.join(QLatin1Char(' ')).toStdString();
+}
+
 QSet<QString> extensionsWhere(bool KindInfo::*able)
 {
     QSet<QString> extensions;
@@ -54,12 +62,14 @@ TEST(KindTable, ManualPageListsTheKindsTheTableReadsAndWrites)
 {
     const QString page = manualPage();
     ASSERT_FALSE(page.isEmpty());
-    const QRegularExpression lists(
-        QStringLiteral("Reads\\n\\.I IN\\n\\(([^)]*)\\)\\nand writes\\n\\.I OUT\\n\\(([^)]*), or\\n"));
+    const QRegularExpression lists(QStringLiteral(
+        "Reads\\n\\.I IN\\n\\(([^)]*)\\)\\nand writes\\n\\.I OUT\\n\\(([^)]*), or\\n"));
     const auto match = lists.match(page);
     ASSERT_TRUE(match.hasMatch()) << "the convert section's lists of kinds";
-    EXPECT_EQ(extensionsIn(match.captured(1)), extensionsWhere(&KindInfo::readable));
-    EXPECT_EQ(extensionsIn(match.captured(2)), extensionsWhere(&KindInfo::writable));
+    EXPECT_EQ(listed(extensionsIn(match.captured(1))),
+              listed(extensionsWhere(&KindInfo::readable)));
+    EXPECT_EQ(listed(extensionsIn(match.captured(2))),
+              listed(extensionsWhere(&KindInfo::writable)));
 
     // Each kind has its own paragraph, headed by its extensions.
     QSet<QString> described;
@@ -79,8 +89,8 @@ TEST(KindTable, ManualPageListsTheKindsTheTableReadsAndWrites)
     for (const KindInfo &info : fileKinds())
         if (!info.textName.isEmpty())
             textNames << info.textName;
-    const QStringList listed = names.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    EXPECT_EQ(QSet<QString>(listed.cbegin(), listed.cend()), textNames);
+    const QStringList given = names.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    EXPECT_EQ(listed(QSet<QString>(given.cbegin(), given.cend())), listed(textNames));
 }
 
 } // namespace
