@@ -111,7 +111,7 @@ const QList<KindInfo> &fileKinds()
          QStringLiteral("Hex sprite text"),
          {QStringLiteral("hex"), QStringLiteral("txt")},
          QStringLiteral("hex"),
-         Setting::Name | Setting::SolidStart | Setting::HurtyStart,
+         Setting::Count | Setting::Name | Setting::SolidStart | Setting::HurtyStart,
          {},
          readHexKind,
          writeHexKind,

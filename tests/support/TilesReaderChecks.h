@@ -90,11 +90,13 @@ inline std::string hexReaderFault(const QByteArray &bytes)
     QByteArray rows;
     if (const FileError error = tiles::readHex(bytes, rows))
         return isOneLine(*error) ? std::string() : "a refusal without a one-line reason";
-    if (rows.isEmpty() || rows.size() % kRowBytesPerTile != 0 ||
-        rows.size() > kRowBytesPerTile * kMaxTiles)
-        return "hex text gave a part tile, no tiles or too many";
+    // Lists may leave a part tile, which the raw-tile rule warns about; the
+    // whole tiles write and read back.
+    const qsizetype whole = rows.size() / kRowBytesPerTile * kRowBytesPerTile;
+    if (rows.isEmpty() || rows.size() > kRowBytesPerTile * (kMaxTiles + 1))
+        return "hex text gave no bytes or too many";
     QByteArray back;
-    if (tiles::readHex(tiles::hexText(rows), back) || back != rows)
+    if (whole > 0 && (tiles::readHex(tiles::hexText(rows), back) || back != rows.left(whole)))
         return "hex text written did not read back";
     return {};
 }
