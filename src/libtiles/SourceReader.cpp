@@ -454,6 +454,10 @@ QList<SourceBlock> cBlocks(QByteArrayView text)
             else if (character == '}' && --depth == 0)
                 break;
         }
+        if (position >= code.size() && !block.problem)
+            block.problem = QStringLiteral("The array \"%1\" from line %2 is not closed with }.")
+                                .arg(block.name)
+                                .arg(block.line);
         blocks.append(block);
         at = position;
     }
