@@ -17,8 +17,9 @@ QString remedyText(const Notice &notice, Audience audience)
         return commandLine ? QStringLiteral("Read it back with --count %1.").arg(notice.value)
                            : QString();
     case Remedy::Label:
-        return commandLine ? QStringLiteral("Pick one with --label NAME.")
-                           : QStringLiteral("Pick one of them to read.");
+        // The window reads all of a file's data; the labels it names say
+        // where the plain bytes are.
+        return commandLine ? QStringLiteral("Pick one with --label NAME.") : QString();
     case Remedy::First:
         return commandLine ? QStringLiteral("Pick the first tile to draw with --first N.")
                            : QStringLiteral("Pick the first tile to draw.");

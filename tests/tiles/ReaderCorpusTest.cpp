@@ -46,6 +46,8 @@ const std::map<QString, Outcome> kExpected = {
     {"hex-corpus/axe-pic1.txt", {nullptr, 1}},
     {"hex-corpus/basic-strings.txt", {nullptr, 3}},
     {"hex-corpus/c-bytes.txt", {nullptr, 2}},
+    {"hex-corpus/comments-and-lists.txt", {nullptr, 3}},
+    {"hex-corpus/plain-digit-list.txt", {"plain digits that could be decimal or hex"}},
     {"hex-corpus/empty.hex", {"The file holds no hex digits."}},
     {"hex-corpus/fifteen-digits.hex", {"Line 1 holds 15 hex digits, not a multiple of 16"}},
     {"hex-corpus/one-liner-sheet.hex", {nullptr, 12}},
