@@ -6,17 +6,17 @@
 #include "support/TempFolder.h"
 #include "support/WhenModalShows.h"
 
+#include "dialogs/QtDialogs.h"
+#include "dialogs/QtExportOptionsDialog.h"
 #include "document/CellGeometry.h"
 #include "document/FileCommands.h"
 #include "document/TilesetFile.h"
+#include "document/TransferCommands.h"
 #include "libtiles/CalculatorFormat.h"
 #include "libtiles/Conversion.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/PngFormat.h"
-#include "dialogs/QtDialogs.h"
-#include "dialogs/QtExportOptionsDialog.h"
 #include "transfer/TransferPluginLoader.h"
-#include "document/TransferCommands.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -72,7 +72,8 @@ const QByteArray kThreeTilesHex = "[FF00000000000000]->Pic1\n"
 void writeThroughLibrary(const QString &path, const QByteArray &tilesetBytes)
 {
     tiles::LoadedTileset loaded;
-    ASSERT_TRUE(tiles::loadSource({tilesetBytes, tilesetBytes.size(), std::nullopt}, loaded));
+    ASSERT_TRUE(
+        tiles::loadSource({tilesetBytes, tilesetBytes.size(), std::nullopt, {}, false}, loaded));
     tiles::Warnings warnings;
     const tiles::Refusal refusal = tiles::exportTileset(loaded, path, {}, warnings);
     ASSERT_FALSE(refusal) << refusal->text.toStdString();
@@ -82,7 +83,8 @@ void writeThroughLibrary(const QString &path, const QByteArray &tilesetBytes)
 QByteArray pngFile(const QByteArray &tilesetBytes)
 {
     tiles::LoadedTileset loaded;
-    EXPECT_TRUE(tiles::loadSource({tilesetBytes, tilesetBytes.size(), std::nullopt}, loaded));
+    EXPECT_TRUE(
+        tiles::loadSource({tilesetBytes, tilesetBytes.size(), std::nullopt, {}, false}, loaded));
     QByteArray png;
     EXPECT_EQ(tiles::pngFileBytes(loaded, {}, png), std::nullopt);
     return png;
@@ -166,14 +168,17 @@ TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
     writeThroughLibrary(path("tiles.8xv"), threeTiles());
     writeThroughLibrary(path("tiles.83i"), threeTiles());
     writeThroughLibrary(path("tiles.8xi"), threeTiles());
+    writeThroughLibrary(path("tiles.z80"), threeTiles());
+    writeThroughLibrary(path("tiles.h"), threeTiles());
     // Hex text and pictures hold no starts; without options they are 0.
+    // Source as written holds the whole tileset file.
     const struct
     {
         const char *name;
         int solidStart, hurtyStart;
     } cases[] = {{"sheet.png", 1, 2}, {"tiles.83p", 1, 2},   {"tiles.8xp", 1, 2},
                  {"tiles.8xv", 1, 2}, {"sprites.txt", 0, 0}, {"tiles.83i", 0, 0},
-                 {"tiles.8xi", 0, 0}};
+                 {"tiles.8xi", 0, 0}, {"tiles.z80", 1, 2},   {"tiles.h", 1, 2}};
     for (const auto &c : cases) {
         const char *name = c.name;
         SCOPED_TRACE(name);
@@ -195,9 +200,10 @@ TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
     QStringList filters;
     for (const FileFilter &filter : fileDialog.filterLists.back())
         filters << filter.description;
-    EXPECT_EQ(filters, QStringList({"All importable files (*.png *.83p *.8xp *.8xv *.hex *.txt "
-                                    "*.83i *.8xi)",
-                                    "PNG tile sheet (*.png)", "TI-83 program (*.83p)",
+    EXPECT_EQ(filters, QStringList({"All importable files (*.png *.asm *.inc *.z80 *.c *.h "
+                                    "*.83p *.8xp *.8xv *.hex *.txt *.83i *.8xi)",
+                                    "PNG tile sheet (*.png)", "Assembly source (*.asm *.inc *.z80)",
+                                    "C source (*.c)", "C header (*.h)", "TI-83 program (*.83p)",
                                     "TI-83+ program (*.8xp)", "TI-83+ AppVar (*.8xv)",
                                     "Hex sprite text (*.hex *.txt)", "TI-83 picture (*.83i)",
                                     "TI-83+ picture (*.8xi)"}));
