@@ -221,6 +221,16 @@ class ExportOptionsDialog
                             ExportSettings &settings) = 0;
 };
 
+// A question answered by picking one of a list of items: the item's index,
+// or no value when the user cancelled.
+class ListQuestion
+{
+  public:
+    virtual ~ListQuestion() = default;
+    virtual std::optional<int> chooseItem(const QString &title, const QString &text,
+                                          const QStringList &items) = 0;
+};
+
 // The desktop's session manager while the session ends (logout, shutdown).
 class SessionManager
 {

@@ -84,7 +84,27 @@ void TransferCommands::importFile(const QString &path)
 {
     if (reportUnavailable(true))
         return;
-    const ImportResult result = formats_.transfer()->importTileset(path);
+    // A source file with several labels or arrays is read as a whole, or
+    // one of them, as the user picks.
+    QString part;
+    const QList<SourcePart> parts = formats_.transfer()->sourceParts(path);
+    if (parts.size() > 1) {
+        QStringList items{kAllSourceParts};
+        for (const SourcePart &each : parts)
+            items << QStringLiteral("%1 (%2 bytes)").arg(each.name).arg(each.bytes);
+        const std::optional<int> chosen = partQuestion_.chooseItem(
+            kImportTitle,
+            QStringLiteral("%1 holds %2 labels or arrays of data. Which should be read?")
+                .arg(QFileInfo(path).fileName())
+                .arg(parts.size()),
+            items);
+        if (!chosen)
+            return;
+        if (*chosen > 0 && *chosen <= parts.size())
+            part = parts.at(*chosen - 1).name;
+    }
+    const ImportResult result = part.isEmpty() ? formats_.transfer()->importTileset(path)
+                                               : formats_.transfer()->importSourcePart(path, part);
     if (result.report.failed()) {
         reportFailure(result.report.file, result.report.failure);
         return;
@@ -112,7 +132,8 @@ void TransferCommands::fileExport()
             return;
         if (reportUnavailable(true))
             return;
-        const TransferKind &chosenKind = kinds.at(std::clamp(chosen->filter, 0, int(kinds.size()) - 1));
+        const TransferKind &chosenKind =
+            kinds.at(std::clamp(chosen->filter, 0, int(kinds.size()) - 1));
         const TransferReport checked =
             formats_.transfer()->describeExport(chosen->path, chosenKind.id, target);
         dialog_.setPath(target.path);

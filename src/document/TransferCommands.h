@@ -16,6 +16,7 @@ namespace quorvex {
 
 inline const QString kImportTitle = QStringLiteral("Import");
 inline const QString kExportTitle = QStringLiteral("Export");
+inline const QString kAllSourceParts = QStringLiteral("All of them, in order");
 
 class TransferCommands
 {
@@ -23,9 +24,10 @@ class TransferCommands
     // `settings` holds Export's last choices between exports.
     TransferCommands(FileCommands &files, Tileset &tileset, Prompts &prompts, FileDialog &dialog,
                      ExportOptionsDialog &optionsDialog, ExportSettings &settings,
-                     TransferFormats &formats)
+                     TransferFormats &formats, ListQuestion &partQuestion)
         : files_(files), tileset_(tileset), prompts_(prompts), dialog_(dialog),
-          optionsDialog_(optionsDialog), settings_(settings), formats_(formats)
+          optionsDialog_(optionsDialog), settings_(settings), formats_(formats),
+          partQuestion_(partQuestion)
     {
     }
 
@@ -56,6 +58,8 @@ class TransferCommands
     ExportOptionsDialog &optionsDialog_;
     ExportSettings &settings_;
     TransferFormats &formats_;
+    // Which label or array of a source file to read, where it has several.
+    ListQuestion &partQuestion_;
 };
 
 enum class DropRoute

@@ -74,10 +74,32 @@ tiles::WriteOptions writeOptions(const QVariantMap &choices, FileKind kind)
 
 ImportResult TransferPlugin::importTileset(const QString &path) const
 {
+    return importSourcePart(path, {});
+}
+
+QList<SourcePart> TransferPlugin::sourceParts(const QString &path) const
+{
+    tiles::FileTarget in;
+    tiles::TilesetSource listing;
+    if (tiles::describeInput(path, in) ||
+        !tiles::kindInfo(in.kind).reads.testFlag(Setting::Label) ||
+        tiles::readSourceBlocks(in, listing))
+        return {};
+    QList<SourcePart> parts;
+    for (const auto &[name, size] : listing.sourceBlocks)
+        if (!name.isEmpty() && size > 0)
+            parts.append({name, size});
+    return parts;
+}
+
+ImportResult TransferPlugin::importSourcePart(const QString &path, const QString &part) const
+{
+    tiles::ReadOptions options;
+    if (!part.isEmpty())
+        options.label = part;
     tiles::LoadedTileset loaded;
     tiles::Warnings warnings;
-    if (const tiles::Refusal refusal =
-            tiles::importTileset(path, tiles::ReadOptions{}, loaded, warnings))
+    if (const tiles::Refusal refusal = tiles::importTileset(path, options, loaded, warnings))
         return ImportResult{failed(path, *refusal), {}};
     return ImportResult{TransferReport{{}, {}, warningTexts(path, warnings)},
                         tiles::canonicalBytes(loaded)};

@@ -26,6 +26,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QImage>
+#include <QListView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -98,6 +99,7 @@ class ImportExport : public MainWindowFixture
         ASSERT_TRUE(folder.isValid());
         MainWindowFixture::SetUp();
         window->setExportOptionsDialog(&exportOptions);
+        window->setListQuestion(&partQuestion);
     }
 
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -157,6 +159,7 @@ class ImportExport : public MainWindowFixture
 
     TempFolder folder;
     ScriptedExportOptions exportOptions;
+    ScriptedListQuestion partQuestion;
 };
 
 TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
@@ -214,6 +217,112 @@ TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
     EXPECT_EQ(fileDialog.titles.back(), QStringLiteral("Save As"));
     EXPECT_EQ(folder.fileBytes("tiles.8xp"),
               calculatorFile(tiles::FileKind::Ti83Plus, threeTiles()));
+}
+
+// A source file with several labels asks, after the save question and the
+// file dialog, which to read: all of them in order, or one; Cancel changes
+// nothing. A drop asks the same.
+TEST_F(ImportExport, ImportOfSourceWithSeveralLabelsAsksWhichToRead)
+{
+    folder.writeFile("sprites.asm", "ring: .db $3C,$42,$81,$81,$81,$81,$42,$3C\n"
+                                    "start:\n  ret\n"
+                                    "face:\n  .db $FF,$FF,$DB,$FF,$BD,$C3,$FF,$FF\n");
+    const QStringList items{kAllSourceParts, QStringLiteral("ring (8 bytes)"),
+                            QStringLiteral("face (8 bytes)")};
+    const struct
+    {
+        const char *what;
+        std::optional<int> answer;
+        int tiles;        // 0: the tileset is left as it was
+        int firstRowByte; // tile 0's top row
+    } cases[] = {
+        {"all of them", 0, 2, 0x3C},
+        {"the second label", 2, 1, 0xFF},
+        {"Cancel", std::nullopt, 0, 0},
+    };
+    for (const bool dropped : {false, true})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (dropped ? ", dropped" : ", imported"));
+            namedWorkWithAStep();
+            const Tileset before = tileset();
+            prompts.answers = {MessageAnswer::No};
+            partQuestion.answers = {c.answer};
+            if (dropped) {
+                QMimeData data;
+                data.setUrls({QUrl::fromLocalFile(path(QStringLiteral("sprites.asm")))});
+                const QPoint centre = window->rect().center();
+                QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton,
+                                      Qt::NoModifier);
+                QApplication::sendEvent(window.get(), &enter);
+                QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(window.get(), &drop);
+                ASSERT_TRUE(drop.isAccepted());
+                QCoreApplication::processEvents();
+            } else {
+                fileDialog.answers = {path(QStringLiteral("sprites.asm"))};
+                action("mnuFileImport")->trigger();
+            }
+            EXPECT_TRUE(partQuestion.answers.empty());
+            EXPECT_EQ(prompts.texts(), QStringList{kSaveQuestion});
+            prompts.shown.clear();
+            ASSERT_FALSE(partQuestion.itemLists.empty());
+            EXPECT_EQ(partQuestion.titles.back(), QStringLiteral("Import"));
+            EXPECT_EQ(partQuestion.texts.back(),
+                      QStringLiteral("sprites.asm holds 2 labels or arrays of data. Which should "
+                                     "be read?"));
+            EXPECT_EQ(partQuestion.itemLists.back(), items);
+            if (c.tiles == 0) {
+                EXPECT_TRUE(sameWork(before, tileset()));
+                EXPECT_EQ(window->undoStack().count(), 2);
+                continue;
+            }
+            EXPECT_EQ(tileset().fileName, kUntitled);
+            EXPECT_EQ(tileset().tileCount, c.tiles);
+            Tileset packed = tileset();
+            packRows(packed);
+            EXPECT_EQ(packed.packedRow(0, 0), c.firstRowByte);
+        }
+
+    // One label with data asks nothing.
+    folder.writeFile("one.asm", "face: .db $FF,$FF,$DB,$FF,$BD,$C3,$FF,$FF\nstart: ret\n");
+    partQuestion.itemLists.clear();
+    prompts.answers = {MessageAnswer::No};
+    fileDialog.answers = {path(QStringLiteral("one.asm"))};
+    action("mnuFileImport")->trigger();
+    EXPECT_TRUE(partQuestion.itemLists.empty());
+    EXPECT_EQ(tileset().tileCount, 1);
+}
+
+// The real list question: its text, its items, and the item picked with the
+// keyboard; Escape cancels.
+TEST(QtListQuestionDialog, ShowsTheItemsAndGivesThePickedOne)
+{
+    QWidget owner;
+    owner.show();
+    QtListQuestion question(&owner);
+    const QStringList items{QStringLiteral("All of them, in order"),
+                            QStringLiteral("ring (8 bytes)"), QStringLiteral("face (8 bytes)")};
+    QString shownText;
+    whenModalShows([&](QWidget *modal) {
+        ASSERT_NE(modal, nullptr);
+        shownText = modal->windowTitle();
+        auto *list = modal->findChild<QListView *>();
+        ASSERT_NE(list, nullptr);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    EXPECT_EQ(question.chooseItem(QStringLiteral("Import"), QStringLiteral("Which?"), items),
+              std::optional<int>(2));
+    EXPECT_EQ(shownText, QStringLiteral("Import"));
+
+    whenModalShows([](QWidget *modal) {
+        ASSERT_NE(modal, nullptr);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    EXPECT_EQ(question.chooseItem(QStringLiteral("Import"), QStringLiteral("Which?"), items),
+              std::nullopt);
 }
 
 // The save question as Open asks it: Yes goes on only once the file is written.
