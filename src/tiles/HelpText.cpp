@@ -58,8 +58,8 @@ Commands:
 
 Options:
   --json            info: one JSON object per file, one per line.
-                    info also takes --scale, --count, --solid, --hurty and
-                    --name, as convert does for its IN.
+                    info also takes --scale, --count, --label, --solid,
+                    --hurty and --name, as convert does for its IN.
   --columns N       PNG out: tiles per row of the sheet (1-255, default 32).
   --scale N         PNG out and in: pixels per tile pixel (1-16; default 1,
                     when reading the picture's own scale if it has one).
