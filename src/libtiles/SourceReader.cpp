@@ -490,6 +490,11 @@ QString blockWord(SourceLanguage language, bool plural)
 
 QList<SourceBlock> sourceBlocks(QByteArrayView text, SourceLanguage language)
 {
+    // Editors on Windows start UTF-8 with a byte order mark, which would hide
+    // a label in the first column.
+    static const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+    if (text.startsWith(byteOrderMark))
+        text = text.sliced(byteOrderMark.size());
     return language == SourceLanguage::C ? cBlocks(text) : assemblyBlocks(text);
 }
 

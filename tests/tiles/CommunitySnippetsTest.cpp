@@ -61,6 +61,9 @@ TEST(CommunitySnippets, ReadAsWrittenOrRefusedWithTheLine)
          "  .db $81,$99,$42,$3C\n"
          "wall: .db $FF,$FF,$FF,$FF,$FF,$FF,$FF,$FF\n",
          kSmiley, nullptr, "smiley"},
+        {"a byte order mark and CRLF lines before a label in the first column", "bom.asm",
+         "\xEF\xBB\xBFsmiley\r\n  .db $3C,$42,$99,$A5,$81,$99,$42,$3C\r\nother: .db 1\r\n",
+         kSmiley, nullptr, "smiley"},
         {"all labels in order without --label", "two.asm",
          "a: .db $3C,$42,$99,$A5,$81,$99,$42,$3C\n"
          "b: .db 255,255,255,255,255,255,255,255\n",
