@@ -76,14 +76,16 @@ sanitize: deps
 		ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer over the file readers, FUZZ_SECONDS each: the tileset file, and
-# quorvex-tiles' calculator files, PNG sheets and hex text. New inputs each
-# finds go to $(FUZZ_DIR)/<fuzzer>-corpus; copy the interesting ones into the
-# seed corpus it starts from (fuzz/corpus, fuzz/calculator-corpus,
-# fuzz/png-corpus, fuzz/hex-corpus).
+# quorvex-tiles' calculator files, PNG sheets, hex text and source. New
+# inputs each finds go to $(FUZZ_DIR)/<fuzzer>-corpus; copy the interesting
+# ones into the seed corpus it starts from (fuzz/corpus,
+# fuzz/calculator-corpus, fuzz/png-corpus, fuzz/hex-corpus,
+# fuzz/source-corpus).
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZERS := tileset_reader_fuzzer:corpus calculator_reader_fuzzer:calculator-corpus \
-	png_reader_fuzzer:png-corpus hex_reader_fuzzer:hex-corpus
+	png_reader_fuzzer:png-corpus hex_reader_fuzzer:hex-corpus \
+	source_reader_fuzzer:source-corpus
 # A 4 KiB PNG can decode to a sheet of 34 MB, and AddressSanitizer holds
 # freed blocks back for a while, so the PNG fuzzer's memory passes
 # libFuzzer's default limit of 2 GB without any leak.

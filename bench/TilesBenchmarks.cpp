@@ -7,6 +7,7 @@
 #include "libtiles/Conversion.h"
 #include "libtiles/HexFormat.h"
 #include "libtiles/PictureFormat.h"
+#include "libtiles/SourceReader.h"
 #include "libtiles/TileRows.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ LoadedTileset fullTileset()
 {
     const QByteArray file = fullTilesetFile();
     LoadedTileset tileset;
-    loadSource(TilesetSource{file, file.size(), std::nullopt}, tileset);
+    loadSource(TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false}, tileset);
     return tileset;
 }
 
@@ -187,6 +188,27 @@ BENCHMARK(TilesToSource)
     ->Arg(static_cast<int>(SourceSyntax::Tasm))
     ->Arg(static_cast<int>(SourceSyntax::C));
 
+// Reading a 255-tile .asm (tasm syntax, one .db line per row) or .c file
+// (one value and a comment per line), as the program writes them, back into
+// the tileset file: the text scan, the numbers and the head.
+void SourceToTiles(benchmark::State &state)
+{
+    const auto syntax = static_cast<SourceSyntax>(state.range(0));
+    const QByteArray text = sourceText(fullTileset(), syntax);
+    const SourceLanguage language =
+        syntax == SourceSyntax::C ? SourceLanguage::C : SourceLanguage::Assembly;
+    state.SetLabel(QStringLiteral("%1 bytes of text").arg(text.size()).toStdString());
+    for (auto _ : state) {
+        TilesetSource source;
+        Warnings warnings;
+        benchmark::DoNotOptimize(readSourceText(text, language, {}, source, warnings));
+        benchmark::DoNotOptimize(source.bytes.data());
+    }
+}
+BENCHMARK(SourceToTiles)
+    ->Arg(static_cast<int>(SourceSyntax::Tasm))
+    ->Arg(static_cast<int>(SourceSyntax::C));
+
 // File to file, as the program runs it: read, convert, write and sync.
 void ConvertFile(benchmark::State &state, const char *from, const char *to)
 {
@@ -212,5 +234,7 @@ BENCHMARK_CAPTURE(ConvertFile, BinToHex, "kvqbench.bin", "sprites.hex");
 BENCHMARK_CAPTURE(ConvertFile, HexToBin, "sprites.hex", "out/kvqbench.bin");
 BENCHMARK_CAPTURE(ConvertFile, BinTo8xv, "kvqbench.bin", "kvqbench.8xv");
 BENCHMARK_CAPTURE(ConvertFile, EightXvToBin, "kvqbench.8xv", "out/kvqbench.bin");
+BENCHMARK_CAPTURE(ConvertFile, AsmToBin, "kvqbench.asm", "out/kvqbench.bin");
+BENCHMARK_CAPTURE(ConvertFile, CToBin, "kvqbench.c", "out/kvqbench.bin");
 
 } // namespace

@@ -227,6 +227,16 @@ class ExportOptionsDialog
                             const QList<ExportOption> &options, ExportSettings &settings) = 0;
 };
 
+// A question answered by picking one of a list of items: the item's index,
+// or no value when the user cancelled.
+class ListQuestion
+{
+  public:
+    virtual ~ListQuestion() = default;
+    virtual std::optional<int> chooseItem(const QString &title, const QString &text,
+                                          const QStringList &items) = 0;
+};
+
 // The desktop's session manager while the session ends (logout, shutdown).
 class SessionManager
 {

@@ -85,7 +85,27 @@ void TransferCommands::importFile(const QString &path)
 {
     if (reportUnavailable(true))
         return;
-    ImportResult result = formats_.transfer()->importTileset(path, false);
+    // A source file with several labels or arrays is read as a whole, or
+    // one of them, as the user picks.
+    QString part;
+    const QList<SourcePart> parts = formats_.transfer()->sourceParts(path);
+    if (parts.size() > 1) {
+        QStringList items{kAllSourceParts};
+        for (const SourcePart &each : parts)
+            items << QStringLiteral("%1 (%2 bytes)").arg(each.name).arg(each.bytes);
+        const std::optional<int> chosen = partQuestion_.chooseItem(
+            kImportTitle,
+            QStringLiteral("%1 holds %2 labels or arrays of data. Which should be read?")
+                .arg(QFileInfo(path).fileName())
+                .arg(parts.size()),
+            items);
+        if (!chosen)
+            return;
+        if (*chosen > 0 && *chosen <= parts.size())
+            part = parts.at(*chosen - 1).name;
+    }
+    ImportResult result = part.isEmpty() ? formats_.transfer()->importTileset(path, false)
+                                         : formats_.transfer()->importSourcePart(path, part);
     // A variable of raw sprites: read as a tileset its bytes are garbage, so
     // only a Yes reads them as tiles.
     if (result.report.failed() && result.headlessBytes >= kRowBytesPerTile) {
@@ -125,7 +145,8 @@ void TransferCommands::fileExport()
             return;
         if (reportUnavailable(true))
             return;
-        const TransferKind &chosenKind = kinds.at(std::clamp(chosen->filter, 0, int(kinds.size()) - 1));
+        const TransferKind &chosenKind =
+            kinds.at(std::clamp(chosen->filter, 0, int(kinds.size()) - 1));
         const TransferReport checked =
             formats_.transfer()->describeExport(chosen->path, chosenKind.id, target);
         dialog_.setPath(target.path);

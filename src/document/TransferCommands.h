@@ -20,6 +20,7 @@ inline const QString kExportTitle = QStringLiteral("Export");
 // of its data and the whole tiles they make.
 inline const QString kRawTilesQuestion =
     QStringLiteral("%1 holds no tileset. Read its %2 bytes as %3 tiles of 8 bytes?");
+inline const QString kAllSourceParts = QStringLiteral("All of them, in order");
 
 class TransferCommands
 {
@@ -27,9 +28,10 @@ class TransferCommands
     // `settings` holds Export's last choices between exports.
     TransferCommands(FileCommands &files, Tileset &tileset, Prompts &prompts, FileDialog &dialog,
                      ExportOptionsDialog &optionsDialog, ExportSettings &settings,
-                     TransferFormats &formats)
+                     TransferFormats &formats, ListQuestion &partQuestion)
         : files_(files), tileset_(tileset), prompts_(prompts), dialog_(dialog),
-          optionsDialog_(optionsDialog), settings_(settings), formats_(formats)
+          optionsDialog_(optionsDialog), settings_(settings), formats_(formats),
+          partQuestion_(partQuestion)
     {
     }
 
@@ -60,6 +62,8 @@ class TransferCommands
     ExportOptionsDialog &optionsDialog_;
     ExportSettings &settings_;
     TransferFormats &formats_;
+    // Which label or array of a source file to read, where it has several.
+    ListQuestion &partQuestion_;
 };
 
 enum class DropRoute

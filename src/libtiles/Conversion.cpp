@@ -3,11 +3,9 @@
 #include "document/SameFile.h"
 #include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
-#include "libtiles/HexFormat.h"
-#include "libtiles/PictureFormat.h"
 #include "libtiles/RawTiles.h"
+#include "libtiles/SourceReader.h"
 #include "libtiles/SystemErrors.h"
-#include "libtiles/TileRows.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,10 +16,6 @@
 namespace quorvex::tiles {
 
 namespace {
-
-// Hex text of 255 tiles is 4 KiB; room is left for a program or a
-// forum post around the sprites.
-constexpr qsizetype kLargestHexFile = 1024 * 1024;
 
 // Standard input, read to its end: the first `limit` bytes kept, all of
 // them counted, as readFileStart() does for a file.
@@ -119,69 +113,6 @@ Refusal writeStandardOutput(const QByteArray &bytes)
     return std::nullopt;
 }
 
-// The tileset file made from bare tile rows (hex text, a picture), which
-// hold no name and no starts: those come from the options, or are empty and 0.
-TilesetSource sourceFromRows(const QByteArray &rows, const ReadOptions &options)
-{
-    TilesetSource source;
-    source.bytes =
-        tilesetBytesFromRows(rows, options.name.value_or(QString()), options.solidStart.value_or(0),
-                             options.hurtyStart.value_or(0));
-    source.storedSize = source.bytes.size();
-    source.headStored = false;
-    return source;
-}
-
-QString tileRangeText(int from, int to)
-{
-    if (from == to)
-        return QStringLiteral("tile %1").arg(from);
-    if (to == from + 1)
-        return QStringLiteral("tiles %1 and %2").arg(from).arg(to);
-    return QStringLiteral("tiles %1 to %2").arg(from).arg(to);
-}
-
-// A picture holds 84 tiles: more are refused unless the first tile to draw
-// was chosen, and then the ones left out are said.
-Refusal pictureBytes(const LoadedTileset &tileset, FileKind kind, const WriteOptions &options,
-                     QByteArray &bytes, Warnings &warnings)
-{
-    const int count = tileset.record.tileCount;
-    if (!options.firstTile && count > kPictureTiles)
-        return Notice(QStringLiteral("%1 tiles do not fit in a picture, which holds %2.")
-                          .arg(count)
-                          .arg(kPictureTiles),
-                      Remedy::First);
-    PictureWriteOptions pictureOptions;
-    pictureOptions.number = options.pictureNumber;
-    pictureOptions.first = options.firstTile.value_or(0);
-    PicturePlacement placement;
-    QStringList blank;
-    if (const FileError error =
-            pictureFileBytes(kind, tileRows(tileset), pictureOptions, bytes, placement, blank))
-        return *error;
-    QStringList leftOut;
-    if (placement.first > 0)
-        leftOut << tileRangeText(0, placement.first - 1);
-    if (placement.leftOutAfter() > 0)
-        leftOut << tileRangeText(placement.first + placement.drawn, placement.total - 1);
-    if (!leftOut.isEmpty()) {
-        QString text = leftOut.join(QStringLiteral(" and "));
-        text[0] = text[0].toUpper();
-        const int leftOutCount = placement.first + placement.leftOutAfter();
-        warnings.append(QStringLiteral("%1 of %2 %3 left out of the picture, which holds %4.")
-                            .arg(text)
-                            .arg(placement.total)
-                            .arg(leftOutCount == 1 ? QStringLiteral("is") : QStringLiteral("are"))
-                            .arg(kPictureTiles));
-    }
-    // The writer's only warnings are of blank tiles at the end of the
-    // picture, which read back only when the count is given.
-    for (const QString &warning : blank)
-        warnings.append(Notice(warning, Remedy::Count, placement.drawn));
-    return std::nullopt;
-}
-
 } // namespace
 
 Notice strictRefusal(const Notice &warning)
@@ -218,6 +149,15 @@ Refusal readRawSource(const FileTarget &in, const ReadOptions &options, TilesetS
         source.headStored = false;
         return std::nullopt;
     }
+    // Source reads its data raw itself when asked: they hold no variable
+    // around them to take apart first.
+    if (kindInfo(in.kind).reads.testFlag(Setting::Label)) {
+        const KindInfo &info = kindInfo(in.kind);
+        QByteArray bytes;
+        if (Refusal refusal = readWholeFile(in.path, info.largestRead, bytes))
+            return refusal;
+        return info.reader(in.kind, bytes, bytes.size(), options, source, warnings);
+    }
     ReadOptions stored = options;
     stored.raw = false;
     TilesetSource held;
@@ -242,57 +182,38 @@ Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSour
 {
     if (options.raw)
         return readRawSource(in, options, source, warnings);
+    const KindInfo &info = kindInfo(in.kind);
+    if (!info.reader)
+        return unknownKindReason(true);
     QByteArray bytes;
-    switch (in.kind) {
-    case FileKind::Tileset: {
-        qint64 size = 0;
-        if (Refusal refusal = readInputStart(in.path, kLargestTilesetFile, bytes, size))
+    qint64 size = 0;
+    if (info.readsStart) {
+        if (Refusal refusal = readInputStart(in.path, info.largestRead, bytes, size))
             return refusal;
-        source = TilesetSource{};
-        source.bytes = bytes;
-        source.storedSize = size;
-        return std::nullopt;
+    } else {
+        if (Refusal refusal = readWholeFile(in.path, info.largestRead, bytes))
+            return refusal;
+        size = bytes.size();
     }
-    case FileKind::Png:
-        if (Refusal refusal = readWholeFile(in.path, kLargestPngFile, bytes))
-            return refusal;
-        return readPng(bytes, options, source, warnings);
-    case FileKind::Ti83:
-    case FileKind::Ti83Plus:
-    case FileKind::Ti83PlusAppVar:
-        if (Refusal refusal = readWholeFile(in.path, kLargestCalculatorFile, bytes))
-            return refusal;
-        if (const FileError error = readCalculatorFile(in.kind, bytes, source))
-            return *error;
-        return std::nullopt;
-    case FileKind::Hex: {
-        if (Refusal refusal = readWholeFile(in.path, kLargestHexFile, bytes))
-            return refusal;
-        QByteArray rows;
-        if (const FileError error = readHex(bytes, rows))
-            return *error;
-        source = sourceFromRows(rows, options);
-        return std::nullopt;
-    }
-    case FileKind::Ti83Picture:
-    case FileKind::Ti83PlusPicture: {
-        if (Refusal refusal = readWholeFile(in.path, kLargestCalculatorFile, bytes))
-            return refusal;
-        CalculatorPicture picture;
-        QStringList found;
-        if (const FileError error = readPictureFile(in.kind, bytes, options.count, picture, found))
-            return *error;
-        source = sourceFromRows(picture.rows, options);
-        source.program = pictureVariable(in.kind, picture);
-        source.fileWarnings = found;
-        return std::nullopt;
-    }
-    case FileKind::Assembly:
-    case FileKind::CSource:
-    case FileKind::CHeader:
-        break;
-    }
-    return unknownKindReason(true);
+    return info.reader(in.kind, bytes, size, options, source, warnings);
+}
+
+Refusal readSourceBlocks(const FileTarget &in, TilesetSource &source)
+{
+    const KindInfo &info = kindInfo(in.kind);
+    if (!info.reads.testFlag(Setting::Label))
+        return unknownKindReason(true);
+    QByteArray bytes;
+    if (Refusal refusal = readWholeFile(in.path, info.largestRead, bytes))
+        return refusal;
+    const SourceLanguage language =
+        in.kind == FileKind::Assembly ? SourceLanguage::Assembly : SourceLanguage::C;
+    source = TilesetSource{};
+    for (const SourceBlock &block : sourceBlocks(bytes, language))
+        if (!block.bytes.isEmpty() || block.problem)
+            source.sourceBlocks.append({block.name, block.problem ? -1 : block.bytes.size()});
+    source.sourceArrays = language == SourceLanguage::C;
+    return std::nullopt;
 }
 
 Refusal importTileset(const FileTarget &in, const ReadOptions &options, LoadedTileset &tileset,
@@ -339,40 +260,10 @@ Refusal importTileset(const QString &path, const ReadOptions &options, LoadedTil
 Refusal outputBytes(const LoadedTileset &tileset, const FileTarget &out,
                     const WriteOptions &options, QByteArray &bytes, Warnings &warnings)
 {
-    switch (out.kind) {
-    case FileKind::Tileset:
-        // The editor's Save: the rows of the tiles in use, the name from the
-        // file's own name.
-        bytes = tilesetFileBytes(tileset.record, out.header);
-        return std::nullopt;
-    case FileKind::Png:
-        if (const FileError error = pngFileBytes(tileset, options.png, bytes))
-            return *error;
-        return std::nullopt;
-    case FileKind::Assembly:
-        bytes = sourceText(tileset, options.syntax.value_or(SourceSyntax::Tasm));
-        return std::nullopt;
-    case FileKind::CSource:
-        bytes = sourceText(tileset, SourceSyntax::C);
-        return std::nullopt;
-    case FileKind::CHeader:
-        bytes = sourceText(tileset, SourceSyntax::CHeader);
-        return std::nullopt;
-    case FileKind::Ti83:
-    case FileKind::Ti83Plus:
-    case FileKind::Ti83PlusAppVar:
-        if (const FileError error = calculatorFileBytes(out.kind, canonicalBytes(tileset),
-                                                        out.variableName, options.program, bytes))
-            return *error;
-        return std::nullopt;
-    case FileKind::Hex:
-        bytes = hexText(tileRows(tileset));
-        return std::nullopt;
-    case FileKind::Ti83Picture:
-    case FileKind::Ti83PlusPicture:
-        return pictureBytes(tileset, out.kind, options, bytes, warnings);
-    }
-    return unknownKindReason(false);
+    const KindInfo &info = kindInfo(out.kind);
+    if (!info.writer)
+        return unknownKindReason(false);
+    return info.writer(tileset, out, options, bytes, warnings);
 }
 
 Refusal exportTileset(const LoadedTileset &tileset, const FileTarget &out,

@@ -50,6 +50,10 @@ struct HeadlessData
     QString variableName;    // as the calculator shows it, e.g. "KVQWXYZ"
     qsizetype byteCount = 0; // the data's bytes, after the variable's length word
 };
+// The labels or arrays of a source file that hold data, into
+// source.sourceBlocks, for info to list where the file does not read as a
+// whole.
+Refusal readSourceBlocks(const FileTarget &in, TilesetSource &source);
 
 // The editor's Import and the first half of `convert`: reads the file at
 // `path`, of any kind that is read, into `tileset`, as the editor's Open

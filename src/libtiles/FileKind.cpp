@@ -1,6 +1,10 @@
 #include "libtiles/FileKind.h"
 
+#include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
+#include "libtiles/CalculatorFormat.h"
+#include "libtiles/Conversion.h"
+#include "libtiles/FileKindIo.h"
 
 namespace quorvex::tiles {
 
@@ -25,95 +29,111 @@ const QList<KindInfo> &fileKinds()
         Setting::Scale | Setting::Count | Setting::SolidStart | Setting::HurtyStart | Setting::Name;
     const Settings pictureFacts =
         Setting::Count | Setting::SolidStart | Setting::HurtyStart | Setting::Name;
+    // Raw sprites in source hold no name or starts; a tileset file there
+    // does, and what is typed wins.
+    const Settings sourceFacts =
+        Setting::Label | Setting::SolidStart | Setting::HurtyStart | Setting::Name | Setting::Raw;
     static const QList<KindInfo> kinds = {
         {FileKind::Tileset,
          QStringLiteral("Quorvex tileset"),
          {QStringLiteral("bin")},
-         true,
-         true,
          {},
          Setting::Raw,
-         {}},
+         {},
+         readTilesetKind,
+         writeTilesetKind,
+         kLargestTilesetFile,
+         true},
         {FileKind::Png,
          QStringLiteral("PNG tile sheet"),
          {QStringLiteral("png")},
-         true,
-         true,
          {},
          sheetFacts,
-         Setting::Scale | Setting::Columns},
+         Setting::Scale | Setting::Columns,
+         readPngKind,
+         writePngKind,
+         kLargestPngFile},
         {FileKind::Assembly,
          QStringLiteral("Assembly source"),
          {QStringLiteral("asm"), QStringLiteral("inc"), QStringLiteral("z80")},
-         false,
-         true,
          QStringLiteral("asm"),
-         {},
-         Setting::Syntax},
+         sourceFacts,
+         Setting::Syntax,
+         readSourceKind,
+         writeSourceKind,
+         kLargestSourceFile},
         {FileKind::CSource,
          QStringLiteral("C source"),
          {QStringLiteral("c")},
-         false,
-         true,
          QStringLiteral("c"),
-         {},
-         Setting::Syntax},
+         sourceFacts,
+         Setting::Syntax,
+         readSourceKind,
+         writeSourceKind,
+         kLargestSourceFile},
         {FileKind::CHeader,
          QStringLiteral("C header"),
          {QStringLiteral("h")},
-         false,
-         true,
          QStringLiteral("h"),
-         {},
-         Setting::Syntax},
+         sourceFacts,
+         Setting::Syntax,
+         readSourceKind,
+         writeSourceKind,
+         kLargestSourceFile},
         {FileKind::Ti83,
          QStringLiteral("TI-83 program"),
          {QStringLiteral("83p")},
-         true,
-         true,
          {},
          Setting::Raw,
-         Setting::Protected},
+         Setting::Protected,
+         readVariableKind,
+         writeVariableKind,
+         kLargestCalculatorFile},
         {FileKind::Ti83Plus,
          QStringLiteral("TI-83+ program"),
          {QStringLiteral("8xp")},
-         true,
-         true,
          {},
          Setting::Raw,
-         Setting::Protected | Setting::Archived},
+         Setting::Protected | Setting::Archived,
+         readVariableKind,
+         writeVariableKind,
+         kLargestCalculatorFile},
         {FileKind::Ti83PlusAppVar,
          QStringLiteral("TI-83+ AppVar"),
          {QStringLiteral("8xv")},
-         true,
-         true,
          {},
          Setting::Raw,
-         Setting::Archived},
+         Setting::Archived,
+         readVariableKind,
+         writeVariableKind,
+         kLargestCalculatorFile},
         {FileKind::Hex,
          QStringLiteral("Hex sprite text"),
          {QStringLiteral("hex"), QStringLiteral("txt")},
-         true,
-         true,
          QStringLiteral("hex"),
-         Setting::Name | Setting::SolidStart | Setting::HurtyStart | Setting::Raw,
-         {}},
+         Setting::Count | Setting::Name | Setting::SolidStart | Setting::HurtyStart | Setting::Raw,
+         {},
+         readHexKind,
+         writeHexKind,
+         kLargestHexFile},
         {FileKind::Ti83Picture,
          QStringLiteral("TI-83 picture"),
          {QStringLiteral("83i")},
-         true,
-         true,
          {},
          pictureFacts,
-         Setting::Picture | Setting::First},
+         Setting::Picture | Setting::First,
+         readPictureKind,
+         writePictureKind,
+         kLargestCalculatorFile},
         {FileKind::Ti83PlusPicture,
          QStringLiteral("TI-83+ picture"),
          {QStringLiteral("8xi")},
-         true,
-         true,
          {},
          pictureFacts,
-         Setting::Picture | Setting::First},
+         Setting::Picture | Setting::First,
+         readPictureKind,
+         writePictureKind,
+         kLargestCalculatorFile},
     };
     return kinds;
 }
@@ -184,6 +204,36 @@ QString extensionList(bool readable)
                 extensions << QLatin1Char('.') + extension;
     const QString last = extensions.takeLast();
     return extensions.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+namespace {
+
+QString joinedWithOr(QStringList items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+} // namespace
+
+QString kindList(bool readable)
+{
+    QStringList kinds;
+    for (const KindInfo &info : fileKinds())
+        if (readable ? info.readable : info.writable)
+            kinds << QLatin1Char('.') + info.extensions.join(QStringLiteral("/."));
+    return joinedWithOr(kinds);
+}
+
+QString textKindNames()
+{
+    QStringList names;
+    for (const KindInfo &info : fileKinds())
+        if (!info.textName.isEmpty())
+            names << info.textName;
+    return joinedWithOr(names);
 }
 
 QString unknownKindReason(bool reading)

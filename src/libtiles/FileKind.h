@@ -1,9 +1,13 @@
 #pragma once
 
 // Which format a file is in, decided by its extension alone, and the one
-// table of the kinds: what each is called, its extensions, and whether it is
-// read, written, or written as text to standard output.
+// table of the kinds: what each is called, its extensions, how it is read
+// and written, and whether it is written as text to standard output. A kind
+// is one row of the table; nothing else lists the kinds.
 
+#include "libtiles/Notice.h"
+
+#include <QByteArray>
 #include <QFlags>
 #include <QList>
 #include <QString>
@@ -44,20 +48,52 @@ enum class Setting : unsigned
     Picture = 1u << 9,    // which picture variable, Pic1 to Pic0
     First = 1u << 10,     // the first tile drawn into a picture
     Raw = 1u << 11,       // the data read as raw 8-byte tiles
+    Label = 1u << 12,     // which label or array of a source file
 };
 Q_DECLARE_FLAGS(Settings, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Settings)
 
+struct FileTarget;
+struct LoadedTileset;
+struct ReadOptions;
+struct TilesetSource;
+struct WriteOptions;
+
+// Reads a file of `kind` from its bytes (for a kind read only in part, its
+// first bytes) and its whole size.
+using KindReader = Refusal (*)(FileKind kind, const QByteArray &bytes, qint64 size,
+                               const ReadOptions &options, TilesetSource &source,
+                               Warnings &warnings);
+// Makes the bytes of `out` for the tileset, and says what they leave out.
+using KindWriter = Refusal (*)(const LoadedTileset &tileset, const FileTarget &out,
+                               const WriteOptions &options, QByteArray &bytes, Warnings &warnings);
+
 struct KindInfo
 {
+    KindInfo(FileKind kind, QString displayName, QStringList extensions, QString textName,
+             Settings reads, Settings writes, KindReader reader, KindWriter writer,
+             qsizetype largestRead, bool readsStart = false)
+        : kind(kind), displayName(std::move(displayName)), extensions(std::move(extensions)),
+          readable(reader != nullptr), writable(writer != nullptr), textName(std::move(textName)),
+          reads(reads), writes(writes), reader(reader), writer(writer), largestRead(largestRead),
+          readsStart(readsStart)
+    {
+    }
+
     FileKind kind;
     QString displayName;    // for file dialog filters, e.g. "PNG tile sheet"
     QStringList extensions; // lower case, without the dot; the first is the usual one
-    bool readable = false;
-    bool writable = false;
-    QString textName; // how standard output asks for it; empty when it is not text
-    Settings reads;   // what can be said about reading it
-    Settings writes;  // what can be chosen about writing it
+    bool readable = false;  // it has a reader
+    bool writable = false;  // it has a writer
+    QString textName;       // how standard output asks for it; empty when it is not text
+    Settings reads;         // what can be said about reading it
+    Settings writes;        // what can be chosen about writing it
+    KindReader reader = nullptr;
+    KindWriter writer = nullptr;
+    // The most bytes the reader takes: a larger file is refused, or with
+    // readsStart only its first bytes are read (nothing after them matters).
+    qsizetype largestRead = 0;
+    bool readsStart = false;
 };
 
 // Every kind, in the order help texts and dialog filters list them.
@@ -80,6 +116,11 @@ QString readableKindNames();
 
 // The extensions of the kinds read or written, as ".bin, .png and .8xp".
 QString extensionList(bool readable);
+// The kinds read (or written), each as its extensions joined by '/', as
+// ".bin, .png, .asm/.inc/.z80 or .8xi".
+QString kindList(bool readable);
+// The names standard output is asked for by, as "asm, c, h or hex".
+QString textKindNames();
 // The one refusal of a file whose extension names no kind that is read
 // (or written).
 QString unknownKindReason(bool reading);

@@ -1,6 +1,7 @@
 #include "libtiles/HexFormat.h"
 
 #include "document/TilesetFile.h"
+#include "libtiles/TextNumbers.h"
 
 #include <QList>
 
@@ -9,13 +10,19 @@ namespace quorvex::tiles {
 namespace {
 
 constexpr int kDigitsPerTile = 2 * kRowBytesPerTile;
-// How much of a stray piece of text a refusal quotes.
-constexpr qsizetype kLongestQuote = 24;
+// Enough to tell a file of too many tiles by its count without keeping
+// every byte of a huge one.
+constexpr qsizetype kMostBytesKept = kRowBytesPerTile * (kMaxTiles + 1);
 
 bool isSeparator(char character)
 {
     return character == ' ' || character == '\t' || character == '\r' || character == '\v' ||
            character == '\f' || character == ',';
+}
+
+bool isBlank(char character)
+{
+    return character != ',' && isSeparator(character);
 }
 
 int hexValue(char character)
@@ -29,21 +36,45 @@ int hexValue(char character)
     return -1;
 }
 
-// The piece as a refusal shows it: control characters spelled out, so a
-// damaged file cannot steer the terminal the message goes to.
-QString quoted(QByteArrayView piece)
+QByteArrayView trimmed(QByteArrayView text)
 {
-    const QString text = QString::fromUtf8(piece);
-    QString shown;
-    for (const QChar character : text.left(kLongestQuote)) {
-        if (character.isPrint() || character.isSurrogate())
-            shown += character;
-        else
-            shown += QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'));
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+qsizetype storeArrow(QByteArrayView line, qsizetype from)
+{
+    qsizetype end = -1;
+    for (const QByteArrayView arrow : {QByteArrayView("→"), QByteArrayView("->")}) {
+        const qsizetype found = line.indexOf(arrow, from);
+        if (found >= 0 && (end < 0 || found < end))
+            end = found;
     }
-    if (text.size() > kLongestQuote)
-        shown += QStringLiteral("…");
-    return QStringLiteral("\"%1\"").arg(shown);
+    return end;
+}
+
+// The line up to its comment: `;`, `#` or `//` outside [...] and "...".
+QByteArrayView withoutComment(QByteArrayView line)
+{
+    char closing = 0;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const char character = line[at];
+        if (closing) {
+            if (character == closing)
+                closing = 0;
+        } else if (character == '[') {
+            closing = ']';
+        } else if (character == '"') {
+            closing = '"';
+        } else if (character == ';' || character == '#' ||
+                   (character == '/' && at + 1 < line.size() && line[at + 1] == '/')) {
+            return line.first(at);
+        }
+    }
+    return line;
 }
 
 // The parts of a line that count: the text inside each [...] or "...", or
@@ -66,11 +97,9 @@ QList<QByteArrayView> countedParts(QByteArrayView line, bool &grouped)
         qsizetype next = end + 1;
         if (end < 0) {
             end = line.size();
-            for (const QByteArrayView arrow : {QByteArrayView("→"), QByteArrayView("->")}) {
-                const qsizetype found = line.indexOf(arrow, at + 1);
-                if (found >= 0 && found < end)
-                    end = found;
-            }
+            const qsizetype arrow = storeArrow(line, at + 1);
+            if (arrow >= 0)
+                end = arrow;
             next = end;
         }
         parts.append(line.sliced(at + 1, end - at - 1));
@@ -80,6 +109,251 @@ QList<QByteArrayView> countedParts(QByteArrayView line, bool &grouped)
         parts.append(line);
     return parts;
 }
+
+bool hasHexLetter(QByteArrayView value)
+{
+    for (const char character : value)
+        if (hexValue(character) >= 10)
+            return true;
+    return false;
+}
+
+class HexReader
+{
+  public:
+    QByteArray bytes;
+    qsizetype total = 0;
+    std::optional<QString> refusal;
+
+    void line(QByteArrayView text, int number)
+    {
+        text = withoutComment(text);
+        if (inBraces || hasOpeningBrace(text)) {
+            endRun();
+            listLine(text, number);
+            return;
+        }
+        bool grouped = false;
+        const QList<QByteArrayView> parts = countedParts(text, grouped);
+        if (!grouped && text.contains(',')) {
+            commaLine(text, number);
+            return;
+        }
+        endRun();
+        if (!refusal)
+            digitLine(text, parts, grouped, number);
+    }
+
+    void finish() { endRun(); }
+
+  private:
+    bool inBraces = false;
+    // A comma list that goes on over lines: where it began, and whether any
+    // value says it is hex.
+    int runLine = 0;
+    QByteArrayView runText;
+    bool runIsHex = false;
+    QByteArray runBytes;
+
+    void append(QByteArrayView read)
+    {
+        total += read.size();
+        const qsizetype room = kMostBytesKept - bytes.size();
+        if (room > 0)
+            bytes.append(read.first(std::min(room, read.size())));
+    }
+
+    // A brace outside [...] and "..." opens a list.
+    static bool hasOpeningBrace(QByteArrayView text)
+    {
+        char closing = 0;
+        for (const char character : text) {
+            if (closing) {
+                if (character == closing)
+                    closing = 0;
+            } else if (character == '[') {
+                closing = ']';
+            } else if (character == '"') {
+                closing = '"';
+            } else if (character == '{') {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Between braces, numbers as TI-Basic lists and C write them, plain ones
+    // decimal; what is outside the braces (`→L1`, a declaration) is passed
+    // over. A list ends at its brace or a store arrow.
+    void listLine(QByteArrayView text, int number)
+    {
+        if (refusal)
+            return;
+        qsizetype at = 0;
+        qsizetype valueStart = 0;
+        const auto value = [&](qsizetype end) {
+            const QByteArrayView found = trimmed(text.sliced(valueStart, end - valueStart));
+            if (found.isEmpty() || refusal)
+                return;
+            QString why;
+            const auto byte = readByteValue(found, NumberForms::List, why);
+            if (!byte) {
+                refusal =
+                    QStringLiteral("Line %1 holds %2, %3.").arg(number).arg(quotedText(found), why);
+                return;
+            }
+            const char read = static_cast<char>(*byte);
+            append(QByteArrayView(&read, 1));
+        };
+        const qsizetype arrow = storeArrow(text, 0);
+        const qsizetype end = arrow >= 0 ? arrow : text.size();
+        for (; at < end; ++at) {
+            const char character = text[at];
+            if (character == '{') {
+                if (inBraces)
+                    value(at);
+                inBraces = true;
+                valueStart = at + 1;
+            } else if (character == '}') {
+                if (inBraces)
+                    value(at);
+                inBraces = false;
+            } else if (character == ',' && inBraces) {
+                value(at);
+                valueStart = at + 1;
+            }
+        }
+        if (inBraces)
+            value(end);
+        if (arrow >= 0)
+            inBraces = false;
+    }
+
+    // Outside braces, a comma list is hex, as C's `0x3C, 0x42` and sprite
+    // tables' `3C,42` are; a list of plain digits alone could as well be
+    // decimal and is refused. A list whose line ends in a comma goes on.
+    void commaLine(QByteArrayView text, int number)
+    {
+        if (refusal)
+            return;
+        if (runLine == 0) {
+            runLine = number;
+            runText = text;
+        }
+        // Values are parted by commas or white space, as `0x81,0x81 0x42`.
+        QList<QByteArrayView> values;
+        qsizetype start = 0;
+        for (qsizetype at = 0; at <= text.size(); ++at) {
+            if (at < text.size() && !isSeparator(text[at]))
+                continue;
+            values.append(text.sliced(start, at - start));
+            start = at + 1;
+        }
+        for (qsizetype index = 0; index < values.size(); ++index) {
+            const QByteArrayView value = trimmed(values[index]);
+            if (value.isEmpty())
+                continue;
+            if (hasBasePrefix(value)) {
+                QString why;
+                const auto byte = readByteValue(value, NumberForms::HexList, why);
+                if (!byte) {
+                    refusal = QStringLiteral("Line %1 holds %2, %3.")
+                                  .arg(number)
+                                  .arg(quotedText(value), why);
+                    return;
+                }
+                runIsHex = true;
+                runBytes.append(static_cast<char>(*byte));
+                continue;
+            }
+            for (const char character : value)
+                if (hexValue(character) < 0) {
+                    refusal = QStringLiteral("Line %1 holds %2, which is not hex digits.")
+                                  .arg(number)
+                                  .arg(quotedText(value));
+                    return;
+                }
+            if (value.size() > 2 && value.size() % 2 != 0) {
+                refusal = QStringLiteral("Line %1 holds %2, an odd number of hex digits, which "
+                                         "is no whole bytes.")
+                              .arg(number)
+                              .arg(quotedText(value));
+                return;
+            }
+            runIsHex = runIsHex || hasHexLetter(value);
+            runBytes.append(QByteArray::fromHex(value.toByteArray()));
+        }
+        if (!trimmed(text).endsWith(','))
+            endRun();
+    }
+
+    void endRun()
+    {
+        if (runLine == 0)
+            return;
+        if (!runIsHex && !refusal)
+            refusal = QStringLiteral("Line %1 holds %2, plain digits that could be decimal or "
+                                     "hex; write {60,66,…} for decimal numbers or 0x3C, 0x42, … "
+                                     "for hex.")
+                          .arg(runLine)
+                          .arg(quotedText(trimmed(runText)));
+        if (!refusal)
+            append(runBytes);
+        runLine = 0;
+        runIsHex = false;
+        runBytes.clear();
+    }
+
+    void digitLine(QByteArrayView line, const QList<QByteArrayView> &parts, bool grouped,
+                   int number)
+    {
+        QByteArray digits;
+        for (const QByteArrayView part : parts) {
+            // A group is a run of digits between separators, each with an
+            // optional 0x of its own.
+            qsizetype at = 0;
+            while (at < part.size()) {
+                if (isSeparator(part[at])) {
+                    ++at;
+                    continue;
+                }
+                qsizetype end = at;
+                while (end < part.size() && !isSeparator(part[end]))
+                    ++end;
+                QByteArrayView group = part.sliced(at, end - at);
+                if (group.size() > 2 && group[0] == '0' && (group[1] == 'x' || group[1] == 'X'))
+                    group = group.sliced(2);
+                for (const char character : group)
+                    if (hexValue(character) < 0) {
+                        refusal = QStringLiteral("Line %1 holds %2, which is not hex digits.")
+                                      .arg(number)
+                                      .arg(quotedText(part.sliced(at, end - at)));
+                        return;
+                    }
+                digits.append(group.data(), group.size());
+                at = end;
+            }
+        }
+        if (digits.isEmpty()) {
+            // A blank line separates; empty brackets or quotes are a sprite
+            // that is missing.
+            if (grouped)
+                refusal = QStringLiteral("Line %1 holds %2 with no hex digits inside.")
+                              .arg(number)
+                              .arg(quotedText(trimmed(line)));
+            return;
+        }
+        if (digits.size() % kDigitsPerTile != 0) {
+            refusal = QStringLiteral("Line %1 holds %2 hex digits, not a multiple of %3 (one "
+                                     "tile each).")
+                          .arg(number)
+                          .arg(digits.size())
+                          .arg(kDigitsPerTile);
+            return;
+        }
+        append(QByteArray::fromHex(digits));
+    }
+};
 
 } // namespace
 
@@ -100,70 +374,29 @@ FileError readHex(QByteArrayView text, QByteArray &rows)
     if (text.startsWith(byteOrderMark))
         text = text.sliced(byteOrderMark.size());
 
-    QByteArray read;
-    qsizetype tiles = 0;
+    HexReader reader;
     int lineNumber = 0;
     qsizetype lineStart = 0;
-    while (lineStart < text.size()) {
+    while (lineStart < text.size() && !reader.refusal) {
         ++lineNumber;
         qsizetype lineEnd = text.indexOf('\n', lineStart);
         if (lineEnd < 0)
             lineEnd = text.size();
-        const QByteArrayView line = text.sliced(lineStart, lineEnd - lineStart);
+        reader.line(text.sliced(lineStart, lineEnd - lineStart), lineNumber);
         lineStart = lineEnd + 1;
-
-        bool grouped = false;
-        QByteArray digits;
-        for (const QByteArrayView part : countedParts(line, grouped)) {
-            // A group is a run of digits between separators, each with an
-            // optional 0x of its own, so C's `0x3C, 0x42` reads as well.
-            qsizetype at = 0;
-            while (at < part.size()) {
-                if (isSeparator(part[at])) {
-                    ++at;
-                    continue;
-                }
-                qsizetype end = at;
-                while (end < part.size() && !isSeparator(part[end]))
-                    ++end;
-                QByteArrayView group = part.sliced(at, end - at);
-                if (group.size() > 2 && group[0] == '0' && (group[1] == 'x' || group[1] == 'X'))
-                    group = group.sliced(2);
-                for (const char character : group)
-                    if (hexValue(character) < 0)
-                        return QStringLiteral("Line %1 holds %2, which is not hex digits.")
-                            .arg(lineNumber)
-                            .arg(quoted(part.sliced(at, end - at)));
-                digits.append(group.data(), group.size());
-                at = end;
-            }
-        }
-        if (digits.isEmpty()) {
-            // A blank line separates; empty brackets or quotes are a sprite
-            // that is missing.
-            if (grouped)
-                return QStringLiteral("Line %1 holds %2 with no hex digits inside.")
-                    .arg(lineNumber)
-                    .arg(quoted(line.trimmed()));
-            continue;
-        }
-        if (digits.size() % kDigitsPerTile != 0)
-            return QStringLiteral("Line %1 holds %2 hex digits, not a multiple of %3 (one tile "
-                                  "each).")
-                .arg(lineNumber)
-                .arg(digits.size())
-                .arg(kDigitsPerTile);
-        tiles += digits.size() / kDigitsPerTile;
-        if (tiles <= kMaxTiles)
-            read.append(QByteArray::fromHex(digits));
     }
-    if (tiles == 0)
+    if (!reader.refusal)
+        reader.finish();
+    if (reader.refusal)
+        return *reader.refusal;
+    if (reader.total == 0)
         return QStringLiteral("The file holds no hex digits.");
+    const qsizetype tiles = reader.total / kRowBytesPerTile;
     if (tiles > kMaxTiles)
         return QStringLiteral("The file holds %1 tiles; a tileset holds at most %2.")
             .arg(tiles)
             .arg(kMaxTiles);
-    rows = read;
+    rows = reader.bytes;
     return std::nullopt;
 }
 

@@ -20,6 +20,10 @@ QString remedyText(const Notice &notice, Audience audience)
         // The window asks whether to read them so; its question is the remedy.
         return commandLine ? QStringLiteral("Read the data as raw 8-byte tiles with --raw.")
                            : QString();
+    case Remedy::Label:
+        // The window reads all of a file's data; the labels it names say
+        // where the plain bytes are.
+        return commandLine ? QStringLiteral("Pick one with --label NAME.") : QString();
     case Remedy::First:
         return commandLine ? QStringLiteral("Pick the first tile to draw with --first N.")
                            : QStringLiteral("Pick the first tile to draw.");

@@ -21,6 +21,7 @@ enum class Remedy
     Count, // give the tile count when reading the file back
     First, // pick the first tile that goes into a picture
     Raw,   // read the data as raw 8-byte tiles
+    Label, // read one label or array of a source file
 };
 
 struct Notice

@@ -8,6 +8,7 @@
 #include "libtiles/Notice.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,10 @@ struct TilesetSource
     // file's length or bytes after its checksum): warnings of convert and
     // oddities of info.
     QStringList fileWarnings = {};
+    // A source file's labels or arrays that hold data, and how many bytes
+    // each (-1 for data that are not plain bytes), for info to list.
+    QList<std::pair<QString, qsizetype>> sourceBlocks;
+    bool sourceArrays = false; // the blocks are C arrays, not labels
 };
 
 // What the user said about an input, each of which wins over what the file
@@ -56,6 +61,9 @@ struct ReadOptions
     // Read the data as raw 8-byte tiles, whatever their first bytes are
     // (see RawTiles.h); for the kinds whose reads take Setting::Raw.
     bool raw = false;
+    // A source file's one label (assembly) or array (C) to read; unset, all
+    // of its data in order.
+    std::optional<QString> label;
 };
 
 // The record and the 9-byte header a source holds, as the editor's Open

@@ -2,8 +2,9 @@
 
 #include "mainwindow/FrmMain.h"
 
-#include "document/FileCommands.h"
+#include "dialogs/QtDialogs.h"
 #include "dialogs/QtExportOptionsDialog.h"
+#include "document/FileCommands.h"
 #include "document/TransferCommands.h"
 #include "transfer/TransferPluginLoader.h"
 
@@ -56,14 +57,14 @@ void FrmMain::mnuFileImportClick()
 {
     FileCommands files = fileCommands(*this);
     TransferCommands(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
-                     exportSettings_, transferFormats())
+                     exportSettings_, transferFormats(), listQuestion())
         .fileImport();
 }
 void FrmMain::mnuFileExportClick()
 {
     FileCommands files = fileCommands(*this);
     TransferCommands(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
-                     exportSettings_, transferFormats())
+                     exportSettings_, transferFormats(), listQuestion())
         .fileExport();
 }
 // The close check runs in closeEvent, as for every other way of closing.
@@ -86,6 +87,15 @@ ExportOptionsDialog &FrmMain::exportOptionsDialog()
         exportOptionsDialog_ = ownExportOptionsDialog_.get();
     }
     return *exportOptionsDialog_;
+}
+
+ListQuestion &FrmMain::listQuestion()
+{
+    if (!listQuestion_) {
+        ownListQuestion_ = std::make_unique<QtListQuestion>(this);
+        listQuestion_ = ownListQuestion_.get();
+    }
+    return *listQuestion_;
 }
 
 TransferFormats &FrmMain::transferFormats()
@@ -115,7 +125,7 @@ void FrmMain::dropEvent(QDropEvent *event)
     QTimer::singleShot(0, this, [this, target] {
         FileCommands files = fileCommands(*this);
         TransferCommands transfer(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
-                                  exportSettings_, transferFormats());
+                                  exportSettings_, transferFormats(), listQuestion());
         if (target.route == DropRoute::Open)
             transfer.openDropped(target.path);
         else

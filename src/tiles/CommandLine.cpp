@@ -41,6 +41,7 @@ struct Options
     QCommandLineOption picture{QStringLiteral("picture"), QString(), QStringLiteral("D")};
     QCommandLineOption first{QStringLiteral("first"), QString(), QStringLiteral("N")};
     QCommandLineOption raw{QStringLiteral("raw")};
+    QCommandLineOption label{QStringLiteral("label"), QString(), QStringLiteral("NAME")};
 
     // Each option that says something about reading or writing a kind, and
     // the setting it is. Every kind's table entry says which it takes, so an
@@ -52,7 +53,8 @@ struct Options
                 {&name, Setting::Name},         {&columns, Setting::Columns},
                 {&syntax, Setting::Syntax},     {&protectedProgram, Setting::Protected},
                 {&archived, Setting::Archived}, {&picture, Setting::Picture},
-                {&first, Setting::First},       {&raw, Setting::Raw}};
+                {&first, Setting::First},       {&raw, Setting::Raw},
+                {&label, Setting::Label}};
     }
 };
 
@@ -140,6 +142,8 @@ ReadOptions readOptions(const QCommandLineParser &parser, const Options &options
     if (parser.isSet(options.hurty))
         result.hurtyStart = number(parser, options.hurty, 0, 255);
     result.raw = parser.isSet(options.raw);
+    if (parser.isSet(options.label))
+        result.label = parser.value(options.label);
     if (parser.isSet(options.name)) {
         result.name = parser.value(options.name);
         if (const auto problem = tilesetNameProblem(*result.name))
@@ -200,13 +204,22 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
         Refusal failure = readFailure;
         if (!failure && storedTileCount(source.bytes) == 0)
             failure = kNoTilesReason;
+        // A source file that does not read as a whole still shows its
+        // labels, so one can be picked.
+        TilesetSource blocks;
+        if (readFailure && kindInfo(in.kind).reads.testFlag(Setting::Label))
+            (void)readSourceBlocks(in, blocks);
         if (json) {
-            const QJsonObject object =
+            QJsonObject object =
                 readFailure ? failureJson(file, noticeText(*readFailure, Audience::CommandLine))
                             : reportJson(file, source);
+            addSourceBlocks(object, blocks);
             out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
         } else if (!readFailure) {
             out << (first ? "" : "\n") << reportText(file, source);
+            first = false;
+        } else if (!blocks.sourceBlocks.isEmpty()) {
+            out << (first ? "" : "\n") << file << ":\n" << sourceBlocksText(blocks);
             first = false;
         }
         out.flush();
@@ -284,11 +297,12 @@ int runConvert(const QCommandLineParser &parser, const Options &options, const Q
     std::optional<FileKind> textKind;
     if (outPath == kStandardOutput) {
         if (!parser.isSet(options.to))
-            fail(QStringLiteral("An OUT of - (standard output) needs --to hex, asm, c or h."));
+            fail(QStringLiteral("An OUT of - (standard output) needs --to %1.")
+                     .arg(textKindNames()));
         textKind = textKindNamed(parser.value(options.to));
         if (!textKind)
-            fail(QStringLiteral("--to is hex, asm, c or h, not \"%1\".")
-                     .arg(parser.value(options.to)));
+            fail(QStringLiteral("--to is %1, not \"%2\".")
+                     .arg(textKindNames(), parser.value(options.to)));
     } else {
         if (parser.isSet(options.to))
             fail(QStringLiteral("--to applies only to an OUT of - (standard output)."));
@@ -349,7 +363,8 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
     parser.addOptions({options.help, options.version, options.json, options.strict, options.to,
                        options.from, options.columns, options.scale, options.count, options.solid,
                        options.hurty, options.name, options.syntax, options.protectedProgram,
-                       options.archived, options.picture, options.first, options.raw});
+                       options.archived, options.picture, options.first, options.raw,
+                       options.label});
     try {
         if (!parser.parse(arguments))
             fail(parseErrorText(parser, arguments));

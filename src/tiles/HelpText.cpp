@@ -1,6 +1,45 @@
 #include "tiles/CommandLine.h"
 
+#include "libtiles/FileKind.h"
+
 namespace quorvex::tiles {
+
+namespace {
+
+// `text` broken into lines of at most `width` characters, every line after
+// the first indented by `indent` spaces.
+QString wrapped(const QString &text, int indent, int width)
+{
+    QString result;
+    int column = indent;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        if (column > indent && column + 1 + word.size() > width) {
+            result += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+        } else if (column > indent) {
+            result += QLatin1Char(' ');
+            ++column;
+        }
+        result += word;
+        column += int(word.size());
+    }
+    return result;
+}
+
+// The kinds convert takes, from the kind table, so a kind added there is
+// listed here without another word.
+QString convertKinds()
+{
+    const QString read = kindList(true);
+    const QString written = kindList(false);
+    const QString text = read == written
+                             ? QStringLiteral("IN and OUT are each %1.").arg(read)
+                             : QStringLiteral("IN is %1; OUT is %2.").arg(read, written);
+    return wrapped(text, 20, 76);
+}
+
+} // namespace
 
 QString helpText()
 {
@@ -15,25 +54,27 @@ Commands:
   info FILE...      Name, tile count, first solid and first hurty tile, and
                     what is odd about each file (any kind convert reads).
                     Exit 0 when every file can be loaded, 1 otherwise.
-  convert IN OUT    IN is .bin, .png, .hex/.txt, .83p, .8xp, .8xv, .83i or
-                    .8xi; OUT is any of those, .asm/.inc/.z80 or .c/.h.
+  convert IN OUT    @KINDS@
 
 Options:
   --json            info: one JSON object per file, one per line.
-                    info also takes --scale, --count, --solid, --hurty and
-                    --name, as convert does for its IN.
+                    info also takes --scale, --count, --label, --solid,
+                    --hurty and --name, as convert does for its IN.
   --columns N       PNG out: tiles per row of the sheet (1-255, default 32).
   --scale N         PNG out and in: pixels per tile pixel (1-16; default 1,
                     when reading the picture's own scale if it has one).
-  --count N         PNG, .83i/.8xi in: take the first N blocks or cells
-                    (default: the PNG's count, or every block; a picture's
-                    cells up to the last that is not blank).
-  --solid N         PNG, hex, picture in: first solid tile (default: the
-                    PNG's, or 0).
-  --hurty N         PNG, hex, picture in: first hurty tile (default: the
-                    PNG's, or 0).
-  --name NAME       PNG, hex, picture in: the tileset name, up to five
-                    characters.
+  --count N         PNG, hex, .83i/.8xi in: take the first N blocks, tiles or
+                    cells (default: the PNG's count, or every block; all of
+                    the hex text; a picture's cells up to the last that is
+                    not blank).
+  --label NAME      .asm/.inc/.z80, .c/.h in: read only the data under this
+                    label, or this array (default: every value in order).
+  --solid N         PNG, hex, source, picture in: first solid tile
+                    (default: the PNG's or the source's tileset head, or 0).
+  --hurty N         PNG, hex, source, picture in: first hurty tile
+                    (default: the PNG's or the source's tileset head, or 0).
+  --name NAME       PNG, hex, source, picture in: the tileset name, up to
+                    five characters.
                     What is typed wins over the picture's text chunks, with
                     a warning where they disagree.
   --syntax S        .asm/.inc/.z80 out: tasm (default, ".db %01010101") or
@@ -46,10 +87,10 @@ Options:
                     (0-9, default 1).
   --first N         .83i/.8xi out: the tile drawn first; a picture holds 84
                     tiles, and more are refused without it.
-  --to KIND         With OUT "-": write hex, asm, c or h to standard output.
-  --from KIND       With IN "-": read standard input as KIND, a kind's
-                    extension (bin, png, 83p, 8xp, 8xv, 83i, 8xi) or hex.
-  --raw             .bin, .83p, .8xp, .8xv, hex in: read the data as raw
+  --to KIND         With OUT "-": write @TEXT@ to standard output.
+  --from KIND       With IN "-": read standard input as KIND, one of
+                    @FROM@.
+  --raw             .bin, program, AppVar, source, hex in: read the data as raw
                     8-byte tiles, as Axe games keep sprites. A program or
                     AppVar whose data lack the tileset head is refused
                     without it.
@@ -80,6 +121,8 @@ Examples:
   quorvex-tiles convert sprites.8xv kvqabcde.bin --raw
   quorvex-tiles convert - kvqabcde.bin --from 8xp < kvqabcde.8xp
   quorvex-tiles convert kvqabcde.bin - --to asm | less
+  quorvex-tiles info game.z80
+  quorvex-tiles convert game.z80 kvqabcde.bin --label enemies
 
 A .bin output follows the editor's Save: its name must be kvq?????.bin and the
 five characters become the tileset's name (a different --name is wrong
@@ -88,12 +131,17 @@ AppVar file holds the tileset file as one variable named like the file
 (kvqabcde.8xp holds KVQABCDE); program names cannot hold the calculator's
 theta. A picture lays the tiles out 12 to a row from its top-left corner;
 hex text is one line of 16 hex digits per tile. Neither holds the name or
-the starts.
+the starts. Source read back gives the tileset file it holds ("R5Y_"
+first) or raw 8-byte tiles; labels (.db, .byte, db, defb) and C arrays are
+listed by info.
 Errors are one line, "quorvex-tiles: FILE: REASON"; exit 1 for bad input or a
 failed write, 2 for wrong usage. What a conversion loses or makes up is said
 in a line "quorvex-tiles: FILE: warning: WHAT", with exit 0. An output is never half written, and the
 input is never written over.
-)");
+)")
+        .replace(QStringLiteral("@KINDS@"), convertKinds())
+        .replace(QStringLiteral("@TEXT@"), textKindNames())
+        .replace(QStringLiteral("@FROM@"), readableKindNames());
 }
 
 } // namespace quorvex::tiles

@@ -107,6 +107,28 @@ QList<Oddity> oddities(const TilesetSource &source)
     return found;
 }
 
+QString sourceBlocksText(const TilesetSource &source)
+{
+    QString text;
+    for (const auto &[name, size] : source.sourceBlocks)
+        text += QStringLiteral("  %1: %2 (%3)\n")
+                    .arg(source.sourceArrays ? QStringLiteral("array") : QStringLiteral("label"),
+                         name.isEmpty() ? QStringLiteral("(before the first label)") : name,
+                         size < 0 ? QStringLiteral("not plain bytes") : bytesText(size));
+    return text;
+}
+
+void addSourceBlocks(QJsonObject &object, const TilesetSource &source)
+{
+    if (source.sourceBlocks.isEmpty())
+        return;
+    QJsonArray blocks;
+    for (const auto &[name, size] : source.sourceBlocks)
+        blocks.append(QJsonObject{{QStringLiteral("name"), name},
+                                  {QStringLiteral("bytes"), size < 0 ? QJsonValue() : size}});
+    object[source.sourceArrays ? QStringLiteral("arrays") : QStringLiteral("labels")] = blocks;
+}
+
 QString reportText(const QString &path, const TilesetSource &source)
 {
     const QByteArray &bytes = source.bytes;
@@ -120,6 +142,7 @@ QString reportText(const QString &path, const TilesetSource &source)
     text += QStringLiteral("  first hurty: %1\n").arg(byteAt(bytes, kHurtyStartOffset));
     if (source.program)
         text += QStringLiteral("  held in: %1\n").arg(programText(*source.program));
+    text += sourceBlocksText(source);
     for (const Oddity &oddity : oddities(source))
         text += QStringLiteral("  odd: %1\n").arg(oddity.text);
     return text;
@@ -149,6 +172,7 @@ QJsonObject reportJson(const QString &path, const TilesetSource &source)
                         {QStringLiteral("protected"), program.protectedProgram},
                         {QStringLiteral("archived"), program.archived}};
     }
+    addSourceBlocks(object, source);
     QJsonArray list;
     for (const Oddity &oddity : oddities(source))
         list.append(QJsonObject{{QStringLiteral("kind"), oddity.kind},

@@ -21,6 +21,10 @@ QList<Oddity> oddities(const TilesetSource &source);
 // The report on a file that could be read, as lines ending in '\n'.
 QString reportText(const QString &path, const TilesetSource &source);
 QJsonObject reportJson(const QString &path, const TilesetSource &source);
+// A source file's labels or arrays with data and their sizes, as report
+// lines, or added to a JSON object; nothing for another kind.
+QString sourceBlocksText(const TilesetSource &source);
+void addSourceBlocks(QJsonObject &object, const TilesetSource &source);
 // The object for a file that could not be read.
 QJsonObject failureJson(const QString &path, const QString &reason);
 

@@ -12,6 +12,7 @@
 #include "transferinterface/TransferInterfaceId.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -40,6 +41,14 @@ struct ImportResult
     // Empty and 0 otherwise.
     QString headlessVariable;
     qint64 headlessBytes = 0;
+};
+
+// A part of a source file that can be read alone: the data under one label
+// (assembly) or one array (C), and how many bytes it holds.
+struct SourcePart
+{
+    QString name;
+    qint64 bytes = 0;
 };
 
 // An export's file, described once by the plugin and handed back to it to be
@@ -72,6 +81,11 @@ class TilesetTransferInterface
     // `quorvex-tiles convert` does without options; with `raw`, as
     // `convert --raw` does, its data as raw tiles of 8 bytes.
     virtual ImportResult importTileset(const QString &path, bool raw) const = 0;
+    // The parts of a source file whose data are plain bytes, in the file's
+    // order; empty for a file of another kind or one that cannot be read.
+    virtual QList<SourcePart> sourceParts(const QString &path) const = 0;
+    // Reads only the part of the source file at `path` named `part`.
+    virtual ImportResult importSourcePart(const QString &path, const QString &part) const = 0;
 
     // Describes the file Export writes for `path`; a name without an
     // extension gets the first extension of the kind `chosenKind`. Fails for

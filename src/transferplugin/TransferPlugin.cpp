@@ -70,12 +70,10 @@ tiles::WriteOptions writeOptions(const QVariantMap &choices, FileKind kind)
     return options;
 }
 
-} // namespace
-
-ImportResult TransferPlugin::importTileset(const QString &path, bool raw) const
+// Reads `path` with `options`, saying what the library says of a variable
+// without a tileset head.
+ImportResult readWith(const QString &path, const tiles::ReadOptions &options)
 {
-    tiles::ReadOptions options;
-    options.raw = raw;
     tiles::LoadedTileset loaded;
     tiles::Warnings warnings;
     tiles::HeadlessData headless;
@@ -90,6 +88,38 @@ ImportResult TransferPlugin::importTileset(const QString &path, bool raw) const
     result.report.warnings = warningTexts(path, warnings);
     result.tilesetBytes = tiles::canonicalBytes(loaded);
     return result;
+}
+
+} // namespace
+
+ImportResult TransferPlugin::importTileset(const QString &path, bool raw) const
+{
+    tiles::ReadOptions options;
+    options.raw = raw;
+    return readWith(path, options);
+}
+
+QList<SourcePart> TransferPlugin::sourceParts(const QString &path) const
+{
+    tiles::FileTarget in;
+    tiles::TilesetSource listing;
+    if (tiles::describeInput(path, in) ||
+        !tiles::kindInfo(in.kind).reads.testFlag(Setting::Label) ||
+        tiles::readSourceBlocks(in, listing))
+        return {};
+    QList<SourcePart> parts;
+    for (const auto &[name, size] : listing.sourceBlocks)
+        if (!name.isEmpty() && size > 0)
+            parts.append({name, size});
+    return parts;
+}
+
+ImportResult TransferPlugin::importSourcePart(const QString &path, const QString &part) const
+{
+    tiles::ReadOptions options;
+    if (!part.isEmpty())
+        options.label = part;
+    return readWith(path, options);
 }
 
 TransferReport TransferPlugin::describeExport(const QString &path, const QString &chosenKind,

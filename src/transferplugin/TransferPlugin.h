@@ -20,6 +20,8 @@ class TransferPlugin : public QObject, public TilesetTransferInterface
 
   public:
     ImportResult importTileset(const QString &path, bool raw) const override;
+    QList<SourcePart> sourceParts(const QString &path) const override;
+    ImportResult importSourcePart(const QString &path, const QString &part) const override;
     TransferReport describeExport(const QString &path, const QString &chosenKind,
                                   ExportTarget &target) const override;
     TransferReport exportTileset(const QByteArray &tilesetBytes, const ExportTarget &target,

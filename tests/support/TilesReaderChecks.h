@@ -1,15 +1,17 @@
 #pragma once
 
-// Oracles for reading arbitrary bytes as a calculator file, a PNG sheet or
-// hex text, shared by the fuzzers and the corpus replay test: a reader must
-// refuse with a one-line reason or give a tileset that writes and reads back
-// the same.
+// Oracles for reading arbitrary bytes as a calculator file, a PNG sheet,
+// hex text or assembly and C source, shared by the fuzzers and the corpus replay test: a reader
+// must refuse with a one-line reason or give a tileset that writes and reads back the same.
 
 #include "document/TilesetFile.h"
+#include "document/TilesetFileName.h"
 #include "libtiles/CalculatorFormat.h"
 #include "libtiles/HexFormat.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/PngFormat.h"
+#include "libtiles/SourceFormat.h"
+#include "libtiles/SourceReader.h"
 
 #include <QByteArray>
 
@@ -90,12 +92,67 @@ inline std::string hexReaderFault(const QByteArray &bytes)
     QByteArray rows;
     if (const FileError error = tiles::readHex(bytes, rows))
         return isOneLine(*error) ? std::string() : "a refusal without a one-line reason";
-    if (rows.isEmpty() || rows.size() % kRowBytesPerTile != 0 ||
-        rows.size() > kRowBytesPerTile * kMaxTiles)
-        return "hex text gave a part tile, no tiles or too many";
+    // Lists may leave a part tile, which the raw-tile rule warns about; the
+    // whole tiles write and read back.
+    const qsizetype whole = rows.size() / kRowBytesPerTile * kRowBytesPerTile;
+    if (rows.isEmpty() || rows.size() > kRowBytesPerTile * (kMaxTiles + 1))
+        return "hex text gave no bytes or too many";
     QByteArray back;
-    if (tiles::readHex(tiles::hexText(rows), back) || back != rows)
+    if (whole > 0 && (tiles::readHex(tiles::hexText(rows), back) || back != rows.left(whole)))
         return "hex text written did not read back";
+    return {};
+}
+
+// Source in both languages: a refusal is one line; what is read is the
+// tileset file or whole raw tiles, each label found reads on its own or is
+// refused, and the tileset written as source reads back the same.
+inline std::string sourceReaderFault(const QByteArray &bytes)
+{
+    for (const auto language : {tiles::SourceLanguage::Assembly, tiles::SourceLanguage::C}) {
+        tiles::TilesetSource source;
+        tiles::Warnings warnings;
+        if (const tiles::Refusal error =
+                tiles::readSourceText(bytes, language, {}, source, warnings)) {
+            if (!isOneLine(error->text))
+                return "a refusal without a one-line reason";
+        } else {
+            for (const tiles::Notice &warning : warnings)
+                if (!isOneLine(warning.text))
+                    return "a warning that is not one line";
+            tiles::LoadedTileset tileset;
+            if (!source.bytes.startsWith(kHeaderTag) &&
+                (!tiles::loadSource(source, tileset) ||
+                 source.bytes.size() != kHeadSize + kRowBytesPerTile * tileset.record.tileCount))
+                return "raw data gave no tiles or a file of the wrong length";
+            if (tiles::loadSource(source, tileset)) {
+                const tiles::SourceSyntax syntax = language == tiles::SourceLanguage::C
+                                                       ? tiles::SourceSyntax::C
+                                                       : tiles::SourceSyntax::Tasm;
+                tiles::TilesetSource back;
+                tiles::LoadedTileset again;
+                if (tiles::readSourceText(tiles::sourceText(tileset, syntax), language, {}, back,
+                                          warnings) ||
+                    !tiles::loadSource(back, again) ||
+                    tiles::canonicalBytes(again) != tiles::canonicalBytes(tileset))
+                    return "a tileset written as source did not read back";
+            }
+        }
+        int tried = 0;
+        for (const tiles::SourceBlock &block : tiles::sourceBlocks(bytes, language)) {
+            if (block.name.isEmpty() || ++tried > 3)
+                continue;
+            tiles::ReadOptions options;
+            options.label = block.name;
+            tiles::TilesetSource one;
+            if (const tiles::Refusal error =
+                    tiles::readSourceText(bytes, language, options, one, warnings)) {
+                if (!isOneLine(error->text))
+                    return "a refusal of a label without a one-line reason";
+                if (error->text.startsWith(QLatin1String("There is no")))
+                    return "a label found was not found again";
+            }
+        }
+    }
     return {};
 }
 

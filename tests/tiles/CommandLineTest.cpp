@@ -283,7 +283,7 @@ TEST(CommandLine, WrongUsageExitsWithTwoAndTheUsage)
         {{"convert", "kvqabcde.bin", "a.png", "--scale", "17"},
          "--scale takes a number from 1 to 16"},
         {{"convert", "kvqabcde.bin", "a.png", "--count", "3"},
-         "--count applies only to reading .png, .83i, .8xi."},
+         "--count applies only to reading .png, .hex, .txt, .83i, .8xi."},
         {{"convert", "a.png", "kvqabcde.bin", "--name", "TOOLONG"}, "longer than 5 characters"},
         {{"convert", "kvqabcde.bin", "a.c", "--syntax", "tasm"}, "--syntax tasm does not suit"},
         {{"convert", "kvqabcde.bin", "a.asm", "--syntax", "gas"}, "--syntax is tasm, plain or c"},

@@ -17,7 +17,7 @@ using namespace quorvex::tiles;
 
 LoadedTileset loaded(const QByteArray &file)
 {
-    TilesetSource source{file, file.size(), std::nullopt};
+    TilesetSource source{file, file.size(), std::nullopt, true, {}, {}, false};
     LoadedTileset tileset;
     loadSource(source, tileset);
     return tileset;

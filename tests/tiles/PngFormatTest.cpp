@@ -19,7 +19,7 @@ using namespace quorvex::tiles;
 LoadedTileset loaded(const QByteArray &file)
 {
     LoadedTileset tileset;
-    EXPECT_TRUE(loadSource(TilesetSource{file, file.size(), std::nullopt}, tileset));
+    EXPECT_TRUE(loadSource(TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false}, tileset));
     return tileset;
 }
 

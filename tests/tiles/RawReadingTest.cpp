@@ -44,7 +44,24 @@ TEST(RawReading, AxeSpritesComeInRightOrNotAtAll)
         QByteArray err;    // the whole of stderr; for wrong usage its first line
         QByteArray output; // kvqaxesp.bin afterwards; empty when none is written
     };
+    // Data that happen to begin with the tileset head's bytes: as source they
+    // are a tileset file (here one without tiles), with --raw one raw tile.
+    const QByteArray headBytes = ".db $52,$35,$59,$5F,$41,$42,$43,$44\n";
     const Case cases[] = {
+        {"source beginning with the head, without --raw",
+         "own.asm",
+         headBytes,
+         {"own.asm", "kvqaxesp.bin"},
+         1,
+         "quorvex-tiles: own.asm: The file holds no tiles.\n",
+         {}},
+        {"source beginning with the head, with --raw",
+         "own.asm",
+         headBytes,
+         {"own.asm", "kvqaxesp.bin", "--raw"},
+         0,
+         "",
+         QByteArray("R5Y_AXESP\x01\x00\x00R5Y_ABCD", 20)},
         {"AppVar without --raw",
          "axe.8xv",
          axeAppVar(sprites),
@@ -120,7 +137,8 @@ TEST(RawReading, AxeSpritesComeInRightOrNotAtAll)
          test::variableFile(true, {{0x07, test::pictureName(1), test::pictureData("\xff")}}),
          {"pic.8xi", "kvqaxesp.bin", "--raw"},
          2,
-         "quorvex-tiles: --raw applies only to reading .bin, .83p, .8xp, .8xv, .hex, .txt.",
+         "quorvex-tiles: --raw applies only to reading .bin, .asm, .inc, .z80, .c, .h, .83p, "
+         ".8xp, .8xv, .hex, .txt.",
          {}},
     };
     for (const Case &testCase : cases) {

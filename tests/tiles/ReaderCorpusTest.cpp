@@ -1,11 +1,11 @@
-// The seed corpora of the calculator file, PNG and hex text fuzzers read
+// The seed corpora of the calculator file, PNG, hex text and source fuzzers read
 // again in the ordinary build: each file under the fuzzers' oracles, and each
 // with its own expected outcome, so a check that stops refusing (the
 // checksum, say) fails here. A file added to a corpus needs its line in the
 // table below.
 
-#include "support/TilesReaderChecks.h"
 #include "libtiles/Conversion.h"
+#include "support/TilesReaderChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,12 +46,29 @@ const std::map<QString, Outcome> kExpected = {
     {"hex-corpus/axe-pic1.txt", {nullptr, 1}},
     {"hex-corpus/basic-strings.txt", {nullptr, 3}},
     {"hex-corpus/c-bytes.txt", {nullptr, 2}},
+    {"hex-corpus/comments-and-lists.txt", {nullptr, 3}},
+    {"hex-corpus/plain-digit-list.txt", {"plain digits that could be decimal or hex"}},
     {"hex-corpus/empty.hex", {"The file holds no hex digits."}},
     {"hex-corpus/fifteen-digits.hex", {"Line 1 holds 15 hex digits, not a multiple of 16"}},
     {"hex-corpus/one-liner-sheet.hex", {nullptr, 12}},
     {"hex-corpus/program-line.txt", {"Line 2 holds \":Lbl\", which is not hex digits."}},
     {"hex-corpus/tiles.hex", {nullptr, 3}},
     {"hex-corpus/too-many-tiles.hex", {"holds 256 tiles; a tileset holds at most 255"}},
+    {"source-corpus/ffh-is-a-name.asm", {"Line 1 holds \"FFh\", which assemblers read as a name"}},
+    {"source-corpus/game-with-strings.z80",
+     {"Line 11 holds \"Hello\", which is a string, not a byte value. The labels whose data are "
+      "plain bytes are enemies (16 bytes), hero (8 bytes)."}},
+    {"source-corpus/kvqabcde.asm", {nullptr, 3}},
+    {"source-corpus/kvqabcde.c", {nullptr, 3}},
+    {"source-corpus/kvqabcde.h", {nullptr, 3}},
+    {"source-corpus/kvqabcde.z80", {nullptr, 3}},
+    {"source-corpus/no-data.asm", {"The file holds no byte data"}},
+    {"source-corpus/open-brace.c", {"The array \"a\" from line 1 is not closed with }."}},
+    {"source-corpus/open-comment.c", {"The file holds no array initializer"}},
+    {"source-corpus/part-tile.inc", {nullptr, 1}},
+    {"source-corpus/sdcc-two-arrays.c",
+     {"Line 14 holds \"'a'\", which is a character, not a byte value."}},
+    {"source-corpus/z88dk-2d.h", {nullptr, 2}},
     {"png-corpus/gray-20x16.png", {"20×16 pixels is not made of whole 8×8 blocks"}},
     {"png-corpus/rgba-two-blocks.png", {nullptr, 2}},
     {"png-corpus/sheet-37.png", {nullptr, 3}},
@@ -94,6 +111,11 @@ TEST(ReaderCorpus, CalculatorFilesGiveTheirExpectedOutcome)
 TEST(ReaderCorpus, PngSheetsGiveTheirExpectedOutcome)
 {
     replay("png-corpus", test::pngReaderFault);
+}
+
+TEST(ReaderCorpus, SourceFilesGiveTheirExpectedOutcome)
+{
+    replay("source-corpus", test::sourceReaderFault);
 }
 
 TEST(ReaderCorpus, HexTextsGiveTheirExpectedOutcome)

@@ -74,7 +74,7 @@ TEST(StandardOutput, IsAskedForWithToAndOnlyThen)
         const char *message;
     } cases[] = {
         {{"convert", "kvqround.bin", "-"}, "An OUT of - (standard output) needs --to"},
-        {{"convert", "kvqround.bin", "-", "--to", "png"}, "--to is hex, asm, c or h, not \"png\""},
+        {{"convert", "kvqround.bin", "-", "--to", "png"}, "--to is asm, c, h or hex, not \"png\""},
         {{"convert", "kvqround.bin", "a.asm", "--to", "asm"}, "--to applies only to an OUT of -"},
         {{"convert", "kvqround.bin", "-", "--to", "c", "--syntax", "tasm"},
          "--syntax tasm does not suit --to c"},

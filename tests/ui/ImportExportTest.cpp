@@ -6,18 +6,18 @@
 #include "support/TempFolder.h"
 #include "support/WhenModalShows.h"
 
+#include "dialogs/QtDialogs.h"
+#include "dialogs/QtExportOptionsDialog.h"
 #include "document/CellGeometry.h"
 #include "document/FileCommands.h"
 #include "document/TilesetFile.h"
 #include "document/TilesetFileName.h"
+#include "document/TransferCommands.h"
 #include "libtiles/CalculatorFormat.h"
 #include "libtiles/Conversion.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/PngFormat.h"
-#include "dialogs/QtDialogs.h"
-#include "dialogs/QtExportOptionsDialog.h"
 #include "transfer/TransferPluginLoader.h"
-#include "document/TransferCommands.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -28,6 +28,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -74,7 +75,8 @@ const QByteArray kThreeTilesHex = "[FF00000000000000]->Pic1\n"
 void writeThroughLibrary(const QString &path, const QByteArray &tilesetBytes)
 {
     tiles::LoadedTileset loaded;
-    ASSERT_TRUE(tiles::loadSource({tilesetBytes, tilesetBytes.size(), std::nullopt}, loaded));
+    ASSERT_TRUE(
+        tiles::loadSource({tilesetBytes, tilesetBytes.size(), std::nullopt, true, {}, {}, false}, loaded));
     tiles::Warnings warnings;
     const tiles::Refusal refusal = tiles::exportTileset(loaded, path, {}, warnings);
     ASSERT_FALSE(refusal) << refusal->text.toStdString();
@@ -84,7 +86,8 @@ void writeThroughLibrary(const QString &path, const QByteArray &tilesetBytes)
 QByteArray pngFile(const QByteArray &tilesetBytes)
 {
     tiles::LoadedTileset loaded;
-    EXPECT_TRUE(tiles::loadSource({tilesetBytes, tilesetBytes.size(), std::nullopt}, loaded));
+    EXPECT_TRUE(
+        tiles::loadSource({tilesetBytes, tilesetBytes.size(), std::nullopt, true, {}, {}, false}, loaded));
     QByteArray png;
     EXPECT_EQ(tiles::pngFileBytes(loaded, {}, png), std::nullopt);
     return png;
@@ -98,6 +101,7 @@ class ImportExport : public MainWindowFixture
         ASSERT_TRUE(folder.isValid());
         MainWindowFixture::SetUp();
         window->setExportOptionsDialog(&exportOptions);
+        window->setListQuestion(&partQuestion);
     }
 
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -157,6 +161,7 @@ class ImportExport : public MainWindowFixture
 
     TempFolder folder;
     ScriptedExportOptions exportOptions;
+    ScriptedListQuestion partQuestion;
 };
 
 TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
@@ -168,14 +173,17 @@ TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
     writeThroughLibrary(path("tiles.8xv"), threeTiles());
     writeThroughLibrary(path("tiles.83i"), threeTiles());
     writeThroughLibrary(path("tiles.8xi"), threeTiles());
+    writeThroughLibrary(path("tiles.z80"), threeTiles());
+    writeThroughLibrary(path("tiles.h"), threeTiles());
     // Hex text and pictures hold no starts; without options they are 0.
+    // Source as written holds the whole tileset file.
     const struct
     {
         const char *name;
         int solidStart, hurtyStart;
     } cases[] = {{"sheet.png", 1, 2}, {"tiles.83p", 1, 2},   {"tiles.8xp", 1, 2},
                  {"tiles.8xv", 1, 2}, {"sprites.txt", 0, 0}, {"tiles.83i", 0, 0},
-                 {"tiles.8xi", 0, 0}};
+                 {"tiles.8xi", 0, 0}, {"tiles.z80", 1, 2},   {"tiles.h", 1, 2}};
     for (const auto &c : cases) {
         const char *name = c.name;
         SCOPED_TRACE(name);
@@ -197,9 +205,10 @@ TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
     QStringList filters;
     for (const FileFilter &filter : fileDialog.filterLists.back())
         filters << filter.description;
-    EXPECT_EQ(filters, QStringList({"All importable files (*.png *.83p *.8xp *.8xv *.hex *.txt "
-                                    "*.83i *.8xi)",
-                                    "PNG tile sheet (*.png)", "TI-83 program (*.83p)",
+    EXPECT_EQ(filters, QStringList({"All importable files (*.png *.asm *.inc *.z80 *.c *.h "
+                                    "*.83p *.8xp *.8xv *.hex *.txt *.83i *.8xi)",
+                                    "PNG tile sheet (*.png)", "Assembly source (*.asm *.inc *.z80)",
+                                    "C source (*.c)", "C header (*.h)", "TI-83 program (*.83p)",
                                     "TI-83+ program (*.8xp)", "TI-83+ AppVar (*.8xv)",
                                     "Hex sprite text (*.hex *.txt)", "TI-83 picture (*.83i)",
                                     "TI-83+ picture (*.8xi)"}));
@@ -210,6 +219,112 @@ TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
     EXPECT_EQ(fileDialog.titles.back(), QStringLiteral("Save As"));
     EXPECT_EQ(folder.fileBytes("tiles.8xp"),
               calculatorFile(tiles::FileKind::Ti83Plus, threeTiles()));
+}
+
+// A source file with several labels asks, after the save question and the
+// file dialog, which to read: all of them in order, or one; Cancel changes
+// nothing. A drop asks the same.
+TEST_F(ImportExport, ImportOfSourceWithSeveralLabelsAsksWhichToRead)
+{
+    folder.writeFile("sprites.asm", "ring: .db $3C,$42,$81,$81,$81,$81,$42,$3C\n"
+                                    "start:\n  ret\n"
+                                    "face:\n  .db $FF,$FF,$DB,$FF,$BD,$C3,$FF,$FF\n");
+    const QStringList items{kAllSourceParts, QStringLiteral("ring (8 bytes)"),
+                            QStringLiteral("face (8 bytes)")};
+    const struct
+    {
+        const char *what;
+        std::optional<int> answer;
+        int tiles;        // 0: the tileset is left as it was
+        int firstRowByte; // tile 0's top row
+    } cases[] = {
+        {"all of them", 0, 2, 0x3C},
+        {"the second label", 2, 1, 0xFF},
+        {"Cancel", std::nullopt, 0, 0},
+    };
+    for (const bool dropped : {false, true})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (dropped ? ", dropped" : ", imported"));
+            namedWorkWithAStep();
+            const Tileset before = tileset();
+            prompts.answers = {MessageAnswer::No};
+            partQuestion.answers = {c.answer};
+            if (dropped) {
+                QMimeData data;
+                data.setUrls({QUrl::fromLocalFile(path(QStringLiteral("sprites.asm")))});
+                const QPoint centre = window->rect().center();
+                QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton,
+                                      Qt::NoModifier);
+                QApplication::sendEvent(window.get(), &enter);
+                QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(window.get(), &drop);
+                ASSERT_TRUE(drop.isAccepted());
+                QCoreApplication::processEvents();
+            } else {
+                fileDialog.answers = {path(QStringLiteral("sprites.asm"))};
+                action("mnuFileImport")->trigger();
+            }
+            EXPECT_TRUE(partQuestion.answers.empty());
+            EXPECT_EQ(prompts.texts(), QStringList{kSaveQuestion});
+            prompts.shown.clear();
+            ASSERT_FALSE(partQuestion.itemLists.empty());
+            EXPECT_EQ(partQuestion.titles.back(), QStringLiteral("Import"));
+            EXPECT_EQ(partQuestion.texts.back(),
+                      QStringLiteral("sprites.asm holds 2 labels or arrays of data. Which should "
+                                     "be read?"));
+            EXPECT_EQ(partQuestion.itemLists.back(), items);
+            if (c.tiles == 0) {
+                EXPECT_TRUE(sameWork(before, tileset()));
+                EXPECT_EQ(window->undoStack().count(), 2);
+                continue;
+            }
+            EXPECT_EQ(tileset().fileName, kUntitled);
+            EXPECT_EQ(tileset().tileCount, c.tiles);
+            Tileset packed = tileset();
+            packRows(packed);
+            EXPECT_EQ(packed.packedRow(0, 0), c.firstRowByte);
+        }
+
+    // One label with data asks nothing.
+    folder.writeFile("one.asm", "face: .db $FF,$FF,$DB,$FF,$BD,$C3,$FF,$FF\nstart: ret\n");
+    partQuestion.itemLists.clear();
+    prompts.answers = {MessageAnswer::No};
+    fileDialog.answers = {path(QStringLiteral("one.asm"))};
+    action("mnuFileImport")->trigger();
+    EXPECT_TRUE(partQuestion.itemLists.empty());
+    EXPECT_EQ(tileset().tileCount, 1);
+}
+
+// The real list question: its text, its items, and the item picked with the
+// keyboard; Escape cancels.
+TEST(QtListQuestionDialog, ShowsTheItemsAndGivesThePickedOne)
+{
+    QWidget owner;
+    owner.show();
+    QtListQuestion question(&owner);
+    const QStringList items{QStringLiteral("All of them, in order"),
+                            QStringLiteral("ring (8 bytes)"), QStringLiteral("face (8 bytes)")};
+    QString shownText;
+    whenModalShows([&](QWidget *modal) {
+        ASSERT_NE(modal, nullptr);
+        shownText = modal->windowTitle();
+        auto *list = modal->findChild<QListView *>();
+        ASSERT_NE(list, nullptr);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    EXPECT_EQ(question.chooseItem(QStringLiteral("Import"), QStringLiteral("Which?"), items),
+              std::optional<int>(2));
+    EXPECT_EQ(shownText, QStringLiteral("Import"));
+
+    whenModalShows([](QWidget *modal) {
+        ASSERT_NE(modal, nullptr);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    EXPECT_EQ(question.chooseItem(QStringLiteral("Import"), QStringLiteral("Which?"), items),
+              std::nullopt);
 }
 
 // The save question as Open asks it: Yes goes on only once the file is written.

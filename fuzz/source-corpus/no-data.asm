@@ -1,0 +1,4 @@
+; only code
+start:
+  ld a,1
+  ret

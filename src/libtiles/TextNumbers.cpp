@@ -1,0 +1,196 @@
+#include "libtiles/TextNumbers.h"
+
+namespace quorvex::tiles {
+
+namespace {
+
+// How much of a stray piece of text a message quotes.
+constexpr qsizetype kLongestQuote = 24;
+// Anything larger is out of range anyway; stopping there keeps a long run of
+// digits from overflowing.
+constexpr std::uint64_t kCap = 1u << 20;
+
+int digitValue(char character)
+{
+    if (character >= '0' && character <= '9')
+        return character - '0';
+    if (character >= 'a' && character <= 'z')
+        return character - 'a' + 10;
+    if (character >= 'A' && character <= 'Z')
+        return character - 'A' + 10;
+    return 99;
+}
+
+bool allDigits(QByteArrayView digits, int base)
+{
+    if (digits.isEmpty())
+        return false;
+    for (const char character : digits)
+        if (digitValue(character) >= base)
+            return false;
+    return true;
+}
+
+std::uint64_t valueOf(QByteArrayView digits, int base)
+{
+    std::uint64_t value = 0;
+    for (const char character : digits)
+        value = std::min<std::uint64_t>(value * base + digitValue(character), kCap);
+    return value;
+}
+
+bool startsWithPrefix(QByteArrayView token, char letter)
+{
+    return token.size() > 2 && token[0] == '0' && (token[1] == letter || token[1] == letter - 32);
+}
+
+bool endsWithLetter(QByteArrayView token, char letter)
+{
+    return !token.isEmpty() && (token.back() == letter || token.back() == letter - 32);
+}
+
+// C's integer suffixes (u, l, ll in any order and case) say nothing about the
+// value.
+QByteArrayView withoutCSuffix(QByteArrayView token)
+{
+    while (token.size() > 1) {
+        const char last = token.back();
+        if (last != 'u' && last != 'U' && last != 'l' && last != 'L')
+            break;
+        token.chop(1);
+    }
+    return token;
+}
+
+struct Parsed
+{
+    bool number = false;
+    std::uint64_t value = 0;
+};
+
+Parsed parsed(QByteArrayView digits, int base)
+{
+    if (!allDigits(digits, base))
+        return {};
+    return {true, valueOf(digits, base)};
+}
+
+Parsed assemblyNumber(QByteArrayView token, QString &why)
+{
+    if (token.startsWith('$'))
+        return parsed(token.sliced(1), 16);
+    if (token.startsWith('%'))
+        return parsed(token.sliced(1), 2);
+    if (startsWithPrefix(token, 'x'))
+        return parsed(token.sliced(2), 16);
+    const char first = token.isEmpty() ? '\0' : token[0];
+    const bool leadingDigit = first >= '0' && first <= '9';
+    if (endsWithLetter(token, 'h')) {
+        const QByteArrayView digits = token.chopped(1);
+        if (leadingDigit)
+            return parsed(digits, 16);
+        if (allDigits(digits, 16))
+            why = QStringLiteral("which assemblers read as a name; write it with a leading 0 "
+                                 "(0%1) for the number")
+                      .arg(QString::fromLatin1(token));
+        return {};
+    }
+    if (startsWithPrefix(token, 'b') && allDigits(token.sliced(2), 2))
+        return parsed(token.sliced(2), 2);
+    if (endsWithLetter(token, 'b') && leadingDigit)
+        return parsed(token.chopped(1), 2);
+    return parsed(token, 10);
+}
+
+Parsed cNumber(QByteArrayView token)
+{
+    token = withoutCSuffix(token);
+    if (startsWithPrefix(token, 'x'))
+        return parsed(token.sliced(2), 16);
+    if (startsWithPrefix(token, 'b'))
+        return parsed(token.sliced(2), 2);
+    if (token.size() > 1 && token[0] == '0')
+        return parsed(token.sliced(1), 8);
+    return parsed(token, 10);
+}
+
+Parsed listNumber(QByteArrayView token, bool bareDecimal)
+{
+    if (token.startsWith('$'))
+        return parsed(token.sliced(1), 16);
+    if (token.startsWith('%'))
+        return parsed(token.sliced(1), 2);
+    if (startsWithPrefix(token, 'x'))
+        return parsed(token.sliced(2), 16);
+    if (startsWithPrefix(token, 'b'))
+        return parsed(token.sliced(2), 2);
+    if (bareDecimal)
+        return parsed(token, 10);
+    return parsed(token, 16);
+}
+
+} // namespace
+
+std::optional<std::uint8_t> readByteValue(QByteArrayView token, NumberForms forms, QString &why)
+{
+    why.clear();
+    bool negative = false;
+    QByteArrayView unsignedToken = token;
+    if (unsignedToken.size() > 1 && unsignedToken[0] == '-') {
+        negative = true;
+        unsignedToken = unsignedToken.sliced(1);
+    }
+    Parsed number;
+    switch (forms) {
+    case NumberForms::Assembly:
+        number = assemblyNumber(unsignedToken, why);
+        break;
+    case NumberForms::C:
+        number = cNumber(unsignedToken);
+        break;
+    case NumberForms::List:
+        number = listNumber(unsignedToken, true);
+        break;
+    case NumberForms::HexList:
+        number = listNumber(unsignedToken, false);
+        break;
+    }
+    if (!number.number) {
+        if (why.isEmpty())
+            why = token.startsWith('"') ? QStringLiteral("which is a string, not a byte value")
+                  : token.startsWith('\'')
+                      ? QStringLiteral("which is a character, not a byte "
+                                       "value")
+                      : QStringLiteral("which is not a byte value (a name or an expression, "
+                                       "say)");
+        return std::nullopt;
+    }
+    if (negative || number.value > 255) {
+        why = QStringLiteral("which is outside 0 to 255");
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(number.value);
+}
+
+bool hasBasePrefix(QByteArrayView token)
+{
+    return token.startsWith('$') || token.startsWith('%') || startsWithPrefix(token, 'x') ||
+           startsWithPrefix(token, 'b');
+}
+
+QString quotedText(QByteArrayView piece)
+{
+    const QString text = QString::fromUtf8(piece);
+    QString shown;
+    for (const QChar character : text.left(kLongestQuote)) {
+        if (character.isPrint() || character.isSurrogate())
+            shown += character;
+        else
+            shown += QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'));
+    }
+    if (text.size() > kLongestQuote)
+        shown += QStringLiteral("…");
+    return QStringLiteral("\"%1\"").arg(shown);
+}
+
+} // namespace quorvex::tiles

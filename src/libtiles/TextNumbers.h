@@ -1,0 +1,37 @@
+#pragma once
+
+// Byte values as the text kinds write them. Assembly, C and hex-text lists
+// share one reading of each number form, so `$3C`, `0x3C`, `3Ch` and
+// `%00111100` mean the same byte wherever they are taken.
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace quorvex::tiles {
+
+enum class NumberForms
+{
+    Assembly, // 60, $3C, 0x3C, 3Ch, %00111100, 0b00111100, 00111100b
+    C,        // 60, 0x3C, 0b00111100 and octal 074, with u/l suffixes
+    List,     // inside {…} of hex text: 60, $3C, 0x3C, %00111100, 0b00111100
+    HexList,  // a comma list of hex text: $3C, 0x3C, %00111100, 0b00111100
+};
+
+// Reads `token` (without spaces around it) as one byte. On failure, gives
+// why as the end of a sentence that begins `Line 3 holds "FFh", ` — such
+// as "which is not a number".
+std::optional<std::uint8_t> readByteValue(QByteArrayView token, NumberForms forms, QString &why);
+
+// Whether `token` is written with a prefix or suffix that fixes its base
+// ($, 0x, %, 0b, h), rather than as bare digits.
+bool hasBasePrefix(QByteArrayView token);
+
+// The piece of text as a message shows it: in quotes, control characters
+// written \xNN so a damaged file cannot steer the terminal, cut after a few
+// dozen characters.
+QString quotedText(QByteArrayView piece);
+
+} // namespace quorvex::tiles
