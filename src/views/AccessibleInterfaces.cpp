@@ -25,6 +25,7 @@ void installAccessibleInterfaces()
 {
     // Qt keeps a factory only once, however often it is installed.
     QAccessible::installFactory(makeInterface);
+    installAnnouncementRoute();
 }
 
 } // namespace quorvex

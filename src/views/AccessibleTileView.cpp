@@ -2,8 +2,11 @@
 
 #include "views/TileView.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 namespace quorvex {
 
@@ -11,13 +14,100 @@ namespace {
 
 AnnouncementListener listener = nullptr;
 
+// A message and the object whose description carries it until the focus
+// moves on.
+struct Message
+{
+    QPointer<TileView> cellView;
+    int cellIndex = -1;
+    QPointer<QWidget> widget;
+    QString widgetDescription;
+    QString text;
+    // Said right after the next focus event, for want of a focused object now.
+    QString waiting;
+};
+Message message;
+// The object of the last focus event passed on, so a view taking the focus
+// is told of once, whichever of Qt and the view tells first.
+QAccessible::Id lastFocus = 0;
+
+void forward(QAccessibleEvent *event)
+{
+    if (listener) {
+        listener(event);
+        return;
+    }
+    // Qt hands an event to its bridge only while no handler is installed.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
 void announce(QAccessibleEvent *event)
 {
-    if (listener)
-        listener(event);
-    else
+    if (QAccessible::isActive())
         QAccessible::updateAccessibility(event);
+    else if (listener)
+        routeAccessibilityEvent(event);
 }
+
+void restoreDescription(QAccessibleInterface *focused)
+{
+    if (message.text.isEmpty())
+        return;
+    if (message.cellView) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(message.cellView);
+        QAccessibleInterface *cell = accessible ? accessible->child(message.cellIndex) : nullptr;
+        if (cell == focused)
+            return;
+        message.text.clear();
+        message.cellView.clear();
+        if (cell) {
+            QAccessibleEvent restored(cell, QAccessible::DescriptionChanged);
+            announce(&restored);
+        }
+        return;
+    }
+    if (message.widget && focused && focused->object() == message.widget)
+        return;
+    message.text.clear();
+    if (QWidget *widget = message.widget.data()) {
+        message.widget.clear();
+        widget->setAccessibleDescription(message.widgetDescription);
+    }
+}
+
+void deliverFocus(QAccessibleEvent *event)
+{
+    QAccessibleInterface *target = event->accessibleInterface();
+    lastFocus = target ? QAccessible::uniqueId(target) : 0;
+    forward(event);
+    // Told once the focus has left, the old description is not spoken.
+    restoreDescription(target);
+    if (!message.waiting.isEmpty())
+        announceMessage(std::exchange(message.waiting, QString()));
+}
+
+} // namespace
+
+void routeAccessibilityEvent(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus) {
+        forward(event);
+        return;
+    }
+    // Qt tells of the view when it takes the focus; a screen reader is to
+    // meet the cell the keyboard is on, as it would in Qt's item views.
+    auto *table = dynamic_cast<AccessibleTileView *>(event->accessibleInterface());
+    if (table && table->childCount() > 0) {
+        QAccessibleEvent cell(table->child(table->keyboardIndex()), QAccessible::Focus);
+        deliverFocus(&cell);
+        return;
+    }
+    deliverFocus(event);
+}
+
+namespace {
 
 AccessibleTileView *accessibleView(TileView *view)
 {
@@ -29,6 +119,11 @@ AccessibleTileView *accessibleView(TileView *view)
 
 } // namespace
 
+void installAnnouncementRoute()
+{
+    QAccessible::installUpdateHandler(routeAccessibilityEvent);
+}
+
 bool announcementsWanted()
 {
     return listener || QAccessible::isActive();
@@ -37,6 +132,8 @@ bool announcementsWanted()
 void setAnnouncementListener(AnnouncementListener newListener)
 {
     listener = newListener;
+    message = Message();
+    lastFocus = 0;
 }
 
 void announceCellChanges(TileView *view)
@@ -49,6 +146,58 @@ void announceFocusedCell(TileView *view)
 {
     if (AccessibleTileView *accessible = accessibleView(view))
         accessible->announceFocus();
+}
+
+void announceFocusUnlessTold(TileView *view)
+{
+    AccessibleTileView *accessible = accessibleView(view);
+    if (!accessible || !view->hasFocus())
+        return;
+    QAccessibleInterface *cell = accessible->child(accessible->keyboardIndex());
+    if (cell && QAccessible::uniqueId(cell) != lastFocus)
+        accessible->announceFocus();
+}
+
+void announceCellAgain(TileView *view)
+{
+    if (view->hasFocus() && announcementsWanted())
+        announceMessage(view->cellDescription(view->keyboardRow(), view->keyboardColumn()));
+}
+
+void announceMessage(const QString &text)
+{
+    if (!announcementsWanted() || text.isEmpty())
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || QApplication::activePopupWidget()) {
+        message.waiting = text;
+        return;
+    }
+    auto *view = qobject_cast<TileView *>(focus);
+    AccessibleTileView *table = view ? accessibleView(view) : nullptr;
+    if (table) {
+        QAccessibleInterface *cell = table->child(table->keyboardIndex());
+        restoreDescription(cell);
+        message.cellView = view;
+        message.cellIndex = table->keyboardIndex();
+        message.text = text;
+        QAccessibleEvent changed(cell, QAccessible::DescriptionChanged);
+        announce(&changed);
+        return;
+    }
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(focus);
+    restoreDescription(accessible);
+    if (message.widget != focus) {
+        message.widget = focus;
+        message.widgetDescription = focus->accessibleDescription();
+    }
+    message.text = text;
+    focus->setAccessibleDescription(text);
+}
+
+QString cellMessage(const TileView *view, int index)
+{
+    return message.cellView == view && message.cellIndex == index ? message.text : QString();
 }
 
 AccessibleTileView::AccessibleTileView(TileView *view) : QAccessibleWidget(view, QAccessible::Table)
@@ -209,9 +358,13 @@ void AccessibleTileView::announceChanges()
     const int cursor = keyboardIndex();
     if (cursor == announcedCursor_)
         return;
-    announcedCursor_ = cursor;
+    const int previous = std::exchange(announcedCursor_, cursor);
     if (view()->isKeyboardCellSelected()) {
-        QAccessibleEvent selected(child(cursor), QAccessible::Selection);
+        if (previous >= 0 && previous < childCount()) {
+            QAccessibleEvent unselected(child(previous), QAccessible::SelectionRemove);
+            announce(&unselected);
+        }
+        QAccessibleEvent selected(child(cursor), QAccessible::SelectionAdd);
         announce(&selected);
     }
     announceFocus();
@@ -223,6 +376,16 @@ void AccessibleTileView::announceFocus()
         return;
     QAccessibleEvent focus(child(keyboardIndex()), QAccessible::Focus);
     announce(&focus);
+}
+
+// Only the cell under the keyboard cursor is focused; the view holding it is
+// not, so a screen reader does not take the view for the focused object.
+QAccessible::State AccessibleTileView::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (childCount() > 0)
+        state.focused = false;
+    return state;
 }
 
 AccessibleTileCell::AccessibleTileCell(TileView *view, int row, int column)
@@ -242,7 +405,11 @@ QAccessibleInterface *AccessibleTileCell::parent() const
 
 QString AccessibleTileCell::text(QAccessible::Text type) const
 {
-    if (type != QAccessible::Name || !view_)
+    if (!view_)
+        return {};
+    if (type == QAccessible::Description)
+        return cellMessage(view_, row_ * view_->gridColumns() + column_);
+    if (type != QAccessible::Name)
         return {};
     return view_->cellDescription(row_, column_);
 }

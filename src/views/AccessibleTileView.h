@@ -17,8 +17,30 @@ bool announcementsWanted();
 // the cells whose description changed and the cell that took the keyboard
 // cursor. Does nothing while no screen reader listens.
 void announceCellChanges(TileView *view);
-// The view took the focus: its cursor's cell is the focused one.
+// The view took the focus: its cursor's cell is the focused one. Qt tells
+// of the view itself when it gives the focus through setFocus(); that event
+// is turned into this one on its way to the screen reader.
 void announceFocusedCell(TileView *view);
+// The keyboard cursor stayed where it was (a move stopped at an edge): its
+// cell is said again, as a message, since a second focus event on the same
+// object is passed over.
+void announceCellAgain(TileView *view);
+// A short message of what a command did, spoken by screen readers as a
+// change of the focused object's description. The object's own description
+// comes back once the focus moves on, so the message is not read again. With
+// nothing focused (a dialog just closed), it waits for the next focus.
+void announceMessage(const QString &text);
+
+// Takes Qt's accessibility events on their way to the screen reader, so the
+// views' focus reaches it as their cells' and messages are taken back.
+void installAnnouncementRoute();
+// What Qt's events go through: a view's focus becomes its cell's.
+void routeAccessibilityEvent(QAccessibleEvent *event);
+// The view took the focus without saying so yet: tells of its cell unless
+// Qt's own focus event has done so already.
+void announceFocusUnlessTold(TileView *view);
+// The message a cell carries as its description, if any.
+QString cellMessage(const TileView *view, int index);
 
 // Announcements go to Qt's accessibility, which hands them to a screen reader
 // when one listens. A listener set here gets them instead, even where the
@@ -64,12 +86,14 @@ class AccessibleTileView : public QAccessibleWidget, public QAccessibleTableInte
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
+    QAccessible::State state() const override;
+
     void announceChanges();
     void announceFocus();
+    int keyboardIndex() const;
 
   private:
     TileView *view() const;
-    int keyboardIndex() const;
     void noteAnnounced();
 
     // One interface per cell, made when first asked for and kept, so a

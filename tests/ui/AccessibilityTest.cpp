@@ -9,9 +9,12 @@
 #include "views/AccessibleTileView.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace quorvex;
@@ -23,6 +26,10 @@ struct Announcement
 {
     QAccessible::Event type;
     QString name;
+    // As the screen reader reads it when the event arrives.
+    QString description;
+    QAccessible::Role role;
+    bool focused;
 };
 
 std::vector<Announcement> heard;
@@ -30,7 +37,13 @@ std::vector<Announcement> heard;
 void listen(QAccessibleEvent *event)
 {
     QAccessibleInterface *target = event->accessibleInterface();
-    heard.push_back({event->type(), target ? target->text(QAccessible::Name) : QString()});
+    if (!target) {
+        heard.push_back({event->type(), {}, {}, QAccessible::NoRole, false});
+        return;
+    }
+    heard.push_back({event->type(), target->text(QAccessible::Name),
+                     target->text(QAccessible::Description), target->role(),
+                     target->state().focused});
 }
 
 class Accessibility : public MainWindowFixture
@@ -71,6 +84,17 @@ class Accessibility : public MainWindowFixture
     }
 };
 
+// The events of one kind, in the order sent, as "name|description".
+std::vector<QString> heardOf(QAccessible::Event type)
+{
+    QCoreApplication::processEvents();
+    std::vector<QString> of;
+    for (const Announcement &a : heard)
+        if (a.type == type)
+            of.push_back(a.description.isEmpty() ? a.name : a.name + u'|' + a.description);
+    return of;
+}
+
 TEST_F(Accessibility, ViewsAreNamedTablesOfNamedCells)
 {
     const struct
@@ -78,7 +102,7 @@ TEST_F(Accessibility, ViewsAreNamedTablesOfNamedCells)
         TileView *view;
         const char *name;
         int rows, columns;
-    } views[] = {{picTile(), "Edit view", 8, 8}, {picTileset(), "Tile sheet", 8, 32}};
+    } views[] = {{picTile(), "Edit view, tile 0", 8, 8}, {picTileset(), "Tile sheet", 8, 32}};
     for (const auto &v : views) {
         SCOPED_TRACE(v.name);
         QAccessibleInterface *accessible = of(v.view);
@@ -111,6 +135,8 @@ TEST_F(Accessibility, CellsSayPixelsTilesAndStarts)
 {
     tileset().tileCount = 40;
     tileset().pixel(0, 3, 5) = 1;
+    tileset().pixel(12, 7, 7) = 1;
+    tileset().pixel(39, 0, 0) = 1;
     tileset().solidStart = 12;
     tileset().hurtyStart = 39;
     window->drawTileset(0);
@@ -118,6 +144,7 @@ TEST_F(Accessibility, CellsSayPixelsTilesAndStarts)
     EXPECT_EQ(cellName(picTile(), 3, 5), QStringLiteral("Row 3, column 5, black"));
     EXPECT_EQ(cellName(picTile(), 5, 3), QStringLiteral("Row 5, column 3, white"));
     EXPECT_EQ(cellName(picTileset(), 0, 0), QStringLiteral("Tile 0 of 40"));
+    EXPECT_EQ(cellName(picTileset(), 0, 1), QStringLiteral("Tile 1 of 40, blank"));
     EXPECT_EQ(cellName(picTileset(), 0, 12), QStringLiteral("Tile 12 of 40, first solid tile"));
     EXPECT_EQ(cellName(picTileset(), 1, 7), QStringLiteral("Tile 39 of 40, first hurty tile"));
     EXPECT_EQ(cellName(picTileset(), 1, 8), QStringLiteral("Empty"));
@@ -140,7 +167,7 @@ TEST_F(Accessibility, TheCellUnderTheKeyboardCursorIsFocusedAndAnnounced)
     heard.clear();
     QTest::keyClick(picTile(), Qt::Key_Space);
     EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Row 0, column 1, black")));
-    EXPECT_TRUE(wasHeard(QAccessible::TableModelChanged, QStringLiteral("Edit view")));
+    EXPECT_TRUE(wasHeard(QAccessible::TableModelChanged, QStringLiteral("Edit view, tile 0")));
     heard.clear();
     window->mnuEditUndoClick();
     EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Row 0, column 1, white")));
@@ -158,7 +185,7 @@ TEST_F(Accessibility, TheSelectedTileIsTheSelectedCellHoweverItMoves)
     picTileset()->setFocus(Qt::TabFocusReason);
     heard.clear();
     QTest::keyClick(picTileset(), Qt::Key_Down);
-    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Tile 32 of 40")));
+    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Tile 32 of 40, blank")));
     QAccessibleInterface *cell = table(picTileset())->cellAt(1, 0);
     EXPECT_TRUE(cell->state().focused);
     EXPECT_TRUE(cell->state().selected);
@@ -168,7 +195,7 @@ TEST_F(Accessibility, TheSelectedTileIsTheSelectedCellHoweverItMoves)
     heard.clear();
     press(picTileset(), QPointF(cellLeft(39) + 4, cellTop(39) + 4), Qt::LeftButton);
     release(picTileset(), QPointF(cellLeft(39) + 4, cellTop(39) + 4), Qt::LeftButton);
-    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Tile 39 of 40")));
+    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Tile 39 of 40, blank")));
     EXPECT_TRUE(table(picTileset())->cellAt(1, 7)->state().selected);
     EXPECT_FALSE(cell->state().selected);
 
@@ -176,8 +203,8 @@ TEST_F(Accessibility, TheSelectedTileIsTheSelectedCellHoweverItMoves)
     prompts.answers = {MessageAnswer::Yes};
     window->mnuTilesetDeleteClick();
     EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Empty")));
-    EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Tile 1 of 39")));
-    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Tile 38 of 39")));
+    EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Tile 1 of 39, blank")));
+    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Tile 38 of 39, blank")));
 }
 
 TEST_F(Accessibility, IconButtonsAreNamedAfterTheirToolTipsAndTheToolBarHasNoStrayNode)
@@ -201,6 +228,182 @@ TEST_F(Accessibility, IconButtonsAreNamedAfterTheirToolTipsAndTheToolBarHasNoStr
     }
     EXPECT_EQ(buttons, (QStringList{"New", "Open", "Save", "Cut", "Copy", "Paste", "Add a Tile",
                                     "Insert a Tile", "Delete Current Tile"}));
+}
+
+TEST_F(Accessibility, EnteringAViewFocusesItsCursorCellAndOnlyThat)
+{
+    tileset().tileCount = 4;
+    window->drawTileset(0);
+    picTileset()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(picTileset(), Qt::Key_Right);
+    QTest::keyClick(picTileset(), Qt::Key_Right);
+    QAccessibleInterface *sheet = of(picTileset());
+    QAccessibleInterface *cell = table(picTileset())->cellAt(0, 2);
+    // By Tab, and back from the popup (Qt then tells nothing of its own).
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::PopupFocusReason}) {
+        SCOPED_TRACE(reason);
+        picTile()->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        heard.clear();
+        picTileset()->setFocus(reason);
+        EXPECT_EQ(heardOf(QAccessible::Focus), std::vector<QString>{"Tile 2 of 4, blank"});
+        EXPECT_EQ(heard.back().role, QAccessible::Cell);
+        EXPECT_TRUE(heard.back().focused);
+        EXPECT_TRUE(cell->state().focused);
+        EXPECT_FALSE(sheet->state().focused) << "the table claims the focus beside its cell";
+        EXPECT_EQ(table(picTileset())->selectedCells(), QList<QAccessibleInterface *>{cell});
+    }
+    // Qt's own event for the view, as setFocus() sends it, reaches the
+    // screen reader as the cell's; told once more, it is not passed twice.
+    heard.clear();
+    QAccessibleEvent qtFocus(picTileset(), QAccessible::Focus);
+    routeAccessibilityEvent(&qtFocus);
+    ASSERT_EQ(heardOf(QAccessible::Focus), std::vector<QString>{"Tile 2 of 4, blank"});
+    EXPECT_EQ(heard.back().role, QAccessible::Cell);
+    announceFocusUnlessTold(picTileset());
+    EXPECT_EQ(heardOf(QAccessible::Focus).size(), 1u);
+}
+
+TEST_F(Accessibility, EveryMoveInTheSheetSaysTheCellAlsoAtAnEdge)
+{
+    tileset().tileCount = 3;
+    window->drawTileset(0);
+    picTileset()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    heard.clear();
+    QTest::keyClick(picTileset(), Qt::Key_Right);
+    EXPECT_EQ(heardOf(QAccessible::Focus), std::vector<QString>{"Tile 1 of 3, blank"});
+    // The old cell is unselected before the new one is selected and focused.
+    std::vector<std::pair<QAccessible::Event, QString>> order;
+    for (const Announcement &a : heard)
+        if (a.type != QAccessible::NameChanged && a.type != QAccessible::TableModelChanged)
+            order.emplace_back(a.type, a.name);
+    EXPECT_EQ(order, (std::vector<std::pair<QAccessible::Event, QString>>{
+                         {QAccessible::SelectionRemove, cellName(picTileset(), 0, 0)},
+                         {QAccessible::SelectionAdd, "Tile 1 of 3, blank"},
+                         {QAccessible::Focus, "Tile 1 of 3, blank"}}));
+
+    // Stopped at either end, the cell is said again as a message on it.
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Right, Qt::Key_Down, Qt::Key_Home, Qt::Key_Left}) {
+        QTest::keyClick(picTileset(), key);
+        QCoreApplication::processEvents();
+    }
+    heard.clear();
+    QTest::keyClick(picTileset(), Qt::Key_Up);
+    const QString first = cellName(picTileset(), 0, 0);
+    EXPECT_EQ(heardOf(QAccessible::DescriptionChanged), std::vector<QString>{first + u'|' + first});
+    EXPECT_TRUE(heardOf(QAccessible::Focus).empty());
+}
+
+TEST_F(Accessibility, SpaceSaysTheNewColourWhichIsNotReadAgainOnceTheCursorMoves)
+{
+    heard.clear();
+    QTest::keyClick(picTile(), Qt::Key_Space);
+    EXPECT_EQ(heardOf(QAccessible::DescriptionChanged),
+              std::vector<QString>{"Row 0, column 0, black|black"});
+    QTest::keyClick(picTile(), Qt::Key_Space);
+    EXPECT_EQ(heardOf(QAccessible::DescriptionChanged),
+              (std::vector<QString>{"Row 0, column 0, black|black",
+                                    "Row 0, column 0, white|white"}));
+    // Once the focus moved on, the cell's own (empty) description comes back,
+    // told after the focus event so it is not spoken.
+    heard.clear();
+    QTest::keyClick(picTile(), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    std::vector<std::pair<QAccessible::Event, QString>> order;
+    for (const Announcement &a : heard)
+        if (a.type == QAccessible::Focus || a.type == QAccessible::DescriptionChanged)
+            order.emplace_back(a.type, a.name + u'|' + a.description);
+    EXPECT_EQ(order, (std::vector<std::pair<QAccessible::Event, QString>>{
+                         {QAccessible::Focus, "Row 0, column 1, white|"},
+                         {QAccessible::DescriptionChanged, "Row 0, column 0, white|"}}));
+    EXPECT_EQ(table(picTile())->cellAt(0, 0)->text(QAccessible::Description), QString());
+}
+
+TEST_F(Accessibility, CommandsSayWhatTheyDidOnTheFocusedCell)
+{
+    tileset().tileCount = 3;
+    setTileCountAvailability(*window, 3);
+    window->drawTileset(0);
+    picTileset()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picTileset(), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    const struct
+    {
+        const char *what;
+        std::function<void()> run;
+        const char *said;
+    } commands[] = {
+        {"Invert", [this] { window->cmdInvertClick(); }, "Tile 1 inverted"},
+        {"Undo", [this] { window->mnuEditUndoClick(); }, "Undo Invert"},
+        {"Redo", [this] { window->mnuEditRedoClick(); }, "Redo Invert"},
+        {"Flip", [this] { window->cmdVerticalClick(); }, "Tile 1 flipped vertically"},
+        {"Add", [this] { window->mnuTilesetAddClick(); }, "Tile 3 added"},
+        {"Insert", [this] { window->mnuTilesetInsertClick(); }, "Tile 1 inserted"},
+        {"Solid", [this] { window->mnuTilesetStartSolidClick(); }, "Tile 1 is the first solid tile"},
+        {"Hurty popup", [this] { window->mnuTilesetPopupHurtyClick(); },
+         "Tile 1 is the first hurty tile"},
+        {"Cut", [this] { window->mnuEditCutClick(); }, "Tile 1 cut"},
+        {"Paste", [this] { window->mnuEditPasteClick(); }, "Tile 1 pasted"},
+    };
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        tileset().popupTile = static_cast<std::uint8_t>(tileset().currentTile);
+        c.run();
+        const std::vector<QString> said = heardOf(QAccessible::DescriptionChanged);
+        ASSERT_FALSE(said.empty());
+        // On the cell the screen reader was last told has the focus.
+        EXPECT_EQ(said.back().section(u'|', 1), QLatin1String(c.said));
+        EXPECT_TRUE(heard.back().focused || heard.back().description.isEmpty());
+        QString focused;
+        for (const Announcement &a : heard)
+            if (a.type == QAccessible::Focus)
+                focused = a.name;
+            else if (a.type == QAccessible::DescriptionChanged && !a.description.isEmpty())
+                break;
+        const QString cursorCell = cellName(picTileset(), 0, tileset().currentTile);
+        EXPECT_EQ(said.back().section(u'|', 0, 0), cursorCell);
+        EXPECT_TRUE(focused.isEmpty() || focused == cursorCell) << focused.toStdString();
+    }
+}
+
+TEST_F(Accessibility, AMessageForAFocusedButtonIsItsDescriptionUntilTheFocusMovesOn)
+{
+    auto *up = control<QPushButton>("cmdUp");
+    up->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(up, Qt::Key_Space);
+    EXPECT_EQ(of(up)->text(QAccessible::Description), QStringLiteral("Tile 0 shifted up"));
+    // Qt tells of the next focus; the button's tool tip is its description again.
+    control<QPushButton>("cmdDown")->setFocus(Qt::TabFocusReason);
+    QAccessibleEvent qtFocus(control<QPushButton>("cmdDown"), QAccessible::Focus);
+    routeAccessibilityEvent(&qtFocus);
+    EXPECT_EQ(of(up)->text(QAccessible::Description), up->toolTip());
+}
+
+TEST_F(Accessibility, AMessageWithNothingFocusedWaitsForTheNextFocus)
+{
+    picTile()->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    window->mnuTilesetAddClick();
+    EXPECT_TRUE(heardOf(QAccessible::DescriptionChanged).empty());
+    picTile()->setFocus(Qt::ActiveWindowFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heardOf(QAccessible::DescriptionChanged),
+              std::vector<QString>{"Row 0, column 0, white|Tile 1 added"});
+}
+
+TEST_F(Accessibility, ToolBarAndPopupAreNamed)
+{
+    EXPECT_EQ(of(control<QToolBar>("tbToolBar"))->text(QAccessible::Name),
+              QStringLiteral("Tool bar"));
+    EXPECT_EQ(of(control<QMenu>("mnuTilesetPopup"))->text(QAccessible::Name),
+              QStringLiteral("Tile menu"));
+    tileset().tileCount = 3;
+    window->drawTileset(0);
+    picTileset()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picTileset(), Qt::Key_End);
+    EXPECT_EQ(of(picTile())->text(QAccessible::Name), QStringLiteral("Edit view, tile 2"));
 }
 
 } // namespace
