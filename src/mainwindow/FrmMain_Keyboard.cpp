@@ -7,6 +7,7 @@
 #include "editing/PaintStrokeStep.h"
 #include "tileset/SetStartStep.h"
 #include "views/AccessibleTileView.h"
+#include "views/Announcer.h"
 #include "views/TileView.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ void FrmMain::buildKeyboardAccess()
     cmdVertical->setAccessibleName(QStringLiteral("Flip Vertical"));
     cmdHorizontal->setAccessibleName(QStringLiteral("Flip Horizontal"));
     tbToolBar->setAccessibleName(QStringLiteral("Tool bar"));
+    new Announcer(this);
     mnuTilesetPopup->setAccessibleName(QStringLiteral("Tile menu"));
     picTile->setCellDescriber([this](int row, int column) { return describePixel(row, column); });
     picTileset->setCellDescriber([this](int row, int column) { return describeCell(row, column); });
@@ -242,10 +244,10 @@ void FrmMain::mnuTilesetStartHurtyClick()
 void FrmMain::tellDone(const QString &message)
 {
     // The focused view first tells of the cell the command moved to, so the
-    // message lands on the object the screen reader has in focus.
+    // message comes after it and is not cut short by it.
     if (auto *view = qobject_cast<TileView *>(QApplication::focusWidget()))
         announceCellChanges(view);
-    announceMessage(message);
+    announceMessage(this, message);
 }
 
 void FrmMain::tellStart(OutlineId start)

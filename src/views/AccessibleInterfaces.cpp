@@ -1,6 +1,7 @@
 #include "views/AccessibleInterfaces.h"
 
 #include "views/AccessibleTileView.h"
+#include "views/Announcer.h"
 #include "views/AccessibleToolBar.h"
 #include "views/TileView.h"
 
@@ -14,6 +15,8 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("quorvex::TileView"))
         return new AccessibleTileView(static_cast<TileView *>(object));
+    if (className == QLatin1String("quorvex::Announcer"))
+        return new AccessibleAnnouncer(static_cast<Announcer *>(object));
     if (className == QLatin1String("QToolBar"))
         return new AccessibleToolBar(static_cast<QToolBar *>(object));
     return nullptr;

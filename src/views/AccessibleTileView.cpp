@@ -1,8 +1,8 @@
 #include "views/AccessibleTileView.h"
 
+#include "views/Announcer.h"
 #include "views/TileView.h"
 
-#include <QApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -14,19 +14,6 @@ namespace {
 
 AnnouncementListener listener = nullptr;
 
-// A message and the object whose description carries it until the focus
-// moves on.
-struct Message
-{
-    QPointer<TileView> cellView;
-    int cellIndex = -1;
-    QPointer<QWidget> widget;
-    QString widgetDescription;
-    QString text;
-    // Said right after the next focus event, for want of a focused object now.
-    QString waiting;
-};
-Message message;
 // The object of the last focus event passed on, so a view taking the focus
 // is told of once, whichever of Qt and the view tells first.
 QAccessible::Id lastFocus = 0;
@@ -43,7 +30,9 @@ void forward(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(self);
 }
 
-void announce(QAccessibleEvent *event)
+} // namespace
+
+void sendAnnouncement(QAccessibleEvent *event)
 {
     if (QAccessible::isActive())
         QAccessible::updateAccessibility(event);
@@ -51,30 +40,11 @@ void announce(QAccessibleEvent *event)
         routeAccessibilityEvent(event);
 }
 
-void restoreDescription(QAccessibleInterface *focused)
+namespace {
+
+void announce(QAccessibleEvent *event)
 {
-    if (message.text.isEmpty())
-        return;
-    if (message.cellView) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(message.cellView);
-        QAccessibleInterface *cell = accessible ? accessible->child(message.cellIndex) : nullptr;
-        if (cell == focused)
-            return;
-        message.text.clear();
-        message.cellView.clear();
-        if (cell) {
-            QAccessibleEvent restored(cell, QAccessible::DescriptionChanged);
-            announce(&restored);
-        }
-        return;
-    }
-    if (message.widget && focused && focused->object() == message.widget)
-        return;
-    message.text.clear();
-    if (QWidget *widget = message.widget.data()) {
-        message.widget.clear();
-        widget->setAccessibleDescription(message.widgetDescription);
-    }
+    sendAnnouncement(event);
 }
 
 void deliverFocus(QAccessibleEvent *event)
@@ -82,10 +52,6 @@ void deliverFocus(QAccessibleEvent *event)
     QAccessibleInterface *target = event->accessibleInterface();
     lastFocus = target ? QAccessible::uniqueId(target) : 0;
     forward(event);
-    // Told once the focus has left, the old description is not spoken.
-    restoreDescription(target);
-    if (!message.waiting.isEmpty())
-        announceMessage(std::exchange(message.waiting, QString()));
 }
 
 } // namespace
@@ -132,7 +98,6 @@ bool announcementsWanted()
 void setAnnouncementListener(AnnouncementListener newListener)
 {
     listener = newListener;
-    message = Message();
     lastFocus = 0;
 }
 
@@ -160,44 +125,16 @@ void announceFocusUnlessTold(TileView *view)
 
 void announceCellAgain(TileView *view)
 {
-    if (view->hasFocus() && announcementsWanted())
-        announceMessage(view->cellDescription(view->keyboardRow(), view->keyboardColumn()));
+    if (view->hasFocus())
+        announceMessage(view, view->cellDescription(view->keyboardRow(), view->keyboardColumn()));
 }
 
-void announceMessage(const QString &text)
+void announceMessage(QWidget *within, const QString &text)
 {
-    if (!announcementsWanted() || text.isEmpty())
+    if (!announcementsWanted() || text.isEmpty() || !within)
         return;
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || QApplication::activePopupWidget()) {
-        message.waiting = text;
-        return;
-    }
-    auto *view = qobject_cast<TileView *>(focus);
-    AccessibleTileView *table = view ? accessibleView(view) : nullptr;
-    if (table) {
-        QAccessibleInterface *cell = table->child(table->keyboardIndex());
-        restoreDescription(cell);
-        message.cellView = view;
-        message.cellIndex = table->keyboardIndex();
-        message.text = text;
-        QAccessibleEvent changed(cell, QAccessible::DescriptionChanged);
-        announce(&changed);
-        return;
-    }
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(focus);
-    restoreDescription(accessible);
-    if (message.widget != focus) {
-        message.widget = focus;
-        message.widgetDescription = focus->accessibleDescription();
-    }
-    message.text = text;
-    focus->setAccessibleDescription(text);
-}
-
-QString cellMessage(const TileView *view, int index)
-{
-    return message.cellView == view && message.cellIndex == index ? message.text : QString();
+    if (auto *announcer = within->window()->findChild<Announcer *>())
+        announcer->announce(text);
 }
 
 AccessibleTileView::AccessibleTileView(TileView *view) : QAccessibleWidget(view, QAccessible::Table)
@@ -405,11 +342,7 @@ QAccessibleInterface *AccessibleTileCell::parent() const
 
 QString AccessibleTileCell::text(QAccessible::Text type) const
 {
-    if (!view_)
-        return {};
-    if (type == QAccessible::Description)
-        return cellMessage(view_, row_ * view_->gridColumns() + column_);
-    if (type != QAccessible::Name)
+    if (type != QAccessible::Name || !view_)
         return {};
     return view_->cellDescription(row_, column_);
 }

@@ -22,14 +22,12 @@ void announceCellChanges(TileView *view);
 // is turned into this one on its way to the screen reader.
 void announceFocusedCell(TileView *view);
 // The keyboard cursor stayed where it was (a move stopped at an edge): its
-// cell is said again, as a message, since a second focus event on the same
-// object is passed over.
+// cell is said again, as a message, since screen readers pass over a second
+// focus event on the same object.
 void announceCellAgain(TileView *view);
 // A short message of what a command did, spoken by screen readers as a
-// change of the focused object's description. The object's own description
-// comes back once the focus moves on, so the message is not read again. With
-// nothing focused (a dialog just closed), it waits for the next focus.
-void announceMessage(const QString &text);
+// notification of the window that holds `within` (see Announcer).
+void announceMessage(QWidget *within, const QString &text);
 
 // Takes Qt's accessibility events on their way to the screen reader, so the
 // views' focus reaches it as their cells' and messages are taken back.
@@ -39,8 +37,8 @@ void routeAccessibilityEvent(QAccessibleEvent *event);
 // The view took the focus without saying so yet: tells of its cell unless
 // Qt's own focus event has done so already.
 void announceFocusUnlessTold(TileView *view);
-// The message a cell carries as its description, if any.
-QString cellMessage(const TileView *view, int index);
+// Hands an event to the screen reader, or to the listener below.
+void sendAnnouncement(QAccessibleEvent *event);
 
 // Announcements go to Qt's accessibility, which hands them to a screen reader
 // when one listens. A listener set here gets them instead, even where the

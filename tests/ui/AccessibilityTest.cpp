@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QToolBar>
 
 #include <functional>
@@ -283,44 +284,35 @@ TEST_F(Accessibility, EveryMoveInTheSheetSaysTheCellAlsoAtAnEdge)
                          {QAccessible::SelectionAdd, "Tile 1 of 3, blank"},
                          {QAccessible::Focus, "Tile 1 of 3, blank"}}));
 
-    // Stopped at either end, the cell is said again as a message on it.
+    // Stopped at either end, the cell is said again, as a message.
     for (Qt::Key key : {Qt::Key_End, Qt::Key_Right, Qt::Key_Down, Qt::Key_Home, Qt::Key_Left}) {
         QTest::keyClick(picTileset(), key);
         QCoreApplication::processEvents();
     }
     heard.clear();
     QTest::keyClick(picTileset(), Qt::Key_Up);
-    const QString first = cellName(picTileset(), 0, 0);
-    EXPECT_EQ(heardOf(QAccessible::DescriptionChanged), std::vector<QString>{first + u'|' + first});
+    EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{cellName(picTileset(), 0, 0)});
     EXPECT_TRUE(heardOf(QAccessible::Focus).empty());
 }
 
-TEST_F(Accessibility, SpaceSaysTheNewColourWhichIsNotReadAgainOnceTheCursorMoves)
+// Messages come as a notification that screen readers speak whatever has
+// the focus, its text as its name; it is never drawn.
+TEST_F(Accessibility, SpaceSaysTheNewColour)
 {
     heard.clear();
     QTest::keyClick(picTile(), Qt::Key_Space);
-    EXPECT_EQ(heardOf(QAccessible::DescriptionChanged),
-              std::vector<QString>{"Row 0, column 0, black|black"});
     QTest::keyClick(picTile(), Qt::Key_Space);
-    EXPECT_EQ(heardOf(QAccessible::DescriptionChanged),
-              (std::vector<QString>{"Row 0, column 0, black|black",
-                                    "Row 0, column 0, white|white"}));
-    // Once the focus moved on, the cell's own (empty) description comes back,
-    // told after the focus event so it is not spoken.
-    heard.clear();
-    QTest::keyClick(picTile(), Qt::Key_Right);
-    QCoreApplication::processEvents();
-    std::vector<std::pair<QAccessible::Event, QString>> order;
+    EXPECT_EQ(heardOf(QAccessible::ObjectShow), (std::vector<QString>{"black", "white"}));
     for (const Announcement &a : heard)
-        if (a.type == QAccessible::Focus || a.type == QAccessible::DescriptionChanged)
-            order.emplace_back(a.type, a.name + u'|' + a.description);
-    EXPECT_EQ(order, (std::vector<std::pair<QAccessible::Event, QString>>{
-                         {QAccessible::Focus, "Row 0, column 1, white|"},
-                         {QAccessible::DescriptionChanged, "Row 0, column 0, white|"}}));
-    EXPECT_EQ(table(picTile())->cellAt(0, 0)->text(QAccessible::Description), QString());
+        if (a.type == QAccessible::ObjectShow)
+            EXPECT_EQ(a.role, QAccessible::Notification);
+    auto *announcer = control<QWidget>("announcer");
+    EXPECT_TRUE(announcer->isHidden());
+    EXPECT_TRUE(announcer->rect().isEmpty());
+    EXPECT_FALSE(of(announcer)->state().invisible);
 }
 
-TEST_F(Accessibility, CommandsSayWhatTheyDidOnTheFocusedCell)
+TEST_F(Accessibility, CommandsSayWhatTheyDidAfterTheCellTheyMovedTo)
 {
     tileset().tileCount = 3;
     setTileCountAvailability(*window, 3);
@@ -338,6 +330,8 @@ TEST_F(Accessibility, CommandsSayWhatTheyDidOnTheFocusedCell)
         {"Undo", [this] { window->mnuEditUndoClick(); }, "Undo Invert"},
         {"Redo", [this] { window->mnuEditRedoClick(); }, "Redo Invert"},
         {"Flip", [this] { window->cmdVerticalClick(); }, "Tile 1 flipped vertically"},
+        {"Turn", [this] { window->cmdTurnLeftClick(); }, "Tile 1 turned left"},
+        {"Shift", [this] { window->cmdDownClick(); }, "Tile 1 shifted down"},
         {"Add", [this] { window->mnuTilesetAddClick(); }, "Tile 3 added"},
         {"Insert", [this] { window->mnuTilesetInsertClick(); }, "Tile 1 inserted"},
         {"Solid", [this] { window->mnuTilesetStartSolidClick(); }, "Tile 1 is the first solid tile"},
@@ -345,52 +339,51 @@ TEST_F(Accessibility, CommandsSayWhatTheyDidOnTheFocusedCell)
          "Tile 1 is the first hurty tile"},
         {"Cut", [this] { window->mnuEditCutClick(); }, "Tile 1 cut"},
         {"Paste", [this] { window->mnuEditPasteClick(); }, "Tile 1 pasted"},
+        {"Delete", [this] { prompts.answers = {MessageAnswer::Yes}; window->mnuTilesetDeleteClick(); },
+         "Tile 1 deleted"},
+        {"Delete the last",
+         [this] {
+             QTest::keyClick(picTileset(), Qt::Key_End);
+             QCoreApplication::processEvents();
+             heard.clear();
+             prompts.answers = {MessageAnswer::Yes};
+             window->mnuTilesetDeleteClick();
+         },
+         "Tile 2 deleted"},
     };
     for (const auto &c : commands) {
         SCOPED_TRACE(c.what);
         heard.clear();
         tileset().popupTile = static_cast<std::uint8_t>(tileset().currentTile);
         c.run();
-        const std::vector<QString> said = heardOf(QAccessible::DescriptionChanged);
-        ASSERT_FALSE(said.empty());
-        // On the cell the screen reader was last told has the focus.
-        EXPECT_EQ(said.back().section(u'|', 1), QLatin1String(c.said));
-        EXPECT_TRUE(heard.back().focused || heard.back().description.isEmpty());
-        QString focused;
-        for (const Announcement &a : heard)
-            if (a.type == QAccessible::Focus)
-                focused = a.name;
-            else if (a.type == QAccessible::DescriptionChanged && !a.description.isEmpty())
-                break;
-        const QString cursorCell = cellName(picTileset(), 0, tileset().currentTile);
-        EXPECT_EQ(said.back().section(u'|', 0, 0), cursorCell);
-        EXPECT_TRUE(focused.isEmpty() || focused == cursorCell) << focused.toStdString();
+        EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{c.said});
+        // Any move of the cursor is told before the message, not after it.
+        const auto message = std::find_if(heard.begin(), heard.end(), [](const Announcement &a) {
+            return a.type == QAccessible::ObjectShow;
+        });
+        EXPECT_TRUE(std::none_of(message, heard.end(), [](const Announcement &a) {
+            return a.type == QAccessible::Focus;
+        }));
     }
+    // Nothing to undo says nothing.
+    while (window->undoStack().canUndo())
+        window->mnuEditUndoClick();
+    heard.clear();
+    window->mnuEditUndoClick();
+    EXPECT_TRUE(heardOf(QAccessible::ObjectShow).empty());
 }
 
-TEST_F(Accessibility, AMessageForAFocusedButtonIsItsDescriptionUntilTheFocusMovesOn)
+TEST_F(Accessibility, AMessageIsHeardWhateverHasTheFocus)
 {
     auto *up = control<QPushButton>("cmdUp");
     up->setFocus(Qt::TabFocusReason);
     QTest::keyClick(up, Qt::Key_Space);
-    EXPECT_EQ(of(up)->text(QAccessible::Description), QStringLiteral("Tile 0 shifted up"));
-    // Qt tells of the next focus; the button's tool tip is its description again.
-    control<QPushButton>("cmdDown")->setFocus(Qt::TabFocusReason);
-    QAccessibleEvent qtFocus(control<QPushButton>("cmdDown"), QAccessible::Focus);
-    routeAccessibilityEvent(&qtFocus);
-    EXPECT_EQ(of(up)->text(QAccessible::Description), up->toolTip());
-}
-
-TEST_F(Accessibility, AMessageWithNothingFocusedWaitsForTheNextFocus)
-{
-    picTile()->clearFocus();
+    EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{"Tile 0 shifted up"});
+    up->clearFocus();
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    heard.clear();
     window->mnuTilesetAddClick();
-    EXPECT_TRUE(heardOf(QAccessible::DescriptionChanged).empty());
-    picTile()->setFocus(Qt::ActiveWindowFocusReason);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(heardOf(QAccessible::DescriptionChanged),
-              std::vector<QString>{"Row 0, column 0, white|Tile 1 added"});
+    EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{"Tile 1 added"});
 }
 
 TEST_F(Accessibility, ToolBarAndPopupAreNamed)
