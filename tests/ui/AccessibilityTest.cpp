@@ -386,17 +386,55 @@ TEST_F(Accessibility, AMessageIsHeardWhateverHasTheFocus)
     EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{"Tile 1 added"});
 }
 
-TEST_F(Accessibility, ToolBarAndPopupAreNamed)
+// Every name in the window's tree, its menus' items included.
+void collectNames(QAccessibleInterface *node, QStringList &names, int depth = 0)
+{
+    if (!node || depth > 8)
+        return;
+    names << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i)
+        collectNames(node->child(i), names, depth + 1);
+}
+
+TEST_F(Accessibility, BarsMenusAndItemsAreNamedWithoutStraySpaces)
 {
     EXPECT_EQ(of(control<QToolBar>("tbToolBar"))->text(QAccessible::Name),
               QStringLiteral("Tool bar"));
-    EXPECT_EQ(of(control<QMenu>("mnuTilesetPopup"))->text(QAccessible::Name),
-              QStringLiteral("Tile menu"));
+    auto *popup = control<QMenu>("mnuTilesetPopup");
+    EXPECT_EQ(of(popup)->text(QAccessible::Name), QStringLiteral("Tile menu"));
     tileset().tileCount = 3;
     window->drawTileset(0);
     picTileset()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(picTileset(), Qt::Key_End);
     EXPECT_EQ(of(picTile())->text(QAccessible::Name), QStringLiteral("Edit view, tile 2"));
+
+    QStringList names;
+    collectNames(of(window.get()), names);
+    collectNames(of(popup), names);
+    EXPECT_TRUE(names.contains(QStringLiteral("About")));
+    for (const QString &name : names)
+        EXPECT_EQ(name, name.trimmed());
+    // The menu itself shows the caption as it always has.
+    EXPECT_EQ(action("mnuHelpAbout")->text(), QStringLiteral("&About "));
+
+    // The About item is the Help menu's, and works as Qt's own items do.
+    QAccessibleInterface *help = of(control<QMenu>("mnuHelp"));
+    QAccessibleInterface *about = help->child(0);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->parent(), help);
+    EXPECT_EQ(about->role(), QAccessible::MenuItem);
+    EXPECT_EQ(about->text(QAccessible::Accelerator), QKeySequence(Qt::Key_F12).toString());
+    ASSERT_NE(about->actionInterface(), nullptr);
+    EXPECT_EQ(about->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+
+    // The View items say whether they are checked.
+    QAccessibleInterface *viewMenu = of(control<QMenu>("mnuView"));
+    for (bool checked : {true, false}) {
+        action("mnuViewSolid")->setChecked(checked);
+        EXPECT_TRUE(viewMenu->child(0)->state().checkable);
+        EXPECT_EQ(viewMenu->child(0)->state().checked, checked);
+    }
 }
 
 } // namespace
