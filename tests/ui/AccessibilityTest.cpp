@@ -386,6 +386,14 @@ TEST_F(Accessibility, AMessageIsHeardWhateverHasTheFocus)
     EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{"Tile 1 added"});
 }
 
+TEST_F(Accessibility, ANewCaptionIsToldAsTheWindowsNewNameOnce)
+{
+    window->setCaption(QStringLiteral("tiles.qts - Quorvex: Tileset Editor"));
+    window->setCaption(QStringLiteral("tiles.qts - Quorvex: Tileset Editor"));
+    EXPECT_EQ(heardOf(QAccessible::NameChanged),
+              std::vector<QString>{"tiles.qts - Quorvex: Tileset Editor"});
+}
+
 // Every name in the window's tree, its menus' items included.
 void collectNames(QAccessibleInterface *node, QStringList &names, int depth = 0)
 {
