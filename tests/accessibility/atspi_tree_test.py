@@ -196,7 +196,8 @@ def main():
     # Return takes the highlighted item; a second popup would take the Left
     # that follows.
     key("Menu")
-    time.sleep(0.5)
+    # The first item is highlighted once the popup has settled.
+    time.sleep(1.5)
     key("Return")
     wait_for("the solid start on tile 1", lambda: sheet_table.getAccessibleAt(0, 1).name ==
              "Tile 1 of 3, first solid tile, blank")
