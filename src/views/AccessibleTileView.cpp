@@ -30,6 +30,21 @@ void forward(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(self);
 }
 
+void deliverFocus(QAccessibleEvent *event)
+{
+    QAccessibleInterface *target = event->accessibleInterface();
+    lastFocus = target ? QAccessible::uniqueId(target) : 0;
+    forward(event);
+}
+
+AccessibleTileView *accessibleView(TileView *view)
+{
+    // A view without its grid has no cells to tell of yet.
+    if (!announcementsWanted() || view->gridRows() == 0)
+        return nullptr;
+    return dynamic_cast<AccessibleTileView *>(QAccessible::queryAccessibleInterface(view));
+}
+
 } // namespace
 
 void sendAnnouncement(QAccessibleEvent *event)
@@ -39,22 +54,6 @@ void sendAnnouncement(QAccessibleEvent *event)
     else if (listener)
         routeAccessibilityEvent(event);
 }
-
-namespace {
-
-void announce(QAccessibleEvent *event)
-{
-    sendAnnouncement(event);
-}
-
-void deliverFocus(QAccessibleEvent *event)
-{
-    QAccessibleInterface *target = event->accessibleInterface();
-    lastFocus = target ? QAccessible::uniqueId(target) : 0;
-    forward(event);
-}
-
-} // namespace
 
 void routeAccessibilityEvent(QAccessibleEvent *event)
 {
@@ -72,18 +71,6 @@ void routeAccessibilityEvent(QAccessibleEvent *event)
     }
     deliverFocus(event);
 }
-
-namespace {
-
-AccessibleTileView *accessibleView(TileView *view)
-{
-    // A view without its grid has no cells to tell of yet.
-    if (!announcementsWanted() || view->gridRows() == 0)
-        return nullptr;
-    return dynamic_cast<AccessibleTileView *>(QAccessible::queryAccessibleInterface(view));
-}
-
-} // namespace
 
 void installAnnouncementRoute()
 {
@@ -277,7 +264,7 @@ void AccessibleTileView::announceChanges()
             continue;
         told = std::move(description);
         QAccessibleEvent changed(child(index), QAccessible::NameChanged);
-        announce(&changed);
+        sendAnnouncement(&changed);
         firstRow = std::min(firstRow, row);
         lastRow = std::max(lastRow, row);
         firstColumn = std::min(firstColumn, column);
@@ -290,7 +277,7 @@ void AccessibleTileView::announceChanges()
         changed.setLastRow(lastRow);
         changed.setFirstColumn(firstColumn);
         changed.setLastColumn(lastColumn);
-        announce(&changed);
+        sendAnnouncement(&changed);
     }
     const int cursor = keyboardIndex();
     if (cursor == announcedCursor_)
@@ -299,10 +286,10 @@ void AccessibleTileView::announceChanges()
     if (view()->isKeyboardCellSelected()) {
         if (previous >= 0 && previous < childCount()) {
             QAccessibleEvent unselected(child(previous), QAccessible::SelectionRemove);
-            announce(&unselected);
+            sendAnnouncement(&unselected);
         }
         QAccessibleEvent selected(child(cursor), QAccessible::SelectionAdd);
-        announce(&selected);
+        sendAnnouncement(&selected);
     }
     announceFocus();
 }
@@ -312,7 +299,7 @@ void AccessibleTileView::announceFocus()
     if (!view()->hasFocus())
         return;
     QAccessibleEvent focus(child(keyboardIndex()), QAccessible::Focus);
-    announce(&focus);
+    sendAnnouncement(&focus);
 }
 
 // Only the cell under the keyboard cursor is focused; the view holding it is

@@ -30,7 +30,7 @@ void announceCellAgain(TileView *view);
 void announceMessage(QWidget *within, const QString &text);
 
 // Takes Qt's accessibility events on their way to the screen reader, so the
-// views' focus reaches it as their cells' and messages are taken back.
+// views' focus reaches it as their cells'.
 void installAnnouncementRoute();
 // What Qt's events go through: a view's focus becomes its cell's.
 void routeAccessibilityEvent(QAccessibleEvent *event);

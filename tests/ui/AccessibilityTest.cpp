@@ -44,7 +44,7 @@ void listen(QAccessibleEvent *event)
     }
     heard.push_back({event->type(), target->text(QAccessible::Name),
                      target->text(QAccessible::Description), target->role(),
-                     target->state().focused});
+                     target->state().focused != 0});
 }
 
 class Accessibility : public MainWindowFixture
@@ -303,9 +303,10 @@ TEST_F(Accessibility, SpaceSaysTheNewColour)
     QTest::keyClick(picTile(), Qt::Key_Space);
     QTest::keyClick(picTile(), Qt::Key_Space);
     EXPECT_EQ(heardOf(QAccessible::ObjectShow), (std::vector<QString>{"black", "white"}));
-    for (const Announcement &a : heard)
+    for (const Announcement &a : heard) {
         if (a.type == QAccessible::ObjectShow)
             EXPECT_EQ(a.role, QAccessible::Notification);
+    }
     auto *announcer = control<QWidget>("announcer");
     EXPECT_TRUE(announcer->isHidden());
     EXPECT_TRUE(announcer->rect().isEmpty());
