@@ -304,8 +304,9 @@ TEST_F(Accessibility, SpaceSaysTheNewColour)
     QTest::keyClick(picTile(), Qt::Key_Space);
     EXPECT_EQ(heardOf(QAccessible::ObjectShow), (std::vector<QString>{"black", "white"}));
     for (const Announcement &a : heard) {
-        if (a.type == QAccessible::ObjectShow)
+        if (a.type == QAccessible::ObjectShow) {
             EXPECT_EQ(a.role, QAccessible::Notification);
+        }
     }
     auto *announcer = control<QWidget>("announcer");
     EXPECT_TRUE(announcer->isHidden());
