@@ -12,10 +12,12 @@ DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
 # what to strip) and lintian.
 PACKAGE_PACKAGES := dpkg-dev file lintian
 DEB_FILE := quorvex-tileset-editor_1.0_amd64.deb
+# What a screen-reader user hears, with Debian's own screen reader.
+ORCA_PACKAGES := orca speech-dispatcher
 # The measurements also need an X server and Google Benchmark.
 BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev valgrind
 
-.PHONY: all deps bench-deps install-packages build run test soak sanitize fuzz bench bench-startup \
+.PHONY: all deps bench-deps install-packages build run test orca-test soak sanitize fuzz bench bench-startup \
 	bench-instructions package screenshot clean
 
 all: build
@@ -55,6 +57,13 @@ test: build
 		echo "Whole run: $$binary"; \
 		QT_QPA_PLATFORM=offscreen ./tests/$$binary --gtest_brief=1 || exit 1; \
 	done
+
+# The editor driven by keys with Orca listening, under a private X server and
+# D-Bus session: each step checks what Orca says (from its debug log).
+orca-test: build
+	@$(MAKE) --no-print-directory install-packages PACKAGES="$(ORCA_PACKAGES)"
+	dbus-run-session -- /usr/bin/python3 tests/accessibility/orca_speech_test.py \
+		$(BUILD_DIR)/quorvex-tileset-editor
 
 # The random session for minutes instead of seconds, with a new seed each run
 # (QUORVEX_SEED=S replays one).

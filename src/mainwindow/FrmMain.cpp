@@ -3,6 +3,7 @@
 #include "document/FileCommands.h"
 #include "document/NewTileset.h"
 #include "dialogs/QtDialogs.h"
+#include "views/AccessibleTileView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +56,13 @@ void FrmMain::setCaption(const QString &caption)
     // path that happens to contain it shown as it is.
     QString title = caption;
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    if (title == windowTitle())
+        return;
     setWindowTitle(title);
+    // Qt tells screen readers nothing of a new title; they say a changed
+    // name of the active window, such as the file name after Save As.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    sendAnnouncement(&renamed);
 }
 
 void FrmMain::updateCaption()

@@ -172,6 +172,7 @@ class FrmMain : public QMainWindow,
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     // A file dropped on the window opens or imports it (FrmMain_File.cpp).
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -197,13 +198,16 @@ class FrmMain : public QMainWindow,
     // What a left click and a right click on a tile in use do
     // (FrmMain_TileViews.cpp); `position` in pixels of the drawing area.
     void selectTile(int index);
-    void openTilesetPopup(int index, QPoint position);
+    void openTilesetPopup(int index, QPoint position, bool byKey = false);
     // Focus order, names for screen readers and the views' keys
     // (FrmMain_Keyboard.cpp).
     void buildKeyboardAccess();
     void endKeyboardStroke();
     QString describePixel(int row, int column) const;
     QString describeCell(int row, int column) const;
+    // Says what a command did to a screen reader.
+    void tellDone(const QString &message);
+    void tellStart(OutlineId start);
 
     Tileset tileset_;
     EditHistory history_{tileset_, *this, *this, *this};

@@ -8,21 +8,35 @@
 #include "tileset/RemoveTileStep.h"
 #include "tileset/TileListCommands.h"
 
+#include <QUndoStack>
+
 namespace quorvex {
 
 void FrmMain::mnuEditUndoClick()
 {
+    const QString step = history_.stack().undoText();
+    const int before = history_.stack().index();
     history_.undo();
+    if (!step.isEmpty() && history_.stack().index() != before)
+        tellDone(QStringLiteral("Undo %1").arg(step));
 }
 
 void FrmMain::mnuEditRedoClick()
 {
+    const QString step = history_.stack().redoText();
+    const int before = history_.stack().index();
     history_.redo();
+    if (!step.isEmpty() && history_.stack().index() != before)
+        tellDone(QStringLiteral("Redo %1").arg(step));
 }
 
 void FrmMain::mnuEditCutClick()
 {
+    const int tile = tileset_.currentTile;
+    const int count = tileset_.tileCount;
     RemoveTileStep::cut(history_);
+    if (tileset_.tileCount < count)
+        tellDone(QStringLiteral("Tile %1 cut").arg(tile));
 }
 
 void FrmMain::mnuEditCopyClick()
@@ -32,22 +46,35 @@ void FrmMain::mnuEditCopyClick()
 
 void FrmMain::mnuEditPasteClick()
 {
+    const int before = history_.stack().index();
     PasteTileStep::run(history_);
+    if (history_.stack().index() != before)
+        tellDone(QStringLiteral("Tile %1 pasted").arg(tileset_.currentTile));
 }
 
 void FrmMain::mnuTilesetAddClick()
 {
+    const int count = tileset_.tileCount;
     AddTileStep::run(history_);
+    if (tileset_.tileCount > count)
+        tellDone(QStringLiteral("Tile %1 added").arg(count));
 }
 
 void FrmMain::mnuTilesetInsertClick()
 {
+    const int count = tileset_.tileCount;
     InsertTileStep::run(history_);
+    if (tileset_.tileCount > count)
+        tellDone(QStringLiteral("Tile %1 inserted").arg(tileset_.currentTile));
 }
 
 void FrmMain::mnuTilesetDeleteClick()
 {
+    const int tile = tileset_.currentTile;
+    const int count = tileset_.tileCount;
     RemoveTileStep::deleteCurrent(history_, *prompts_);
+    if (tileset_.tileCount < count)
+        tellDone(QStringLiteral("Tile %1 deleted").arg(tile));
 }
 
 } // namespace quorvex

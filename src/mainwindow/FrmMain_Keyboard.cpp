@@ -6,9 +6,17 @@
 #include "document/CellGeometry.h"
 #include "editing/PaintStrokeStep.h"
 #include "tileset/SetStartStep.h"
+#include "views/AccessibleTileView.h"
+#include "views/Announcer.h"
 #include "views/TileView.h"
 
+#include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QPushButton>
 
 #include <algorithm>
@@ -17,11 +25,14 @@ namespace quorvex {
 
 void FrmMain::buildKeyboardAccess()
 {
-    picTile->setAccessibleName(QStringLiteral("Edit view"));
+    picTile->setAccessibleName(QStringLiteral("Edit view, tile %1").arg(tileset_.currentTile));
     picTileset->setAccessibleName(QStringLiteral("Tile sheet"));
     // Their captions break over two lines only to fit the buttons.
     cmdVertical->setAccessibleName(QStringLiteral("Flip Vertical"));
     cmdHorizontal->setAccessibleName(QStringLiteral("Flip Horizontal"));
+    tbToolBar->setAccessibleName(QStringLiteral("Tool bar"));
+    new Announcer(this);
+    mnuTilesetPopup->setAccessibleName(QStringLiteral("Tile menu"));
     picTile->setCellDescriber([this](int row, int column) { return describePixel(row, column); });
     picTileset->setCellDescriber([this](int row, int column) { return describeCell(row, column); });
     // The mark sits inside the sheet's outlines, which take a cell's two
@@ -38,12 +49,41 @@ void FrmMain::buildKeyboardAccess()
                                     cmdVertical,  cmdHorizontal, picTileset};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // Desktop users press a focused button with Return or Enter as well as
+    // Space; Qt's buttons outside dialogs take Space only.
+    for (QWidget *widget : order)
+        if (auto *button = qobject_cast<QPushButton *>(widget))
+            button->installEventFilter(this);
+    // F10 opens the first menu, as elsewhere on the desktop.
+    auto *menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("menuBarKey"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, [this] {
+        if (!menuBar()->actions().isEmpty())
+            menuBar()->setActiveAction(menuBar()->actions().constFirst());
+    });
+    addAction(menuKey);
 
     connect(picTile, &TileView::keyDown, this, &FrmMain::picTileKeyDown);
     connect(picTile, &TileView::keyUp, this, &FrmMain::picTileKeyUp);
     connect(picTile, &TileView::focusLost, this, &FrmMain::endKeyboardStroke);
     connect(picTileset, &TileView::keyDown, this, &FrmMain::picTilesetKeyDown);
     connect(picTileset, &TileView::menuKey, this, &FrmMain::picTilesetMenuKey);
+}
+
+bool FrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *button = qobject_cast<QPushButton *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (button && button->isEnabled() &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            button->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QString FrmMain::describePixel(int row, int column) const
@@ -61,10 +101,17 @@ QString FrmMain::describeCell(int row, int column) const
     if (!tileset_.isTileInUse(index))
         return QStringLiteral("Empty");
     QString text = QStringLiteral("Tile %1 of %2").arg(index).arg(tileset_.tileCount);
+    bool blank = true;
+    for (int y = 0; y < kTileSize && blank; ++y)
+        for (int x = 0; x < kTileSize && blank; ++x)
+            blank = tileset_.pixel(index, y, x) == 0;
+
     if (index == tileset_.solidStart)
         text += QStringLiteral(", first solid tile");
     if (index == tileset_.hurtyStart)
         text += QStringLiteral(", first hurty tile");
+    if (blank)
+        text += QStringLiteral(", blank");
     return text;
 }
 
@@ -80,6 +127,7 @@ void FrmMain::picTileKeyDown(int key, int shift)
         if (const auto write = PaintStrokeStep::paint(history_, {row, column, keyboardPaintValue_}))
             showPaintedPixel(*write);
         endStroke();
+        tellDone(keyboardPaintValue_ ? QStringLiteral("black") : QStringLiteral("white"));
         return;
     }
     switch (key) {
@@ -95,14 +143,22 @@ void FrmMain::picTileKeyDown(int key, int shift)
     case Qt::Key_Down:
         row = std::min(row + 1, kTileSize - 1);
         break;
+    case Qt::Key_Home:
+        column = 0;
+        break;
+    case Qt::Key_End:
+        column = kTileSize - 1;
+        break;
     default:
         return;
     }
     const bool painting = (shift & Qt::ShiftModifier) != 0;
     if (!painting)
         endKeyboardStroke();
-    if (row == picTile->keyboardRow() && column == picTile->keyboardColumn())
+    if (row == picTile->keyboardRow() && column == picTile->keyboardColumn()) {
+        announceCellAgain(picTile);
         return;
+    }
     picTile->setKeyboardCell(row, column);
     if (painting) {
         if (const auto write =
@@ -158,6 +214,8 @@ void FrmMain::picTilesetKeyDown(int key, int /*shift*/)
     target = std::clamp(target, 0, last);
     if (target != current)
         selectTile(target);
+    else
+        announceCellAgain(picTileset);
 }
 
 void FrmMain::picTilesetMenuKey()
@@ -166,19 +224,39 @@ void FrmMain::picTilesetMenuKey()
     if (!tileset_.isTileInUse(index))
         return;
     const int half = kCellSize / 2;
-    openTilesetPopup(index, QPoint(cellLeft(index) + half, cellTop(index) + half));
+    openTilesetPopup(index, QPoint(cellLeft(index) + half, cellTop(index) + half), true);
 }
 
 void FrmMain::mnuTilesetStartSolidClick()
 {
     tileset_.popupTile = static_cast<std::uint8_t>(tileset_.currentTile);
     SetStartStep::run(history_, OutlineId::Solid);
+    tellStart(OutlineId::Solid);
 }
 
 void FrmMain::mnuTilesetStartHurtyClick()
 {
     tileset_.popupTile = static_cast<std::uint8_t>(tileset_.currentTile);
     SetStartStep::run(history_, OutlineId::Hurty);
+    tellStart(OutlineId::Hurty);
+}
+
+void FrmMain::tellDone(const QString &message)
+{
+    // The focused view first tells of the cell the command moved to, so the
+    // message comes after it and is not cut short by it.
+    if (auto *view = qobject_cast<TileView *>(QApplication::focusWidget()))
+        announceCellChanges(view);
+    announceMessage(this, message);
+}
+
+void FrmMain::tellStart(OutlineId start)
+{
+    const int tile = start == OutlineId::Solid ? tileset_.solidStart : tileset_.hurtyStart;
+    tellDone(QStringLiteral("Tile %1 is the first %2 tile")
+                 .arg(tile)
+                 .arg(start == OutlineId::Solid ? QStringLiteral("solid")
+                                                : QStringLiteral("hurty")));
 }
 
 } // namespace quorvex

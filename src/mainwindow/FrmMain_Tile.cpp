@@ -14,51 +14,61 @@ namespace quorvex {
 void FrmMain::cmdClearClick()
 {
     TransformTileStep::run(history_, TileTransform::Clear, false);
+    tellDone(QStringLiteral("Tile %1 cleared").arg(tileset_.currentTile));
 }
 
 void FrmMain::cmdInvertClick()
 {
     TransformTileStep::run(history_, TileTransform::Invert, false);
+    tellDone(QStringLiteral("Tile %1 inverted").arg(tileset_.currentTile));
 }
 
 void FrmMain::cmdUpClick()
 {
     TransformTileStep::run(history_, TileTransform::Up, chkRotate->isChecked());
+    tellDone(QStringLiteral("Tile %1 shifted up").arg(tileset_.currentTile));
 }
 
 void FrmMain::cmdDownClick()
 {
     TransformTileStep::run(history_, TileTransform::Down, chkRotate->isChecked());
+    tellDone(QStringLiteral("Tile %1 shifted down").arg(tileset_.currentTile));
 }
 
 void FrmMain::cmdLeftClick()
 {
     TransformTileStep::run(history_, TileTransform::Left, chkRotate->isChecked());
+    tellDone(QStringLiteral("Tile %1 shifted left").arg(tileset_.currentTile));
 }
 
 void FrmMain::cmdRightClick()
 {
     TransformTileStep::run(history_, TileTransform::Right, chkRotate->isChecked());
+    tellDone(QStringLiteral("Tile %1 shifted right").arg(tileset_.currentTile));
 }
 
 void FrmMain::cmdHorizontalClick()
 {
     TransformTileStep::run(history_, TileTransform::Horizontal, false);
+    tellDone(QStringLiteral("Tile %1 flipped horizontally").arg(tileset_.currentTile));
 }
 
 void FrmMain::cmdVerticalClick()
 {
     TransformTileStep::run(history_, TileTransform::Vertical, false);
+    tellDone(QStringLiteral("Tile %1 flipped vertically").arg(tileset_.currentTile));
 }
 
 void FrmMain::cmdTurnLeftClick()
 {
     TransformTileStep::run(history_, TileTransform::TurnLeft, false);
+    tellDone(QStringLiteral("Tile %1 turned left").arg(tileset_.currentTile));
 }
 
 void FrmMain::cmdTurnRightClick()
 {
     TransformTileStep::run(history_, TileTransform::TurnRight, false);
+    tellDone(QStringLiteral("Tile %1 turned right").arg(tileset_.currentTile));
 }
 
 void FrmMain::picTileMouseDown(int button, int shift, QPointF position)

@@ -9,6 +9,7 @@
 #include "views/ViewColours.h"
 
 #include <QMenu>
+#include <QTimer>
 
 namespace quorvex {
 
@@ -30,6 +31,9 @@ void FrmMain::editTile(int index)
         }
     }
     picTile->refresh();
+    const QString name = QStringLiteral("Edit view, tile %1").arg(index);
+    if (picTile->accessibleName() != name)
+        picTile->setAccessibleName(name);
 }
 
 void FrmMain::drawTile(int index)
@@ -123,9 +127,17 @@ void FrmMain::selectTile(int index)
     editTile(index);
 }
 
-void FrmMain::openTilesetPopup(int index, QPoint position)
+void FrmMain::openTilesetPopup(int index, QPoint position, bool byKey)
 {
     tileset_.popupTile = static_cast<std::uint8_t>(index);
+    // Opened from the keyboard, the menu starts on its first item, which a
+    // screen reader then says; opened by the mouse, nothing is highlighted.
+    if (byKey) {
+        QTimer::singleShot(0, mnuTilesetPopup, [menu = mnuTilesetPopup] {
+            if (menu->isVisible() && !menu->activeAction() && !menu->actions().isEmpty())
+                menu->setActiveAction(menu->actions().constFirst());
+        });
+    }
     const QPoint local = position + picTileset->drawingAreaOrigin();
     mnuTilesetPopup->exec(picTileset->mapToGlobal(local));
 }

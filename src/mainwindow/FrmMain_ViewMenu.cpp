@@ -24,11 +24,13 @@ void FrmMain::mnuViewHurtyClick()
 void FrmMain::mnuTilesetPopupSolidClick()
 {
     SetStartStep::run(history_, OutlineId::Solid);
+    tellStart(OutlineId::Solid);
 }
 
 void FrmMain::mnuTilesetPopupHurtyClick()
 {
     SetStartStep::run(history_, OutlineId::Hurty);
+    tellStart(OutlineId::Hurty);
 }
 
 } // namespace quorvex

@@ -1,9 +1,12 @@
 #include "views/AccessibleInterfaces.h"
 
+#include "views/AccessibleMenuItem.h"
 #include "views/AccessibleTileView.h"
+#include "views/Announcer.h"
 #include "views/AccessibleToolBar.h"
 #include "views/TileView.h"
 
+#include <QAction>
 #include <QToolBar>
 
 namespace quorvex {
@@ -14,6 +17,14 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("quorvex::TileView"))
         return new AccessibleTileView(static_cast<TileView *>(object));
+    if (className == QLatin1String("quorvex::Announcer"))
+        return new AccessibleAnnouncer(static_cast<Announcer *>(object));
+    if (className == QLatin1String("QAction")) {
+        auto *action = static_cast<QAction *>(object);
+        if (AccessibleMenuItem::isNeededFor(action))
+            return new AccessibleMenuItem(AccessibleMenuItem::menuOf(action), action);
+        return nullptr;
+    }
     if (className == QLatin1String("QToolBar"))
         return new AccessibleToolBar(static_cast<QToolBar *>(object));
     return nullptr;
@@ -25,6 +36,7 @@ void installAccessibleInterfaces()
 {
     // Qt keeps a factory only once, however often it is installed.
     QAccessible::installFactory(makeInterface);
+    installAnnouncementRoute();
 }
 
 } // namespace quorvex

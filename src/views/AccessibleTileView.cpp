@@ -1,9 +1,12 @@
 #include "views/AccessibleTileView.h"
 
+#include "views/Announcer.h"
 #include "views/TileView.h"
 
 #include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 namespace quorvex {
 
@@ -11,12 +14,27 @@ namespace {
 
 AnnouncementListener listener = nullptr;
 
-void announce(QAccessibleEvent *event)
+// The object of the last focus event passed on, so a view taking the focus
+// is told of once, whichever of Qt and the view tells first.
+QAccessible::Id lastFocus = 0;
+
+void forward(QAccessibleEvent *event)
 {
-    if (listener)
+    if (listener) {
         listener(event);
-    else
-        QAccessible::updateAccessibility(event);
+        return;
+    }
+    // Qt hands an event to its bridge only while no handler is installed.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
+void deliverFocus(QAccessibleEvent *event)
+{
+    QAccessibleInterface *target = event->accessibleInterface();
+    lastFocus = target ? QAccessible::uniqueId(target) : 0;
+    forward(event);
 }
 
 AccessibleTileView *accessibleView(TileView *view)
@@ -29,6 +47,36 @@ AccessibleTileView *accessibleView(TileView *view)
 
 } // namespace
 
+void sendAnnouncement(QAccessibleEvent *event)
+{
+    if (QAccessible::isActive())
+        QAccessible::updateAccessibility(event);
+    else if (listener)
+        routeAccessibilityEvent(event);
+}
+
+void routeAccessibilityEvent(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus) {
+        forward(event);
+        return;
+    }
+    // Qt tells of the view when it takes the focus; a screen reader is to
+    // meet the cell the keyboard is on, as it would in Qt's item views.
+    auto *table = dynamic_cast<AccessibleTileView *>(event->accessibleInterface());
+    if (table && table->childCount() > 0) {
+        QAccessibleEvent cell(table->child(table->keyboardIndex()), QAccessible::Focus);
+        deliverFocus(&cell);
+        return;
+    }
+    deliverFocus(event);
+}
+
+void installAnnouncementRoute()
+{
+    QAccessible::installUpdateHandler(routeAccessibilityEvent);
+}
+
 bool announcementsWanted()
 {
     return listener || QAccessible::isActive();
@@ -37,6 +85,7 @@ bool announcementsWanted()
 void setAnnouncementListener(AnnouncementListener newListener)
 {
     listener = newListener;
+    lastFocus = 0;
 }
 
 void announceCellChanges(TileView *view)
@@ -49,6 +98,30 @@ void announceFocusedCell(TileView *view)
 {
     if (AccessibleTileView *accessible = accessibleView(view))
         accessible->announceFocus();
+}
+
+void announceFocusUnlessTold(TileView *view)
+{
+    AccessibleTileView *accessible = accessibleView(view);
+    if (!accessible || !view->hasFocus())
+        return;
+    QAccessibleInterface *cell = accessible->child(accessible->keyboardIndex());
+    if (cell && QAccessible::uniqueId(cell) != lastFocus)
+        accessible->announceFocus();
+}
+
+void announceCellAgain(TileView *view)
+{
+    if (view->hasFocus())
+        announceMessage(view, view->cellDescription(view->keyboardRow(), view->keyboardColumn()));
+}
+
+void announceMessage(QWidget *within, const QString &text)
+{
+    if (!announcementsWanted() || text.isEmpty() || !within)
+        return;
+    if (auto *announcer = within->window()->findChild<Announcer *>())
+        announcer->announce(text);
 }
 
 AccessibleTileView::AccessibleTileView(TileView *view) : QAccessibleWidget(view, QAccessible::Table)
@@ -191,7 +264,7 @@ void AccessibleTileView::announceChanges()
             continue;
         told = std::move(description);
         QAccessibleEvent changed(child(index), QAccessible::NameChanged);
-        announce(&changed);
+        sendAnnouncement(&changed);
         firstRow = std::min(firstRow, row);
         lastRow = std::max(lastRow, row);
         firstColumn = std::min(firstColumn, column);
@@ -204,15 +277,19 @@ void AccessibleTileView::announceChanges()
         changed.setLastRow(lastRow);
         changed.setFirstColumn(firstColumn);
         changed.setLastColumn(lastColumn);
-        announce(&changed);
+        sendAnnouncement(&changed);
     }
     const int cursor = keyboardIndex();
     if (cursor == announcedCursor_)
         return;
-    announcedCursor_ = cursor;
+    const int previous = std::exchange(announcedCursor_, cursor);
     if (view()->isKeyboardCellSelected()) {
-        QAccessibleEvent selected(child(cursor), QAccessible::Selection);
-        announce(&selected);
+        if (previous >= 0 && previous < childCount()) {
+            QAccessibleEvent unselected(child(previous), QAccessible::SelectionRemove);
+            sendAnnouncement(&unselected);
+        }
+        QAccessibleEvent selected(child(cursor), QAccessible::SelectionAdd);
+        sendAnnouncement(&selected);
     }
     announceFocus();
 }
@@ -222,7 +299,17 @@ void AccessibleTileView::announceFocus()
     if (!view()->hasFocus())
         return;
     QAccessibleEvent focus(child(keyboardIndex()), QAccessible::Focus);
-    announce(&focus);
+    sendAnnouncement(&focus);
+}
+
+// Only the cell under the keyboard cursor is focused; the view holding it is
+// not, so a screen reader does not take the view for the focused object.
+QAccessible::State AccessibleTileView::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (childCount() > 0)
+        state.focused = false;
+    return state;
 }
 
 AccessibleTileCell::AccessibleTileCell(TileView *view, int row, int column)

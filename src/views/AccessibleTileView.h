@@ -17,8 +17,28 @@ bool announcementsWanted();
 // the cells whose description changed and the cell that took the keyboard
 // cursor. Does nothing while no screen reader listens.
 void announceCellChanges(TileView *view);
-// The view took the focus: its cursor's cell is the focused one.
+// The view took the focus: its cursor's cell is the focused one. Qt tells
+// of the view itself when it gives the focus through setFocus(); that event
+// is turned into this one on its way to the screen reader.
 void announceFocusedCell(TileView *view);
+// The keyboard cursor stayed where it was (a move stopped at an edge): its
+// cell is said again, as a message, since screen readers pass over a second
+// focus event on the same object.
+void announceCellAgain(TileView *view);
+// A short message of what a command did, spoken by screen readers as a
+// notification of the window that holds `within` (see Announcer).
+void announceMessage(QWidget *within, const QString &text);
+
+// Takes Qt's accessibility events on their way to the screen reader, so the
+// views' focus reaches it as their cells'.
+void installAnnouncementRoute();
+// What Qt's events go through: a view's focus becomes its cell's.
+void routeAccessibilityEvent(QAccessibleEvent *event);
+// The view took the focus without saying so yet: tells of its cell unless
+// Qt's own focus event has done so already.
+void announceFocusUnlessTold(TileView *view);
+// Hands an event to the screen reader, or to the listener below.
+void sendAnnouncement(QAccessibleEvent *event);
 
 // Announcements go to Qt's accessibility, which hands them to a screen reader
 // when one listens. A listener set here gets them instead, even where the
@@ -64,12 +84,14 @@ class AccessibleTileView : public QAccessibleWidget, public QAccessibleTableInte
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
+    QAccessible::State state() const override;
+
     void announceChanges();
     void announceFocus();
+    int keyboardIndex() const;
 
   private:
     TileView *view() const;
-    int keyboardIndex() const;
     void noteAnnounced();
 
     // One interface per cell, made when first asked for and kept, so a

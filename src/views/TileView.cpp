@@ -230,10 +230,10 @@ void TileView::mouseReleaseEvent(QMouseEvent *event)
 
 void TileView::keyPressEvent(QKeyEvent *event)
 {
-    noteKeyboardUse();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plainOrShift = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
     if (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+        noteKeyboardUse();
         emit menuKey();
         return;
     }
@@ -246,6 +246,7 @@ void TileView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End:
     case Qt::Key_Space:
         if (plainOrShift) {
+            noteKeyboardUse();
             emit keyDown(event->key(), modifiers.toInt());
             return;
         }
@@ -269,7 +270,13 @@ void TileView::focusInEvent(QFocusEvent *event)
         noteKeyboardUse();
     QFrame::focusInEvent(event);
     updateKeyboardMark();
-    announceFocusedCell(this);
+    // A closing popup gives the focus back without Qt telling screen readers;
+    // elsewhere Qt tells of the view right after this, and its event is
+    // turned into the cell's.
+    if (event->reason() == Qt::PopupFocusReason)
+        announceFocusedCell(this);
+    else
+        QTimer::singleShot(0, this, [this] { announceFocusUnlessTold(this); });
 }
 
 void TileView::focusOutEvent(QFocusEvent *event)

@@ -62,7 +62,9 @@ class TileView : public QFrame
     void setKeyboardCellSelected(bool selected) { keyboardCellSelected_ = selected; }
     bool isKeyboardCellSelected() const { return keyboardCellSelected_; }
     // Desktops hide focus cues from mouse users; the keyboard mark shows only
-    // once a key reached this view or Tab brought the focus here.
+    // once a key that moves or acts on the cursor (an arrow, Home, End,
+    // Space, the menu keys) reached this view or Tab brought the focus here;
+    // a shortcut does not count.
     bool keyboardInUse() const { return keyboardInUse_; }
     bool isKeyboardMarkShown() const { return keyboardInUse_ && hasFocus(); }
 

@@ -128,7 +128,7 @@ def main():
         "Paste", "Add a Tile", "Insert a Tile", "Delete Current Tile"]),
         "push buttons: %r" % names("push button"))
     check(names("check box") == ["Rotate"], "check boxes: %r" % names("check box"))
-    check(names("table") == ["Edit view", "Tile sheet"], "tables: %r" % names("table"))
+    check(names("table") == ["Edit view, tile 0", "Tile sheet"], "tables: %r" % names("table"))
     check(names("menu bar") == [""] or len(by_role.get("menu bar", [])) == 1,
           "menu bar: %r" % names("menu bar"))
     menus = {node.name: node for bar in by_role.get("menu bar", []) for node in bar}
@@ -158,7 +158,7 @@ def main():
             check(node.getState().contains(pyatspi.STATE_FOCUSABLE) != in_tool_bar,
                   "%r %s take the focus" % (node.name, "can" if in_tool_bar else "cannot"))
 
-    tables = {node.name: node for node in by_role.get("table", [])}
+    tables = {node.name.split(",")[0]: node for node in by_role.get("table", [])}
     edit, sheet = tables["Edit view"], tables["Tile sheet"]
     edit_table, sheet_table = edit.queryTable(), sheet.queryTable()
     check((edit_table.nRows, edit_table.nColumns) == (8, 8),
@@ -180,7 +180,7 @@ def main():
     key("F1", "F1", "shift+Tab", "End")
     tile = wait_for("the chosen tile", lambda: (lambda c: c if c.getState().contains(
         pyatspi.STATE_SELECTED) else None)(sheet_table.getAccessibleAt(0, 2)))
-    check(tile.name == "Tile 2 of 3", "chosen tile: %r" % tile.name)
+    check(tile.name == "Tile 2 of 3, blank", "chosen tile: %r" % tile.name)
     check(tile.getState().contains(pyatspi.STATE_FOCUSED), "the chosen tile is not focused")
     check(not sheet_table.getAccessibleAt(0, 0).getState().contains(pyatspi.STATE_SELECTED),
           "tile 0 is still selected")
@@ -191,14 +191,16 @@ def main():
     check(edit_table.getAccessibleAt(1, 2).name == "Row 1, column 2, white",
           "the edit view did not follow the sheet")
 
-    # The context menu key opens the tile's popup, once. Qt leaves popups out
-    # of the application's tree, so its effect is read: Down and Return take
-    # its first item; a second popup would take the Left that follows.
+    # The context menu key opens the tile's popup, once, on its first item.
+    # Qt leaves popups out of the application's tree, so its effect is read:
+    # Return takes the highlighted item; a second popup would take the Left
+    # that follows.
     key("Menu")
-    time.sleep(0.5)
-    key("Down", "Return")
+    # The first item is highlighted once the popup has settled.
+    time.sleep(1.5)
+    key("Return")
     wait_for("the solid start on tile 1", lambda: sheet_table.getAccessibleAt(0, 1).name ==
-             "Tile 1 of 3, first solid tile")
+             "Tile 1 of 3, first solid tile, blank")
     time.sleep(0.5)
     key("Left")
     wait_for("the selection to move to tile 0", lambda: sheet_table.getAccessibleAt(0, 0)

@@ -9,9 +9,13 @@
 #include "views/AccessibleTileView.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QToolBar>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace quorvex;
@@ -23,6 +27,10 @@ struct Announcement
 {
     QAccessible::Event type;
     QString name;
+    // As the screen reader reads it when the event arrives.
+    QString description;
+    QAccessible::Role role;
+    bool focused;
 };
 
 std::vector<Announcement> heard;
@@ -30,7 +38,13 @@ std::vector<Announcement> heard;
 void listen(QAccessibleEvent *event)
 {
     QAccessibleInterface *target = event->accessibleInterface();
-    heard.push_back({event->type(), target ? target->text(QAccessible::Name) : QString()});
+    if (!target) {
+        heard.push_back({event->type(), {}, {}, QAccessible::NoRole, false});
+        return;
+    }
+    heard.push_back({event->type(), target->text(QAccessible::Name),
+                     target->text(QAccessible::Description), target->role(),
+                     target->state().focused != 0});
 }
 
 class Accessibility : public MainWindowFixture
@@ -71,6 +85,17 @@ class Accessibility : public MainWindowFixture
     }
 };
 
+// The events of one kind, in the order sent, as "name|description".
+std::vector<QString> heardOf(QAccessible::Event type)
+{
+    QCoreApplication::processEvents();
+    std::vector<QString> of;
+    for (const Announcement &a : heard)
+        if (a.type == type)
+            of.push_back(a.description.isEmpty() ? a.name : a.name + u'|' + a.description);
+    return of;
+}
+
 TEST_F(Accessibility, ViewsAreNamedTablesOfNamedCells)
 {
     const struct
@@ -78,7 +103,7 @@ TEST_F(Accessibility, ViewsAreNamedTablesOfNamedCells)
         TileView *view;
         const char *name;
         int rows, columns;
-    } views[] = {{picTile(), "Edit view", 8, 8}, {picTileset(), "Tile sheet", 8, 32}};
+    } views[] = {{picTile(), "Edit view, tile 0", 8, 8}, {picTileset(), "Tile sheet", 8, 32}};
     for (const auto &v : views) {
         SCOPED_TRACE(v.name);
         QAccessibleInterface *accessible = of(v.view);
@@ -111,6 +136,8 @@ TEST_F(Accessibility, CellsSayPixelsTilesAndStarts)
 {
     tileset().tileCount = 40;
     tileset().pixel(0, 3, 5) = 1;
+    tileset().pixel(12, 7, 7) = 1;
+    tileset().pixel(39, 0, 0) = 1;
     tileset().solidStart = 12;
     tileset().hurtyStart = 39;
     window->drawTileset(0);
@@ -118,6 +145,7 @@ TEST_F(Accessibility, CellsSayPixelsTilesAndStarts)
     EXPECT_EQ(cellName(picTile(), 3, 5), QStringLiteral("Row 3, column 5, black"));
     EXPECT_EQ(cellName(picTile(), 5, 3), QStringLiteral("Row 5, column 3, white"));
     EXPECT_EQ(cellName(picTileset(), 0, 0), QStringLiteral("Tile 0 of 40"));
+    EXPECT_EQ(cellName(picTileset(), 0, 1), QStringLiteral("Tile 1 of 40, blank"));
     EXPECT_EQ(cellName(picTileset(), 0, 12), QStringLiteral("Tile 12 of 40, first solid tile"));
     EXPECT_EQ(cellName(picTileset(), 1, 7), QStringLiteral("Tile 39 of 40, first hurty tile"));
     EXPECT_EQ(cellName(picTileset(), 1, 8), QStringLiteral("Empty"));
@@ -140,7 +168,7 @@ TEST_F(Accessibility, TheCellUnderTheKeyboardCursorIsFocusedAndAnnounced)
     heard.clear();
     QTest::keyClick(picTile(), Qt::Key_Space);
     EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Row 0, column 1, black")));
-    EXPECT_TRUE(wasHeard(QAccessible::TableModelChanged, QStringLiteral("Edit view")));
+    EXPECT_TRUE(wasHeard(QAccessible::TableModelChanged, QStringLiteral("Edit view, tile 0")));
     heard.clear();
     window->mnuEditUndoClick();
     EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Row 0, column 1, white")));
@@ -158,7 +186,7 @@ TEST_F(Accessibility, TheSelectedTileIsTheSelectedCellHoweverItMoves)
     picTileset()->setFocus(Qt::TabFocusReason);
     heard.clear();
     QTest::keyClick(picTileset(), Qt::Key_Down);
-    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Tile 32 of 40")));
+    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Tile 32 of 40, blank")));
     QAccessibleInterface *cell = table(picTileset())->cellAt(1, 0);
     EXPECT_TRUE(cell->state().focused);
     EXPECT_TRUE(cell->state().selected);
@@ -168,7 +196,7 @@ TEST_F(Accessibility, TheSelectedTileIsTheSelectedCellHoweverItMoves)
     heard.clear();
     press(picTileset(), QPointF(cellLeft(39) + 4, cellTop(39) + 4), Qt::LeftButton);
     release(picTileset(), QPointF(cellLeft(39) + 4, cellTop(39) + 4), Qt::LeftButton);
-    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Tile 39 of 40")));
+    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Tile 39 of 40, blank")));
     EXPECT_TRUE(table(picTileset())->cellAt(1, 7)->state().selected);
     EXPECT_FALSE(cell->state().selected);
 
@@ -176,8 +204,8 @@ TEST_F(Accessibility, TheSelectedTileIsTheSelectedCellHoweverItMoves)
     prompts.answers = {MessageAnswer::Yes};
     window->mnuTilesetDeleteClick();
     EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Empty")));
-    EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Tile 1 of 39")));
-    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Tile 38 of 39")));
+    EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Tile 1 of 39, blank")));
+    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Tile 38 of 39, blank")));
 }
 
 TEST_F(Accessibility, IconButtonsAreNamedAfterTheirToolTipsAndTheToolBarHasNoStrayNode)
@@ -201,6 +229,222 @@ TEST_F(Accessibility, IconButtonsAreNamedAfterTheirToolTipsAndTheToolBarHasNoStr
     }
     EXPECT_EQ(buttons, (QStringList{"New", "Open", "Save", "Cut", "Copy", "Paste", "Add a Tile",
                                     "Insert a Tile", "Delete Current Tile"}));
+}
+
+TEST_F(Accessibility, EnteringAViewFocusesItsCursorCellAndOnlyThat)
+{
+    tileset().tileCount = 4;
+    window->drawTileset(0);
+    picTileset()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(picTileset(), Qt::Key_Right);
+    QTest::keyClick(picTileset(), Qt::Key_Right);
+    QAccessibleInterface *sheet = of(picTileset());
+    QAccessibleInterface *cell = table(picTileset())->cellAt(0, 2);
+    // By Tab, and back from the popup (Qt then tells nothing of its own).
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::PopupFocusReason}) {
+        SCOPED_TRACE(reason);
+        picTile()->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        heard.clear();
+        picTileset()->setFocus(reason);
+        EXPECT_EQ(heardOf(QAccessible::Focus), std::vector<QString>{"Tile 2 of 4, blank"});
+        EXPECT_EQ(heard.back().role, QAccessible::Cell);
+        EXPECT_TRUE(heard.back().focused);
+        EXPECT_TRUE(cell->state().focused);
+        EXPECT_FALSE(sheet->state().focused) << "the table claims the focus beside its cell";
+        EXPECT_EQ(table(picTileset())->selectedCells(), QList<QAccessibleInterface *>{cell});
+    }
+    // Qt's own event for the view, as setFocus() sends it, reaches the
+    // screen reader as the cell's; told once more, it is not passed twice.
+    heard.clear();
+    QAccessibleEvent qtFocus(picTileset(), QAccessible::Focus);
+    routeAccessibilityEvent(&qtFocus);
+    ASSERT_EQ(heardOf(QAccessible::Focus), std::vector<QString>{"Tile 2 of 4, blank"});
+    EXPECT_EQ(heard.back().role, QAccessible::Cell);
+    announceFocusUnlessTold(picTileset());
+    EXPECT_EQ(heardOf(QAccessible::Focus).size(), 1u);
+}
+
+TEST_F(Accessibility, EveryMoveInTheSheetSaysTheCellAlsoAtAnEdge)
+{
+    tileset().tileCount = 3;
+    window->drawTileset(0);
+    picTileset()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    heard.clear();
+    QTest::keyClick(picTileset(), Qt::Key_Right);
+    EXPECT_EQ(heardOf(QAccessible::Focus), std::vector<QString>{"Tile 1 of 3, blank"});
+    // The old cell is unselected before the new one is selected and focused.
+    std::vector<std::pair<QAccessible::Event, QString>> order;
+    for (const Announcement &a : heard)
+        if (a.type != QAccessible::NameChanged && a.type != QAccessible::TableModelChanged)
+            order.emplace_back(a.type, a.name);
+    EXPECT_EQ(order, (std::vector<std::pair<QAccessible::Event, QString>>{
+                         {QAccessible::SelectionRemove, cellName(picTileset(), 0, 0)},
+                         {QAccessible::SelectionAdd, "Tile 1 of 3, blank"},
+                         {QAccessible::Focus, "Tile 1 of 3, blank"}}));
+
+    // Stopped at either end, the cell is said again, as a message.
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Right, Qt::Key_Down, Qt::Key_Home, Qt::Key_Left}) {
+        QTest::keyClick(picTileset(), key);
+        QCoreApplication::processEvents();
+    }
+    heard.clear();
+    QTest::keyClick(picTileset(), Qt::Key_Up);
+    EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{cellName(picTileset(), 0, 0)});
+    EXPECT_TRUE(heardOf(QAccessible::Focus).empty());
+}
+
+// Messages come as a notification that screen readers speak whatever has
+// the focus, its text as its name; it is never drawn.
+TEST_F(Accessibility, SpaceSaysTheNewColour)
+{
+    heard.clear();
+    QTest::keyClick(picTile(), Qt::Key_Space);
+    QTest::keyClick(picTile(), Qt::Key_Space);
+    EXPECT_EQ(heardOf(QAccessible::ObjectShow), (std::vector<QString>{"black", "white"}));
+    for (const Announcement &a : heard) {
+        if (a.type == QAccessible::ObjectShow) {
+            EXPECT_EQ(a.role, QAccessible::Notification);
+        }
+    }
+    auto *announcer = control<QWidget>("announcer");
+    EXPECT_TRUE(announcer->isHidden());
+    EXPECT_TRUE(announcer->rect().isEmpty());
+    EXPECT_FALSE(of(announcer)->state().invisible);
+}
+
+TEST_F(Accessibility, CommandsSayWhatTheyDidAfterTheCellTheyMovedTo)
+{
+    tileset().tileCount = 3;
+    setTileCountAvailability(*window, 3);
+    window->drawTileset(0);
+    picTileset()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picTileset(), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    const struct
+    {
+        const char *what;
+        std::function<void()> run;
+        const char *said;
+    } commands[] = {
+        {"Invert", [this] { window->cmdInvertClick(); }, "Tile 1 inverted"},
+        {"Undo", [this] { window->mnuEditUndoClick(); }, "Undo Invert"},
+        {"Redo", [this] { window->mnuEditRedoClick(); }, "Redo Invert"},
+        {"Flip", [this] { window->cmdVerticalClick(); }, "Tile 1 flipped vertically"},
+        {"Turn", [this] { window->cmdTurnLeftClick(); }, "Tile 1 turned left"},
+        {"Shift", [this] { window->cmdDownClick(); }, "Tile 1 shifted down"},
+        {"Add", [this] { window->mnuTilesetAddClick(); }, "Tile 3 added"},
+        {"Insert", [this] { window->mnuTilesetInsertClick(); }, "Tile 1 inserted"},
+        {"Solid", [this] { window->mnuTilesetStartSolidClick(); }, "Tile 1 is the first solid tile"},
+        {"Hurty popup", [this] { window->mnuTilesetPopupHurtyClick(); },
+         "Tile 1 is the first hurty tile"},
+        {"Cut", [this] { window->mnuEditCutClick(); }, "Tile 1 cut"},
+        {"Paste", [this] { window->mnuEditPasteClick(); }, "Tile 1 pasted"},
+        {"Delete", [this] { prompts.answers = {MessageAnswer::Yes}; window->mnuTilesetDeleteClick(); },
+         "Tile 1 deleted"},
+        {"Delete the last",
+         [this] {
+             QTest::keyClick(picTileset(), Qt::Key_End);
+             QCoreApplication::processEvents();
+             heard.clear();
+             prompts.answers = {MessageAnswer::Yes};
+             window->mnuTilesetDeleteClick();
+         },
+         "Tile 2 deleted"},
+    };
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        tileset().popupTile = static_cast<std::uint8_t>(tileset().currentTile);
+        c.run();
+        EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{c.said});
+        // Any move of the cursor is told before the message, not after it.
+        const auto message = std::find_if(heard.begin(), heard.end(), [](const Announcement &a) {
+            return a.type == QAccessible::ObjectShow;
+        });
+        EXPECT_TRUE(std::none_of(message, heard.end(), [](const Announcement &a) {
+            return a.type == QAccessible::Focus;
+        }));
+    }
+    // Nothing to undo says nothing.
+    while (window->undoStack().canUndo())
+        window->mnuEditUndoClick();
+    heard.clear();
+    window->mnuEditUndoClick();
+    EXPECT_TRUE(heardOf(QAccessible::ObjectShow).empty());
+}
+
+TEST_F(Accessibility, AMessageIsHeardWhateverHasTheFocus)
+{
+    auto *up = control<QPushButton>("cmdUp");
+    up->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(up, Qt::Key_Space);
+    EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{"Tile 0 shifted up"});
+    up->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    heard.clear();
+    window->mnuTilesetAddClick();
+    EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{"Tile 1 added"});
+}
+
+TEST_F(Accessibility, ANewCaptionIsToldAsTheWindowsNewNameOnce)
+{
+    window->setCaption(QStringLiteral("tiles.qts - Quorvex: Tileset Editor"));
+    window->setCaption(QStringLiteral("tiles.qts - Quorvex: Tileset Editor"));
+    EXPECT_EQ(heardOf(QAccessible::NameChanged),
+              std::vector<QString>{"tiles.qts - Quorvex: Tileset Editor"});
+}
+
+// Every name in the window's tree, its menus' items included.
+void collectNames(QAccessibleInterface *node, QStringList &names, int depth = 0)
+{
+    if (!node || depth > 8)
+        return;
+    names << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i)
+        collectNames(node->child(i), names, depth + 1);
+}
+
+TEST_F(Accessibility, BarsMenusAndItemsAreNamedWithoutStraySpaces)
+{
+    EXPECT_EQ(of(control<QToolBar>("tbToolBar"))->text(QAccessible::Name),
+              QStringLiteral("Tool bar"));
+    auto *popup = control<QMenu>("mnuTilesetPopup");
+    EXPECT_EQ(of(popup)->text(QAccessible::Name), QStringLiteral("Tile menu"));
+    tileset().tileCount = 3;
+    window->drawTileset(0);
+    picTileset()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picTileset(), Qt::Key_End);
+    EXPECT_EQ(of(picTile())->text(QAccessible::Name), QStringLiteral("Edit view, tile 2"));
+
+    QStringList names;
+    collectNames(of(window.get()), names);
+    collectNames(of(popup), names);
+    EXPECT_TRUE(names.contains(QStringLiteral("About")));
+    for (const QString &name : names)
+        EXPECT_EQ(name, name.trimmed());
+    // The menu itself shows the caption as it always has.
+    EXPECT_EQ(action("mnuHelpAbout")->text(), QStringLiteral("&About "));
+
+    // The About item is the Help menu's, and works as Qt's own items do.
+    QAccessibleInterface *help = of(control<QMenu>("mnuHelp"));
+    QAccessibleInterface *about = help->child(0);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->parent(), help);
+    EXPECT_EQ(about->role(), QAccessible::MenuItem);
+    EXPECT_EQ(about->text(QAccessible::Accelerator), QKeySequence(Qt::Key_F12).toString());
+    ASSERT_NE(about->actionInterface(), nullptr);
+    EXPECT_EQ(about->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+
+    // The View items say whether they are checked.
+    QAccessibleInterface *viewMenu = of(control<QMenu>("mnuView"));
+    for (bool checked : {true, false}) {
+        action("mnuViewSolid")->setChecked(checked);
+        EXPECT_TRUE(viewMenu->child(0)->state().checkable);
+        EXPECT_EQ(viewMenu->child(0)->state().checked, checked);
+    }
 }
 
 } // namespace

@@ -177,6 +177,15 @@ TEST_F(Keyboard, WindowLooksAsBeforeUntilAKeyIsPressed)
     EXPECT_EQ(changedParts(textFreeLook(*window), before), "");
     EXPECT_FALSE(picTileset()->isKeyboardMarkShown());
 
+    // Shortcuts and keys the view does not use leave the look alone.
+    for (QKeyCombination shortcut : {Qt::CTRL | Qt::Key_V, QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_A),
+                                     QKeyCombination(Qt::Key_Return), Qt::SHIFT | Qt::Key_Shift}) {
+        key(picTileset(), shortcut.key(), shortcut.keyboardModifiers());
+        EXPECT_FALSE(picTileset()->isKeyboardMarkShown())
+            << QKeySequence(shortcut).toString().toStdString();
+    }
+    EXPECT_EQ(changedParts(textFreeLook(*window), before), "");
+
     key(picTileset(), Qt::Key_Home);
     EXPECT_TRUE(picTileset()->isKeyboardMarkShown());
     EXPECT_EQ(changedParts(textFreeLook(*window), before), "picTileset");
@@ -268,7 +277,8 @@ TEST_F(Keyboard, ArrowsMoveThePixelCursorAndStopAtTheEdges)
         QPoint expected;
     } moves[] = {{Qt::Key_Left, 1, {0, 0}}, {Qt::Key_Up, 1, {0, 0}},    {Qt::Key_Right, 3, {3, 0}},
                  {Qt::Key_Down, 2, {3, 2}}, {Qt::Key_Right, 9, {7, 2}}, {Qt::Key_Down, 9, {7, 7}},
-                 {Qt::Key_Left, 2, {5, 7}}, {Qt::Key_Up, 9, {5, 0}}};
+                 {Qt::Key_Left, 2, {5, 7}}, {Qt::Key_Up, 9, {5, 0}},    {Qt::Key_End, 1, {7, 0}},
+                 {Qt::Key_Down, 3, {7, 3}}, {Qt::Key_Home, 1, {0, 3}},  {Qt::Key_Home, 1, {0, 3}}};
     for (const auto &m : moves) {
         for (int i = 0; i < m.presses; ++i)
             key(picTile(), m.arrow);
@@ -442,14 +452,65 @@ TEST_F(Keyboard, MenuKeyAndShiftF10OpenThePopupOnceAtTheSelectedTile)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(tileset().hurtyStart, 32);
 
-    // F10 alone and Shift+F10 over the edit view open nothing.
+    // Shift+F10 over the edit view opens nothing.
     opened.clear();
     answerPopups(opened);
-    key(picTileset(), Qt::Key_F10);
     picTile()->setFocus(Qt::TabFocusReason);
     key(picTile(), Qt::Key_F10, Qt::ShiftModifier);
     QCoreApplication::processEvents();
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Keyboard, ThePopupOpenedByAKeyStartsOnItsFirstItemAndByTheMouseOnNone)
+{
+    useTiles(3);
+    picTileset()->setFocus(Qt::TabFocusReason);
+    const auto highlighted = [](std::function<void()> open) {
+        QAction *active = nullptr;
+        bool seen = false;
+        // Looked at once the menu has settled, then closed.
+        QTimer::singleShot(50, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                seen = true;
+                active = menu->activeAction();
+                menu->close();
+            }
+        });
+        open();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(seen);
+        return active ? active->objectName() : QString();
+    };
+    EXPECT_EQ(highlighted([this] { key(picTileset(), Qt::Key_F10, Qt::ShiftModifier); }),
+              QStringLiteral("mnuTilesetPopupSolid"));
+    EXPECT_EQ(highlighted([this] {
+                  press(picTileset(), {cellLeft(1) + 4.0, cellTop(1) + 4.0}, Qt::RightButton);
+              }),
+              QString());
+    release(picTileset(), {cellLeft(1) + 4.0, cellTop(1) + 4.0}, Qt::RightButton);
+}
+
+TEST_F(Keyboard, F10OpensTheFileMenuAndReturnOrEnterPressTheFocusedButton)
+{
+    useTiles(3);
+    picTileset()->setFocus(Qt::TabFocusReason);
+    key(picTileset(), Qt::Key_F10);
+    auto *fileMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(fileMenu, nullptr);
+    EXPECT_EQ(fileMenu->objectName(), QStringLiteral("mnuFile"));
+    fileMenu->close();
+    QCoreApplication::processEvents();
+
+    auto *invert = control<QPushButton>("cmdInvert");
+    invert->setFocus(Qt::TabFocusReason);
+    key(invert, Qt::Key_Return);
+    EXPECT_EQ(tileset().pixel(0, 3, 3), 1);
+    key(invert, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(tileset().pixel(0, 3, 3), 0);
+    EXPECT_EQ(steps(), 2);
+    // Return with Ctrl is not a press.
+    key(invert, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(steps(), 2);
 }
 
 TEST_F(Keyboard, TilesetMenuSetsEitherStartOnTheCurrentTile)

@@ -652,7 +652,7 @@ class RandomSession : public ::testing::Test
         static const char *buttons[] = {
             "cmdClear",      "cmdInvert",   "cmdUp",       "cmdDown",      "cmdLeft",  "cmdRight",
             "cmdHorizontal", "cmdVertical", "cmdTurnLeft", "cmdTurnRight", "chkRotate"};
-        if (chance(rng, 0.15))
+        if (keyboardSteps && chance(rng, 0.15))
             return keyboardStep();
         const int kind = pick(rng, 100);
         if (kind < 30) {
@@ -688,8 +688,13 @@ class RandomSession : public ::testing::Test
         }
         if (kind < 97) {
             const QKeyCombination key = shortcuts[pick(rng, 10)];
+            // To the focused control, as a desktop delivers it; shortcuts
+            // win over the control's own keys.
+            QWidget *target = QApplication::focusWidget();
+            if (!target || target->window() != window.get())
+                target = window.get();
             withModalsAnswered(
-                [&] { QTest::keyClick(window.get(), key.key(), key.keyboardModifiers()); });
+                [&] { QTest::keyClick(target, key.key(), key.keyboardModifiers()); });
             return "key " + QKeySequence(key).toString().toStdString();
         }
         withModalsAnswered([&] { window->close(); });
@@ -831,7 +836,22 @@ class RandomSession : public ::testing::Test
         return viewFault();
     }
 
+    // Which view shows a keyboard mark, or would once it has the focus.
+    std::string keyboardMarkFault() const
+    {
+        for (const char *name : {"picTile", "picTileset"}) {
+            const auto *view = window->findChild<TileView *>(QLatin1String(name));
+            if (view->keyboardInUse())
+                return std::string("the keyboard mark is on in ") + name;
+        }
+        return {};
+    }
+
+    void run(int steps, bool markFree);
+
     HistoryModel model;
+    // Off for a session of the mouse and shortcuts alone.
+    bool keyboardSteps = true;
 
     unsigned seed = 0;
     Rng rng;
@@ -845,14 +865,13 @@ class RandomSession : public ::testing::Test
     bool closedInStep = false;
 };
 
-TEST_F(RandomSession, KeepsTheRecordViewsAndFilesSound)
+void RandomSession::run(int steps, bool markFree)
 {
     const int seconds = soakSeconds();
     if (seconds > 0)
         std::printf("random session: seed %u for %d s\n", seed, seconds);
     QElapsedTimer clock;
     clock.start();
-    const int steps = 3000;
     int step = 0;
     watchHistory();
     for (; seconds > 0 ? clock.elapsed() < seconds * 1000LL : step < steps; ++step) {
@@ -868,6 +887,10 @@ TEST_F(RandomSession, KeepsTheRecordViewsAndFilesSound)
         ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
         fault = lostWorkFault(before, closedInStep);
         ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
+        if (markFree) {
+            fault = keyboardMarkFault();
+            ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
+        }
         if (step % 20 == 0) {
             fault = viewFault();
             ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
@@ -893,6 +916,18 @@ TEST_F(RandomSession, KeepsTheRecordViewsAndFilesSound)
     ASSERT_TRUE(fault.empty()) << fault << "\n" << context(step);
     if (seconds > 0)
         std::printf("random session: %d steps, no fault\n", step);
+}
+
+TEST_F(RandomSession, KeepsTheRecordViewsAndFilesSound)
+{
+    run(3000, false);
+}
+
+// A mouse user who presses shortcuts never sees a keyboard mark.
+TEST_F(RandomSession, MouseAndShortcutsAloneNeverShowAKeyboardMark)
+{
+    keyboardSteps = false;
+    run(1000, true);
 }
 
 } // namespace

@@ -1,0 +1,201 @@
+#!/usr/bin/python3
+"""What a blind user hears: the editor driven by keys with Orca listening.
+
+Run inside a private D-Bus session (dbus-run-session). Starts an X server
+(Xvfb), the accessibility bus, Orca with a home of its own (nothing of the
+machine's settings is read) and the editor, presses keys with xdotool and
+reads what Orca says from its debug file, where each utterance is a line
+"SPEECH OUTPUT: '...'". Orca logs the utterance before it hands it to
+speech-dispatcher, which runs with a module that makes no sound.
+
+Each step presses keys and waits for what Orca is to say next, beside the
+Orca handler that says it.
+
+Usage: dbus-run-session -- /usr/bin/python3 orca_speech_test.py EDITOR
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+EDITOR = sys.argv[1]
+children = []
+# The utterance, then the voice Orca used ("{...}") or, for a key, a space.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{.*\}| .*)?$")
+
+# (keys, what Orca says, the handler of Orca's default script that says it)
+STEPS = [
+    ([], "Edit view, tile 0.", "onFocusedChanged: the window opens on the edit view"),
+    ([], "Row 0, column 0, white.", "onFocusedChanged: its cursor cell, not the table"),
+    (["Right"], "Row 0, column 1, white.", "onFocusedChanged: the cell the arrow reached"),
+    (["space"], "notification black.", "onShowingChanged: the new colour"),
+    (["ctrl+z"], "notification Undo Paint.", "onShowingChanged: what Undo did"),
+    (["F1"], "notification Tile 1 added.", "onShowingChanged: what Add did"),
+    (["shift+Tab"], "Tile 0 of 2, first solid tile, first hurty tile, blank.",
+     "onFocusedChanged: Shift+Tab lands on the sheet's current cell"),
+    (["Left"], "notification Tile 0 of 2, first solid tile, first hurty tile, blank.",
+     "onShowingChanged: a move stopped at the edge says the cell again"),
+    (["Right"], "Tile 1 of 2, blank.", "onFocusedChanged: the next tile"),
+    (["shift+F10"], "Set as Start of Solid Tiles.",
+     "onFocusedChanged: the popup opens on its first item"),
+    (["Return"], "Tile 1 of 2, first solid tile, blank.",
+     "onFocusedChanged: the focus back on the cell, with its new name"),
+    ([], "notification Tile 1 is the first solid tile.", "onShowingChanged: what the item did"),
+    (["Tab"], "Edit view, tile 1.", "onFocusedChanged: the edit view names its tile"),
+    (["Tab"], "Clear push button.", "onFocusedChanged: the first button"),
+    (["Tab"], "Invert push button.", "onFocusedChanged: the next button"),
+    (["Return"], "notification Tile 1 inverted.",
+     "onShowingChanged: Return pressed the focused button"),
+]
+
+
+def start(command, **kwargs):
+    process = subprocess.Popen(command, start_new_session=True, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, **kwargs)
+    children.append(process)
+    return process
+
+
+def stop(process):
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
+    except ProcessLookupError:
+        process.wait()
+
+
+def start_x_server():
+    read_end, write_end = os.pipe()
+    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+          pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = pipe.readline().strip()
+    if not display:
+        raise SystemExit("Xvfb did not start")
+    os.environ["DISPLAY"] = ":" + display
+
+
+def private_home():
+    home = tempfile.mkdtemp(prefix="orca-test-")
+    for variable, path in (("HOME", ""), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
+                           ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "run")):
+        os.environ[variable] = os.path.join(home, path)
+        os.makedirs(os.environ[variable], mode=0o700, exist_ok=True)
+    # speech-dispatcher, which Orca starts, with a module that says nothing:
+    # without a module it will not start, and Orca waits for it forever.
+    speechd = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
+    os.makedirs(os.path.join(speechd, "modules"))
+    with open(os.path.join(speechd, "speechd.conf"), "w") as conf:
+        conf.write('AddModule "silent" "sd_generic" "silent.conf"\nDefaultModule silent\n')
+    with open(os.path.join(speechd, "modules", "silent.conf"), "w") as conf:
+        conf.write('GenericExecuteSynth "true"\nAddVoice "en" "MALE1" "silent"\n')
+    return home
+
+
+class Speech:
+    """Orca's utterances as they come. Orca writes its debug file in blocks
+    unless the file is a terminal, so it writes to a pseudo-terminal that a
+    thread here drains (a full one would stop Orca)."""
+
+    def __init__(self):
+        self.master, slave = os.openpty()
+        tty.setraw(slave)
+        self.path = os.ttyname(slave)
+        self.slave = slave
+        self.heard = []
+        self.lock = threading.Lock()
+        threading.Thread(target=self._drain, daemon=True).start()
+
+    def _drain(self):
+        pending = b""
+        while True:
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not data:
+                return
+            pending += data
+            *lines, pending = pending.split(b"\n")
+            spoken = [m.group(1) for line in lines
+                      if (m := SPOKEN.search(line.decode("utf-8", "replace")))]
+            with self.lock:
+                self.heard += spoken
+
+    def wait_for(self, utterance, since, seconds=15):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            with self.lock:
+                heard = list(self.heard)
+            for index in range(since, len(heard)):
+                if heard[index] == utterance:
+                    return index + 1
+            time.sleep(0.1)
+        return None
+
+    def since(self, index):
+        with self.lock:
+            return self.heard[index:]
+
+
+def main():
+    home = private_home()
+    start_x_server()
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    speech = Speech()
+    start(["orca", "--replace", "--debug-file=" + speech.path])
+    if speech.wait_for("Screen reader on.", 0, 30) is None:
+        print("FAIL: Orca did not start")
+        return 1
+
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1")
+    editor = start([EDITOR], env=env)
+    # No window manager runs: the editor's window takes the keyboard once it
+    # is mapped, which may come a little after X knows of it.
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                            str(editor.pid), "--name", "Tileset Editor"],
+                           capture_output=True, text=True, timeout=30)
+    window = found.stdout.split()[-1]
+    deadline = time.monotonic() + 15
+    while subprocess.run(["xdotool", "windowfocus", "--sync", window],
+                         stderr=subprocess.DEVNULL).returncode != 0:
+        if time.monotonic() > deadline:
+            print("FAIL: the editor's window did not take the keyboard")
+            return 1
+        time.sleep(0.2)
+
+    position = 0
+    for keys, utterance, handler in STEPS:
+        if keys:
+            subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
+        reached = speech.wait_for(utterance, position)
+        if reached is None:
+            print("FAIL: after %s, Orca did not say %r (%s); it said: %r"
+                  % ("+".join(keys) or "the start", utterance, handler, speech.since(position)))
+            return 1
+        print("ok: %-12s %-50r %s" % (" ".join(keys) or "-", utterance, handler))
+        position = reached
+    shutil.rmtree(home, ignore_errors=True)
+    print("Orca said every step")
+    return 0
+
+
+status = 1
+try:
+    status = main()
+finally:
+    for process in reversed(children):
+        stop(process)
+sys.exit(status)
