@@ -257,8 +257,6 @@ TEST_F(Recovery, TheStartQuestionOffersTheNewestRecordAndEachAnswerDoesWhatItSay
         int recordsLeft;
         QString fileName; // the window's after the answer
     };
-    const QString today = QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
-    Q_UNUSED(today);
     const std::vector<Case> cases{
         {"Recover", MessageAnswer::Recover, false, 1,
          QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?"), 1, named},
@@ -332,7 +330,6 @@ TEST_F(Recovery, ADamagedRecordIsReportedOnceByNameAndMovedAside)
 {
     QDir().mkpath(dataRecoveryFolder());
     const QString damaged = QDir(dataRecoveryFolder()).filePath(QStringLiteral("cut.record"));
-    ASSERT_TRUE(QFile(damaged).open(QIODevice::WriteOnly));
     {
         QFile file(damaged);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
