@@ -14,12 +14,18 @@
 #include "tileset/RemoveTileStep.h"
 #include "tileset/SetStartStep.h"
 #include "tileset/TileListCommands.h"
+#include "document/FileIo.h"
+#include "recovery/RecoveryKeeper.h"
+#include "recovery/RecoveryRecord.h"
 #include "startup/DeferredIconStyle.h"
 #include "mainwindow/FrmMain.h"
 #include "views/TileView.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -325,10 +331,44 @@ void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, con
 
 } // namespace
 
+// A recovery record of a full tileset as the writer's thread writes it:
+// encoded, written to a temporary file, flushed to disk and renamed.
+void RecordWrite255Tiles(benchmark::State &state)
+{
+    const QTemporaryDir folder;
+    Tileset tileset = randomTileset(255);
+    packRows(tileset);
+    const QString path = folder.filePath(QStringLiteral("bench.record"));
+    for (auto _ : state) {
+        const QByteArray bytes =
+            encodeRecord(RecoveryRecord{tilesetFileBytes(tileset, "R5Y_BENCH"),
+                                        QStringLiteral("/tmp/kvqbench.bin"), std::nullopt,
+                                        QDateTime::currentDateTime()});
+        if (writeFileBytes(path, bytes))
+            state.SkipWithError("the record could not be written");
+    }
+}
+BENCHMARK(RecordWrite255Tiles)->Unit(benchmark::kMicrosecond);
+
+// What a record write costs the window's thread: the copy of the tiles and
+// their encoding; the write and the flush go to the writer's thread.
+void RecordWriteOnWindowThread255Tiles(benchmark::State &state)
+{
+    FrmMain window;
+    window.tileset() = randomTileset(255);
+    for (auto _ : state)
+        window.recovery().writeNow();
+    window.recovery().waitForWrites();
+}
+BENCHMARK(RecordWriteOnWindowThread255Tiles)->Unit(benchmark::kMicrosecond);
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A data folder of its own: the windows built here leave recovery records.
+    const QTemporaryDir dataFolder;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
     QApplication app(argc, argv);
     DeferredIconStyle::install();
     previousHandler = qInstallMessageHandler(dropSizeHintWarnings);

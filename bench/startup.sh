@@ -24,6 +24,9 @@ bare=$build/bench/bare_window
 
 . "$(dirname "$0")/private_x_server.sh"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+# A data folder of its own: no recovery record of the user's is offered, and
+# none is left behind.
+export XDG_DATA_HOME=$work/data
 
 editor_main=(--role main --title "] - Quorvex: Tileset Editor" "$editor")
 bare_main=(--title "Bare Qt Window" "$bare")

@@ -13,6 +13,9 @@ editor=${1:?usage: startup_instructions.sh EDITOR [SECONDS]}
 seconds=${2:-40}
 . "$(dirname "$0")/private_x_server.sh"
 export XDG_RUNTIME_DIR=$work
+# A data folder of its own: no recovery record of the user's is offered, and
+# none is left behind.
+export XDG_DATA_HOME=$work/data
 
 valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$editor" \
     >/dev/null 2>"$work/valgrind.log" &

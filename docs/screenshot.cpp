@@ -61,6 +61,10 @@ quorvex::FileError writeDemoTileset(const QString &path)
 
 int main(int argc, char **argv)
 {
+    // A data folder of its own: the picture must never show the question
+    // about a recovery record the user's own editor left.
+    const QTemporaryDir dataFolder;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
@@ -75,6 +79,8 @@ int main(int argc, char **argv)
     }
 
     quorvex::FrmMain *window = quorvex::startUp(path);
+    // The file opens from the event loop, once the window is shown.
+    QApplication::processEvents();
     if (window->tileset().tileCount != kDemoTileCount) {
         std::fprintf(stderr, "screenshot: the demo tileset did not open\n");
         return 1;

@@ -27,6 +27,8 @@ QMessageBox::StandardButton standardButton(MessageAnswer answer)
         return QMessageBox::Cancel;
     case MessageAnswer::Replace:
     case MessageAnswer::SaveAs:
+    case MessageAnswer::Recover:
+    case MessageAnswer::Discard:
         break;
     }
     return QMessageBox::NoButton;
@@ -49,6 +51,24 @@ MessageAnswer askReplaceSaveAsCancel(QMessageBox &box, const Message &message)
         return MessageAnswer::Replace;
     if (box.clickedButton() == saveAs)
         return MessageAnswer::SaveAs;
+    return MessageAnswer::Cancel;
+}
+
+// Escape and the close button must keep the record for the next start, yet
+// the box offers only the two answers: a hidden button takes the escape.
+MessageAnswer askRecoverDiscard(QMessageBox &box, const Message &message)
+{
+    QPushButton *recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton *later = box.addButton(QMessageBox::Cancel);
+    later->hide();
+    box.setEscapeButton(later);
+    box.setDefaultButton(message.defaultAnswer == MessageAnswer::Discard ? discard : recover);
+    box.exec();
+    if (box.clickedButton() == recover)
+        return MessageAnswer::Recover;
+    if (box.clickedButton() == discard)
+        return MessageAnswer::Discard;
     return MessageAnswer::Cancel;
 }
 
@@ -91,6 +111,8 @@ MessageAnswer QtPrompts::showMessage(const Message &message)
         break;
     case MessageButtons::ReplaceSaveAsCancel:
         return askReplaceSaveAsCancel(box, message);
+    case MessageButtons::RecoverDiscard:
+        return askRecoverDiscard(box, message);
     }
     if (message.defaultAnswer)
         box.setDefaultButton(standardButton(*message.defaultAnswer));

@@ -77,6 +77,8 @@ class History
   public:
     virtual ~History() = default;
     virtual void clear() = 0;
+    // The tiles as they are now have just been written to their file.
+    virtual void markSaved() {}
 };
 
 class Caption
@@ -92,6 +94,7 @@ enum class MessageButtons
     YesNo,
     YesNoCancel,
     ReplaceSaveAsCancel,
+    RecoverDiscard,
 };
 enum class MessageIcon
 {
@@ -108,6 +111,8 @@ enum class MessageAnswer
     Cancel,
     Replace,
     SaveAs,
+    Recover,
+    Discard,
 };
 
 struct Message
@@ -121,7 +126,8 @@ struct Message
 };
 
 // What Escape and the close button give: Cancel where there is one,
-// otherwise No, otherwise Ok.
+// otherwise No, otherwise Ok. Recover and Discard get Cancel too, which keeps
+// the record for the next start.
 inline MessageAnswer escapeAnswer(MessageButtons buttons)
 {
     switch (buttons) {
@@ -131,6 +137,7 @@ inline MessageAnswer escapeAnswer(MessageButtons buttons)
         return MessageAnswer::No;
     case MessageButtons::YesNoCancel:
     case MessageButtons::ReplaceSaveAsCancel:
+    case MessageButtons::RecoverDiscard:
         break;
     }
     return MessageAnswer::Cancel;

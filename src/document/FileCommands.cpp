@@ -182,6 +182,8 @@ SaveOutcome FileCommands::fileSave()
         return SaveOutcome::Failed;
     }
     tileset_.fileFingerprint = fingerprintOfFile(path);
+    if (history_)
+        history_->markSaved();
     return SaveOutcome::Written;
 }
 

@@ -4,6 +4,8 @@
 #include "document/NewTileset.h"
 #include "dialogs/QtDialogs.h"
 #include "views/AccessibleTileView.h"
+#include "appinfo/AppInfo.h"
+#include "recovery/RecoveryKeeper.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +28,9 @@ FrmMain::FrmMain(Prompts *prompts, FileDialog *fileDialog, QWidget *parent) : QM
     }
     prompts_ = prompts;
     fileDialog_ = fileDialog;
+    // Nothing is read or written here: the folder is asked for at the first write.
+    recovery_ = std::make_unique<RecoveryKeeper>(tileset_, history_, *prompts_,
+                                                 [] { return recoveryFolder(kDesktopId); });
 
     setWindowTitle(kApplicationTitle);
     setAcceptDrops(true);
@@ -48,7 +53,23 @@ FrmMain::FrmMain(Prompts *prompts, FileDialog *fileDialog, QWidget *parent) : QM
     tileset_.saveAsFromSave = false;
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    // Gone without the close check (a session that gave no leave to ask, a
+    // test): the work not yet in the record goes there.
+    recovery_->keepLatest();
+}
+
+void FrmMain::FileHistory::clear()
+{
+    window_.history_.clear();
+    window_.recovery_->workEnded();
+}
+
+void FrmMain::FileHistory::markSaved()
+{
+    window_.recovery_->workEnded();
+}
 
 void FrmMain::setCaption(const QString &caption)
 {
@@ -149,6 +170,12 @@ void FrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    // The work ends with the answered save question; a session that ended
+    // without one keeps its record for the next start.
+    if (endOfAllowedSession && !sessionEndAsked_)
+        recovery_->keepLatest();
+    else
+        recovery_->workEnded();
     unloadOtherWindows();
 }
 

@@ -28,6 +28,7 @@ class QToolButton;
 namespace quorvex {
 
 class ProgramStarter;
+class RecoveryKeeper;
 class Registry;
 class TileView;
 class TransferFormats;
@@ -57,6 +58,11 @@ class FrmMain : public QMainWindow,
     Tileset &tileset() { return tileset_; }
     const Tileset &tileset() const { return tileset_; }
     EditHistory &history() { return history_; }
+    // The history as the file commands see it: a tileset saved, or replaced
+    // after the save question, also ends the recovery record.
+    History &fileHistory() { return fileHistory_; }
+    // The record that keeps this window's unsaved work against a crash.
+    RecoveryKeeper &recovery() { return *recovery_; }
     QUndoStack &undoStack() { return history_.stack(); }
 
     // TileViews
@@ -99,6 +105,10 @@ class FrmMain : public QMainWindow,
     // The desktop session ends (logout, shutdown): the close check, when the
     // session manager lets the user be asked (FrmMain_File.cpp).
     void commitData(SessionManager &manager);
+    // Once the window is shown: offers the newest record of an editor that
+    // is no longer running, then opens the file named on the command line
+    // unless its tiles were recovered (FrmMain_Recovery.cpp).
+    void offerRecovery(const std::optional<QString> &commandLineFile);
     // Menu handlers (FrmMain_Edit.cpp)
     void mnuEditUndoClick();
     void mnuEditRedoClick();
@@ -209,8 +219,21 @@ class FrmMain : public QMainWindow,
     void tellDone(const QString &message);
     void tellStart(OutlineId start);
 
+    // Clears the undo history and ends the recovery record with it.
+    class FileHistory : public History
+    {
+      public:
+        explicit FileHistory(FrmMain &window) : window_(window) {}
+        void clear() override;
+        void markSaved() override;
+
+      private:
+        FrmMain &window_;
+    };
+
     Tileset tileset_;
     EditHistory history_{tileset_, *this, *this, *this};
+    FileHistory fileHistory_{*this};
     std::unique_ptr<Prompts> ownPrompts_;
     std::unique_ptr<FileDialog> ownFileDialog_;
     Prompts *prompts_ = nullptr;
@@ -228,6 +251,10 @@ class FrmMain : public QMainWindow,
     // close the window then; the close that ends the program afterwards does
     // not ask again while the work is unchanged.
     std::optional<Tileset> sessionEndAllowedFor_;
+    // Whether the user was asked when the session's end was allowed; if not,
+    // the recovery record stays, as no question was answered.
+    bool sessionEndAsked_ = false;
+    std::unique_ptr<RecoveryKeeper> recovery_;
 
     // Controls, named as the user-visible objects they are (object names match).
     TileView *picTile = nullptr;

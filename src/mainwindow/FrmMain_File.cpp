@@ -18,6 +18,19 @@ namespace quorvex {
 
 namespace {
 
+// Remembers whether the session manager let the user be asked.
+class AskingRecorder : public SessionManager
+{
+  public:
+    explicit AskingRecorder(SessionManager &manager) : manager_(manager) {}
+    bool allowsInteraction() override { return asked = manager_.allowsInteraction(); }
+    void cancel() override { manager_.cancel(); }
+    bool asked = false;
+
+  private:
+    SessionManager &manager_;
+};
+
 class QtSessionManager : public SessionManager
 {
   public:
@@ -32,7 +45,7 @@ class QtSessionManager : public SessionManager
 FileCommands fileCommands(FrmMain &window)
 {
     return FileCommands(window.tileset(), window, window, window, window, window.prompts(),
-                        window.fileDialog(), &window.history());
+                        window.fileDialog(), &window.fileHistory());
 }
 
 } // namespace
@@ -140,10 +153,12 @@ bool FrmMain::queryUnload()
 
 void FrmMain::commitData(SessionManager &manager)
 {
-    if (fileCommands(*this).sessionMayEnd(manager))
+    AskingRecorder recorder(manager);
+    if (fileCommands(*this).sessionMayEnd(recorder))
         sessionEndAllowedFor_ = tileset_;
     else
         sessionEndAllowedFor_.reset();
+    sessionEndAsked_ = recorder.asked;
 }
 
 void FrmMain::commitDataRequest(QSessionManager &manager)

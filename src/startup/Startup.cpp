@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 namespace quorvex {
@@ -42,8 +43,9 @@ FrmMain *startUp(const std::optional<QString> &file)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         main->move(screen->availableGeometry().center() - main->rect().center());
     main->show();
-    if (file)
-        main->openCommandLineFile(*file);
+    // From the event loop, once the window is up: looking for records must
+    // not slow the start, and the file waits for the answer about them.
+    QTimer::singleShot(0, main, [main, file] { main->offerRecovery(file); });
     return main;
 }
 

@@ -10,10 +10,13 @@ keyboard and the sheet's cell of the tile chosen from the keyboard.
 Usage: dbus-run-session -- /usr/bin/python3 atspi_tree_test.py EDITOR
 """
 
+import atexit
 import os
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 EDITOR = sys.argv[1]
@@ -90,8 +93,11 @@ def main():
     start_x_server()
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
           stderr=subprocess.DEVNULL)
+    # A data folder of its own, so no recovery question of the user's comes up.
+    data_home = tempfile.mkdtemp(prefix="quorvex-atspi-data-")
+    atexit.register(shutil.rmtree, data_home, True)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
+               QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0", XDG_DATA_HOME=data_home)
     editor = start([EDITOR], env=env, stderr=subprocess.DEVNULL)
 
     import pyatspi  # after the bus is up, which it connects to

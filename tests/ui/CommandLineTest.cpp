@@ -173,6 +173,8 @@ TEST(CommandLine, EachKindOfArgumentsStartsOrEndsTheProgramAsExpected)
         MessageBoxAnswerer answerer;
         const StartedWindow window(startUp(commandLine.file));
         ASSERT_NE(window, nullptr);
+        // The file opens from the event loop, once the window is shown.
+        QApplication::processEvents();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle(), c.output);
         EXPECT_EQ(window->tileset().tileCount, c.tileCount);

@@ -106,6 +106,8 @@ class SessionPrompts : public Prompts
                               MessageAnswer::Cancel}[static_cast<std::size_t>(pick(rng_, 3))];
         case MessageButtons::ReplaceSaveAsCancel:
             return chance(rng_, 0.5) ? MessageAnswer::Replace : MessageAnswer::Cancel;
+        case MessageButtons::RecoverDiscard:
+            return MessageAnswer::Cancel;
         }
         return MessageAnswer::Cancel;
     }

@@ -1,0 +1,130 @@
+#include "recovery/RecoveryKeeper.h"
+
+#include "document/TilesetFile.h"
+#include "document/TilesetFileName.h"
+#include "recovery/RecordWriter.h"
+
+#include <QDateTime>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace quorvex {
+
+namespace {
+
+constexpr int kWriteIntervalMs = 1000;
+// How soon to look again while a stroke is being painted.
+constexpr int kStrokeRetryMs = 100;
+
+QByteArray recordBytes(const Tileset &tileset)
+{
+    // A copy: packing the rows must not touch the record a stroke works on.
+    auto copy = std::make_unique<Tileset>(tileset);
+    packRows(*copy);
+    const QByteArray header =
+        copy->fileName == kUntitled ? QByteArray("R5Y_") : tilesetHeader(copy->fileName);
+    return encodeRecord(RecoveryRecord{tilesetFileBytes(*copy, header), copy->fileName,
+                                       copy->fileFingerprint, QDateTime::currentDateTime()});
+}
+
+} // namespace
+
+RecoveryKeeper::RecoveryKeeper(Tileset &tileset, EditHistory &history, Prompts &prompts,
+                               std::function<QString()> folder)
+    : tileset_(tileset), history_(history), prompts_(prompts), folder_(std::move(folder))
+{
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::writeIfDue);
+    connect(&history_.stack(), &QUndoStack::indexChanged, this, &RecoveryKeeper::workChanged);
+}
+
+RecoveryKeeper::~RecoveryKeeper() = default;
+
+RecordWriter &RecoveryKeeper::writer()
+{
+    if (!writer_) {
+        writer_ = std::make_unique<RecordWriter>(
+            folder_(), QUuid::createUuid().toString(QUuid::WithoutBraces));
+        connect(writer_.get(), &RecordWriter::writeFailed, this, &RecoveryKeeper::tellFailure,
+                Qt::QueuedConnection);
+    }
+    return *writer_;
+}
+
+QString RecoveryKeeper::recordPath()
+{
+    return writer().recordPath();
+}
+
+void RecoveryKeeper::workChanged()
+{
+    unwritten_ = true;
+    if (timer_.isActive())
+        return;
+    const qint64 wait =
+        sinceWrite_.isValid() ? std::max<qint64>(0, kWriteIntervalMs - sinceWrite_.elapsed()) : 0;
+    timer_.start(int(wait));
+}
+
+void RecoveryKeeper::writeIfDue()
+{
+    if (!unwritten_)
+        return;
+    if (history_.openStep()) {
+        timer_.start(kStrokeRetryMs);
+        return;
+    }
+    writeNow();
+}
+
+void RecoveryKeeper::writeNow()
+{
+    timer_.stop();
+    unwritten_ = false;
+    sinceWrite_.start();
+    writer().write(recordBytes(tileset_));
+}
+
+void RecoveryKeeper::workEnded()
+{
+    timer_.stop();
+    unwritten_ = false;
+    if (writer_)
+        writer_->remove();
+}
+
+void RecoveryKeeper::keepLatest()
+{
+    // An open stroke is work too once the window goes.
+    if (unwritten_ || history_.openStep())
+        writeNow();
+    waitForWrites();
+}
+
+void RecoveryKeeper::retire(FoundRecord &found)
+{
+    writer().removeOther(std::move(found.lock), found.path);
+}
+
+void RecoveryKeeper::waitForWrites()
+{
+    if (writer_)
+        writer_->waitForDone();
+}
+
+void RecoveryKeeper::tellFailure(const QString &reason)
+{
+    if (failureTold_)
+        return;
+    // A box now would take the mouse from a stroke being painted.
+    if (history_.openStep()) {
+        QTimer::singleShot(kStrokeRetryMs, this, [this, reason] { tellFailure(reason); });
+        return;
+    }
+    failureTold_ = true;
+    prompts_.showMessage(Message{kRecordNotWritten.arg(writer().recordPath().section(QLatin1Char('/'), 0, -2), reason),
+                                 kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning});
+}
+
+} // namespace quorvex

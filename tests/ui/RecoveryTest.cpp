@@ -1,0 +1,460 @@
+// The recovery record: written while the editor works, gone when the work
+// ends, offered at the next start, and harmless when it cannot be written.
+
+#include "support/MainWindowFixture.h"
+#include "support/TempFolder.h"
+
+#include "appinfo/AppInfo.h"
+#include "document/FileCommands.h"
+#include "document/TilesetFile.h"
+#include "recovery/RecoveryKeeper.h"
+#include "recovery/RecoveryQuestion.h"
+#include "recovery/RecoveryScan.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+#include <functional>
+
+namespace quorvex::test {
+namespace {
+
+QString dataRecoveryFolder()
+{
+    return recoveryFolder(kDesktopId);
+}
+
+QStringList recordNames()
+{
+    return QDir(dataRecoveryFolder()).entryList({QStringLiteral("*.record")}, QDir::Files);
+}
+
+// The tiles a record holds, as the file Save would write (the head aside).
+QByteArray recordTiles(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    const std::optional<RecoveryRecord> record = decodeRecord(file.readAll());
+    return record ? record->tilesetBytes.mid(kHeaderSize) : QByteArray("<damaged>");
+}
+
+QByteArray workBytes(const Tileset &tileset)
+{
+    Tileset copy = tileset;
+    packRows(copy);
+    return tilesetFileBytes(copy, {}).mid(kHeaderSize);
+}
+
+QPointF square(int row, int column)
+{
+    return QPointF(16 * column + 7, 16 * row + 9);
+}
+
+class Recovery : public MainWindowFixture
+{
+  protected:
+    // One stroke over the squares of a row, with real mouse events.
+    void paintRow(int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        press(picTile(), square(row, 0), button);
+        for (int column = 1; column < 8; ++column)
+            move(picTile(), square(row, column), button);
+        release(picTile(), square(row, 7), button);
+    }
+    // Lets the throttled write run and waits until it is on disk.
+    void settle(FrmMain &of)
+    {
+        QTest::qWait(1100);
+        of.recovery().waitForWrites();
+    }
+    TempFolder files;
+};
+
+TEST_F(Recovery, TheRecordFollowsEachStepUndoAndRedoAndLivesInTheDataFolder)
+{
+    paintRow(0);
+    settle(*window);
+    ASSERT_EQ(recordNames().size(), 1u);
+    const QString path = window->recovery().recordPath();
+    EXPECT_TRUE(path.startsWith(QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(
+        QStringLiteral("org.quorvex.tileset_editor/recovery/"))))
+        << path.toStdString();
+    EXPECT_EQ(recordTiles(path), workBytes(tileset()));
+    const QByteArray painted = workBytes(tileset());
+
+    action("mnuEditUndo")->trigger();
+    settle(*window);
+    EXPECT_NE(workBytes(tileset()), painted);
+    EXPECT_EQ(recordTiles(path), workBytes(tileset())) << "Undo is written too";
+    action("mnuEditRedo")->trigger();
+    settle(*window);
+    EXPECT_EQ(recordTiles(path), painted) << "Redo is written too";
+    // Nothing beside the record but its lock: the temporary file was renamed.
+    EXPECT_EQ(QDir(dataRecoveryFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST_F(Recovery, AStrokeInProgressIsWrittenOnlyOnceItEnds)
+{
+    paintRow(0);
+    settle(*window);
+    const QString path = window->recovery().recordPath();
+    const QByteArray before = recordTiles(path);
+
+    // A step whose write falls due during the stroke: it must wait.
+    window->cmdInvertClick();
+    press(picTile(), square(5, 0), Qt::LeftButton);
+    move(picTile(), square(5, 3), Qt::LeftButton);
+    QTest::qWait(1500);
+    window->recovery().waitForWrites();
+    EXPECT_EQ(recordTiles(path), before);
+    release(picTile(), square(5, 3), Qt::LeftButton);
+    settle(*window);
+    EXPECT_EQ(recordTiles(path), workBytes(tileset()));
+    EXPECT_NE(recordTiles(path), before);
+}
+
+// How each way the work ends leaves the record.
+TEST_F(Recovery, TheRecordEndsWithTheWorkAndStaysWhenNoQuestionWasAnswered)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(FrmMain &)> end;
+        bool recordStays;
+    };
+    const std::vector<Case> cases{
+        {"saved, then gone without a question",
+         [this](FrmMain &w) {
+             fileDialog.answers.push_back(files.filePath(QStringLiteral("kvqsaved.bin")));
+             w.mnuFileSaveClick();
+         },
+         false},
+        {"closed with No",
+         [this](FrmMain &w) {
+             prompts.answers.push_back(MessageAnswer::No);
+             EXPECT_TRUE(w.close());
+         },
+         false},
+        {"New after No",
+         [this](FrmMain &w) {
+             prompts.answers.push_back(MessageAnswer::No);
+             w.mnuFileNewClick();
+         },
+         false},
+        {"close cancelled", [this](FrmMain &w) {
+             prompts.answers.push_back(MessageAnswer::Cancel);
+             EXPECT_FALSE(w.close());
+         },
+         true},
+        {"gone without a question (a crash keeps what was written)", [](FrmMain &) {},
+         true},
+    };
+    // A close unloads the other windows, which would ask too.
+    window->hide();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataRecoveryFolder()).removeRecursively();
+        {
+            FrmMain other(&prompts, &fileDialog);
+            picTile(); // the fixture's window stays untouched
+            other.cmdInvertClick();
+            settle(other);
+            ASSERT_EQ(recordNames().size(), 1u);
+            c.end(other);
+            other.recovery().waitForWrites();
+            EXPECT_EQ(recordNames().size(), c.recordStays ? 1u : 0u);
+            other.hide();
+        }
+        EXPECT_EQ(recordNames().size(), c.recordStays ? 1u : 0u) << "after the window went";
+        EXPECT_TRUE(prompts.answers.empty());
+    }
+}
+
+TEST_F(Recovery, ALogoutWithoutLeaveToAskKeepsTheRecordWithTheLatestWork)
+{
+    struct NoLeave : SessionManager
+    {
+        bool allowsInteraction() override { return false; }
+        void cancel() override { ADD_FAILURE() << "the logout was stopped"; }
+    } session;
+    QByteArray work;
+    {
+        FrmMain ending(&prompts, &fileDialog);
+        ending.show();
+        ending.cmdInvertClick();
+        ending.cmdUpClick(); // not yet written when the session ends
+        work = workBytes(ending.tileset());
+        ending.commitData(session);
+        window->hide(); // the close unloads the other windows
+        EXPECT_TRUE(ending.close());
+    }
+    ASSERT_EQ(recordNames().size(), 1u);
+    EXPECT_EQ(recordTiles(QDir(dataRecoveryFolder()).filePath(recordNames().first())), work);
+}
+
+TEST_F(Recovery, ARunningEditorsRecordIsNeverOfferedEvenWhenItsLockIsOld)
+{
+    FrmMain second(&prompts, &fileDialog);
+    window->cmdInvertClick();
+    second.cmdInvertClick();
+    second.cmdUpClick();
+    settle(*window);
+    settle(second);
+    ASSERT_EQ(recordNames().size(), 2u) << "each editor keeps a record of its own";
+    EXPECT_EQ(recordTiles(window->recovery().recordPath()), workBytes(tileset()));
+    EXPECT_EQ(recordTiles(second.recovery().recordPath()), workBytes(second.tileset()));
+
+    // As if both had run for minutes: a live lock is never stale.
+    const QStringList locks =
+        QDir(dataRecoveryFolder()).entryList({QStringLiteral("*.lock")}, QDir::Files);
+    ASSERT_EQ(locks.size(), 2);
+    for (const QString &lock : locks) {
+        QFile file(QDir(dataRecoveryFolder()).filePath(lock));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
+        file.setFileTime(old, QFileDevice::FileModificationTime);
+        file.setFileTime(old, QFileDevice::FileAccessTime);
+    }
+    EXPECT_TRUE(scanRecords(dataRecoveryFolder()).records.empty());
+    window->offerRecovery(std::nullopt);
+    EXPECT_TRUE(prompts.shown.empty());
+    second.hide();
+}
+
+// Leaves a record as an editor killed with that work would: written, its
+// window gone without the close check.
+void leaveRecord(const std::function<void(FrmMain &)> &work, ScriptedPrompts &prompts,
+                 ScriptedFileDialog &dialog)
+{
+    FrmMain gone(&prompts, &dialog);
+    work(gone);
+    gone.hide();
+}
+
+TEST_F(Recovery, TheStartQuestionOffersTheNewestRecordAndEachAnswerDoesWhatItSays)
+{
+    const QString named = files.filePath(QStringLiteral("kvqabcde.bin"));
+    const QString other = files.filePath(QStringLiteral("kvqother.bin"));
+    {
+        Tileset source;
+        source.tileCount = 3;
+        source.fileName = other;
+        source.tiles[0] = 1;
+        ASSERT_FALSE(writeTilesetFile(source, "R5Y_OTHER", other));
+    }
+    struct Case
+    {
+        const char *name;
+        MessageAnswer answer;
+        bool commandLineFile;
+        int records;
+        QString text;
+        int recordsLeft;
+        QString fileName; // the window's after the answer
+    };
+    const std::vector<Case> cases{
+        {"Recover", MessageAnswer::Recover, false, 1,
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?"), 1, named},
+        {"Discard", MessageAnswer::Discard, false, 1,
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?"), 0, kUntitled},
+        {"Escape", MessageAnswer::Cancel, false, 1,
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?"), 1, kUntitled},
+        {"several, Discard the newest", MessageAnswer::Discard, false, 3,
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n\n"
+                        "2 more records of unsaved tiles are kept for the next starts."),
+         2, kUntitled},
+        {"file on the command line, Recover", MessageAnswer::Recover, true, 2,
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n\n"
+                        "1 more record of unsaved tiles is kept for the next start.\n\n"
+                        "Recovering replaces kvqother.bin, which was to be opened."),
+         2, named},
+        {"file on the command line, Escape", MessageAnswer::Cancel, true, 1,
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n\n"
+                        "Recovering replaces kvqother.bin, which was to be opened."),
+         1, other},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataRecoveryFolder()).removeRecursively();
+        // The older records are untitled; the newest one is named.
+        for (int i = 1; i < c.records; ++i) {
+            leaveRecord([](FrmMain &w) { w.cmdClearClick(); w.cmdInvertClick(); }, prompts,
+                        fileDialog);
+            QTest::qWait(20);
+        }
+        QByteArray work;
+        QDateTime written;
+        leaveRecord(
+            [&](FrmMain &w) {
+                w.tileset().fileName = named;
+                w.mnuTilesetAddClick();
+                w.cmdInvertClick();
+                work = workBytes(w.tileset());
+                written = QDateTime::currentDateTime();
+            },
+            prompts, fileDialog);
+        ASSERT_EQ(recordNames().size(), std::size_t(c.records));
+
+        ScriptedPrompts asked;
+        ScriptedFileDialog dialog;
+        asked.answers.push_back(c.answer);
+        FrmMain started(&asked, &dialog);
+        started.show();
+        started.offerRecovery(c.commandLineFile ? std::optional<QString>(other) : std::nullopt);
+        started.recovery().waitForWrites();
+        ASSERT_EQ(asked.shown.size(), 1u);
+        EXPECT_EQ(asked.shown[0].text,
+                  c.text.arg(QLocale::system().toString(written.time(), QLocale::ShortFormat)));
+        EXPECT_EQ(asked.shown[0].buttons, MessageButtons::RecoverDiscard);
+        EXPECT_EQ(started.tileset().fileName, c.fileName);
+        EXPECT_EQ(started.windowTitle(), windowCaption(c.fileName));
+        if (c.answer == MessageAnswer::Recover) {
+            EXPECT_EQ(workBytes(started.tileset()), work);
+            EXPECT_EQ(started.undoStack().count(), 0) << "a fresh history";
+            EXPECT_EQ(recordTiles(started.recovery().recordPath()), work)
+                << "the editor's own record is written at once";
+            EXPECT_FALSE(QFileInfo::exists(named)) << "nothing is written until Save";
+        }
+        // A recovered record lives on only as the editor's own.
+        EXPECT_EQ(recordNames().size(), std::size_t(c.recordsLeft));
+        started.hide();
+    }
+}
+
+TEST_F(Recovery, ADamagedRecordIsReportedOnceByNameAndMovedAside)
+{
+    QDir().mkpath(dataRecoveryFolder());
+    const QString damaged = QDir(dataRecoveryFolder()).filePath(QStringLiteral("cut.record"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"kind\": \"Quorvex tileset rec");
+    }
+    prompts.answers.push_back(MessageAnswer::Ok);
+    window->offerRecovery(std::nullopt);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, kRecordMovedAside.arg(damaged, damaged + ".damaged"));
+    EXPECT_FALSE(QFileInfo::exists(damaged));
+    EXPECT_TRUE(QFileInfo::exists(damaged + ".damaged")) << "never deleted";
+
+    window->offerRecovery(std::nullopt);
+    EXPECT_EQ(prompts.shown.size(), 1u) << "told once";
+}
+
+TEST_F(Recovery, ARecordThatCannotBeWrittenIsToldOnceAndStopsNeitherPaintingNorSaving)
+{
+    // A file where the data folder should be: nothing can be made there,
+    // whoever runs the test.
+    files.writeFile(QStringLiteral("data"), "not a folder");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(files.filePath(QStringLiteral("data"))));
+    FrmMain blocked(&prompts, &fileDialog);
+    blocked.show();
+    prompts.answers.push_back(MessageAnswer::Ok);
+    blocked.cmdInvertClick();
+    settle(blocked);
+    QTest::qWait(50);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral(
+        "The unsaved tiles cannot be kept against a crash")))
+        << prompts.shown[0].text.toStdString();
+
+    blocked.cmdClearClick();
+    settle(blocked);
+    blocked.cmdInvertClick();
+    settle(blocked);
+    QTest::qWait(50);
+    EXPECT_EQ(prompts.shown.size(), 1u) << "not at every step";
+    EXPECT_EQ(blocked.undoStack().count(), 3);
+
+    fileDialog.answers.push_back(files.filePath(QStringLiteral("kvqsaved.bin")));
+    blocked.mnuFileSaveClick();
+    EXPECT_EQ(files.fileBytes(QStringLiteral("kvqsaved.bin")).mid(kHeaderSize),
+              workBytes(blocked.tileset()));
+    blocked.hide();
+}
+
+// The child side of the kill tests: runs only when the parent test starts
+// this binary with QUORVEX_RECOVERY_CHILD set, paints with real events (or
+// recovers), says so on standard output and waits to be killed.
+TEST_F(Recovery, ChildPaintsAndWaitsToBeKilled)
+{
+    const QByteArray mode = qgetenv("QUORVEX_RECOVERY_CHILD");
+    if (mode.isEmpty())
+        GTEST_SKIP() << "run by the kill tests in a process of their own";
+    // The parent's data folder, not the one this process gave the test.
+    qputenv("XDG_DATA_HOME", qgetenv("QUORVEX_RECOVERY_DATA"));
+    if (mode == "recover") {
+        prompts.answers.push_back(MessageAnswer::Recover);
+        window->offerRecovery(std::nullopt);
+    } else {
+        tileset().fileName = qEnvironmentVariable("QUORVEX_RECOVERY_FILE");
+        window->updateCaption();
+        paintRow(1);
+        paintRow(6, Qt::RightButton);
+        paintRow(3);
+        QTest::qWait(1200);
+    }
+    std::printf("READY %s\n", workBytes(tileset()).toHex().constData());
+    std::fflush(stdout);
+    for (;;)
+        QTest::qWait(1000);
+}
+
+// Runs the child in a process of its own with this test's data folder and
+// kills it with SIGKILL once it is ready; the tiles it reported.
+QByteArray runAndKill(const QByteArray &mode, const QString &file)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORVEX_RECOVERY_CHILD"), QString::fromLatin1(mode));
+    environment.insert(QStringLiteral("QUORVEX_RECOVERY_FILE"), file);
+    environment.insert(QStringLiteral("QUORVEX_RECOVERY_DATA"), qEnvironmentVariable("XDG_DATA_HOME"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=Recovery.ChildPaintsAndWaitsToBeKilled")});
+    QByteArray output;
+    QElapsedTimer timer;
+    timer.start();
+    while (!output.contains("READY ") || !output.endsWith('\n')) {
+        if (timer.elapsed() > 30000) {
+            ADD_FAILURE() << "the child never got ready: " << output.toStdString();
+            break;
+        }
+        child.waitForReadyRead(200);
+        output += child.readAllStandardOutput();
+    }
+    child.kill(); // SIGKILL: no close check, no destructor
+    child.waitForFinished();
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    const qsizetype at = output.indexOf("READY ");
+    return QByteArray::fromHex(output.mid(at + 6).trimmed());
+}
+
+TEST_F(Recovery, AKilledEditorsTilesNameAndCaptionComeBackAlsoAfterACrashRightAfterRecover)
+{
+    const QString file = files.filePath(QStringLiteral("kvqkille.bin"));
+    const QByteArray painted = runAndKill("paint", file);
+    ASSERT_FALSE(painted.isEmpty());
+    ASSERT_EQ(recordNames().size(), 1u);
+
+    // Killed again right after it recovered: its own record holds the tiles.
+    EXPECT_EQ(runAndKill("recover", QString()), painted);
+    ASSERT_EQ(recordNames().size(), 1u);
+
+    prompts.answers.push_back(MessageAnswer::Recover);
+    window->offerRecovery(std::nullopt);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(
+        QStringLiteral("Recover the unsaved tiles of kvqkille.bin from ")));
+    EXPECT_EQ(workBytes(tileset()), painted);
+    EXPECT_EQ(tileset().fileName, file);
+    EXPECT_EQ(window->windowTitle(), windowCaption(file));
+}
+
+} // namespace
+} // namespace quorvex::test
