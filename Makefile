@@ -17,7 +17,7 @@ ORCA_PACKAGES := orca speech-dispatcher
 # The measurements also need an X server and Google Benchmark.
 BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev valgrind
 
-.PHONY: all deps bench-deps install-packages build run test orca-test soak sanitize fuzz bench bench-startup \
+.PHONY: all deps bench-deps install-packages build run test orca-test soak kill-soak sanitize fuzz bench bench-startup \
 	bench-instructions package screenshot clean
 
 all: build
@@ -71,6 +71,13 @@ SOAK_SECONDS ?= 300
 soak: build
 	QUORVEX_SOAK_SECONDS=$(SOAK_SECONDS) QT_QPA_PLATFORM=offscreen \
 		./$(BUILD_DIR)/tests/ui_tests --gtest_filter='RandomSession.*'
+
+# The real editor killed at random moments of random sessions for
+# KILL_SOAK_SECONDS, started again and recovered each time (not part of CI).
+KILL_SOAK_SECONDS ?= 120
+kill-soak: build
+	dbus-run-session -- /usr/bin/python3 tests/recovery/killed_editor_test.py \
+		$(BUILD_DIR)/quorvex-tileset-editor --soak $(KILL_SOAK_SECONDS)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_DIR ?= build-sanitize
