@@ -13,61 +13,16 @@ Usage: dbus-run-session -- /usr/bin/python3 atspi_tree_test.py EDITOR
 import atexit
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop_session import (start, start_accessibility_bus, start_x_server, stop_all,  # noqa: E402
+                             wait_for, walk)
+
 EDITOR = sys.argv[1]
-children = []
-
-
-def start(command, **kwargs):
-    # Each in a process group of its own, so that what it starts in turn (the
-    # bus launcher's dbus-daemon) ends with it and holds no output open.
-    process = subprocess.Popen(command, start_new_session=True, stdout=subprocess.DEVNULL,
-                               **kwargs)
-    children.append(process)
-    return process
-
-
-def stop(process):
-    try:
-        os.killpg(process.pid, signal.SIGTERM)
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        process.wait()
-    except ProcessLookupError:
-        process.wait()
-
-
-def start_x_server():
-    read_end, write_end = os.pipe()
-    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-          pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        raise SystemExit("Xvfb did not start")
-    os.environ["DISPLAY"] = ":" + display
-
-
-def wait_for(what, condition, seconds=15):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            found = condition()
-        except Exception:  # the tree may change while it is read
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    raise AssertionError("timed out waiting for " + what)
-
-
 failures = []
 
 
@@ -77,28 +32,19 @@ def check(ok, message):
         print("FAIL:", message)
 
 
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
 
 
 def main():
     start_x_server()
-    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-          stderr=subprocess.DEVNULL)
+    start_accessibility_bus()
     # A data folder of its own, so no recovery question of the user's comes up.
     data_home = tempfile.mkdtemp(prefix="quorvex-atspi-data-")
     atexit.register(shutil.rmtree, data_home, True)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0", XDG_DATA_HOME=data_home)
-    editor = start([EDITOR], env=env, stderr=subprocess.DEVNULL)
+    editor = start([EDITOR], env=env)
 
     import pyatspi  # after the bus is up, which it connects to
 
@@ -222,6 +168,5 @@ def main():
 try:
     status = main()
 finally:
-    for process in reversed(children):
-        stop(process)
+    stop_all()
 sys.exit(status)

@@ -17,7 +17,6 @@ Usage: dbus-run-session -- /usr/bin/python3 orca_speech_test.py EDITOR
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -25,8 +24,10 @@ import threading
 import time
 import tty
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop_session import start, start_accessibility_bus, start_x_server, stop_all  # noqa: E402
+
 EDITOR = sys.argv[1]
-children = []
 # The utterance, then the voice Orca used ("{...}") or, for a key, a space.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{.*\}| .*)?$")
 
@@ -54,36 +55,6 @@ STEPS = [
     (["Return"], "notification Tile 1 inverted.",
      "onShowingChanged: Return pressed the focused button"),
 ]
-
-
-def start(command, **kwargs):
-    process = subprocess.Popen(command, start_new_session=True, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL, **kwargs)
-    children.append(process)
-    return process
-
-
-def stop(process):
-    try:
-        os.killpg(process.pid, signal.SIGTERM)
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        process.wait()
-    except ProcessLookupError:
-        process.wait()
-
-
-def start_x_server():
-    read_end, write_end = os.pipe()
-    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-          pass_fds=(write_end,))
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        raise SystemExit("Xvfb did not start")
-    os.environ["DISPLAY"] = ":" + display
 
 
 def private_home():
@@ -152,7 +123,7 @@ class Speech:
 def main():
     home = private_home()
     start_x_server()
-    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    start_accessibility_bus()
     speech = Speech()
     start(["orca", "--replace", "--debug-file=" + speech.path])
     if speech.wait_for("Screen reader on.", 0, 30) is None:
@@ -196,6 +167,5 @@ status = 1
 try:
     status = main()
 finally:
-    for process in reversed(children):
-        stop(process)
+    stop_all()
 sys.exit(status)

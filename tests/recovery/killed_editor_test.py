@@ -23,42 +23,16 @@ import glob
 import os
 import random
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop_session import (kill, start, start_accessibility_bus, start_x_server, stop_all,  # noqa: E402
+                             wait_for, walk)
+
 EDITOR = sys.argv[1]
-children = []
-
-
-def start(command, **kwargs):
-    process = subprocess.Popen(command, start_new_session=True, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL, **kwargs)
-    children.append(process)
-    return process
-
-
-def wait_for(what, condition, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            found = condition()
-        except Exception:  # the tree changes while it is read
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    raise AssertionError("timed out waiting for " + what)
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 SOAK_SECONDS = float(sys.argv[3]) if len(sys.argv) > 3 and sys.argv[2] == "--soak" else 0
@@ -128,21 +102,9 @@ def soak(env, records, frame, first_sheet_cell, recover_button, focus, kill):
           % (kills, max(lost_steps), sorted(lost_steps)[len(lost_steps) // 2]))
 
 
-def start_x_server():
-    read_end, write_end = os.pipe()
-    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-          pass_fds=(write_end,))
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        raise SystemExit("Xvfb did not start")
-    os.environ["DISPLAY"] = ":" + display
-
-
 def main():
     start_x_server()
-    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    start_accessibility_bus()
     data_home = tempfile.mkdtemp(prefix="quorvex-killed-data-")
     records = os.path.join(data_home, "org.quorvex.tileset_editor", "recovery")
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -183,10 +145,6 @@ def main():
             capture_output=True, text=True, timeout=5).stdout.split()[-1])
         subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
 
-    def kill(editor):
-        os.killpg(editor.pid, signal.SIGKILL)
-        editor.wait()
-
     try:
         editor = start([EDITOR], env=env)
         wait_for("the editor's window", lambda: frame(editor))
@@ -219,12 +177,7 @@ def main():
         if SOAK_SECONDS:
             soak(env, records, frame, first_sheet_cell, recover_button, focus, kill)
     finally:
-        for process in reversed(children):
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            process.wait()
+        stop_all()
         shutil.rmtree(data_home, True)
 
 
