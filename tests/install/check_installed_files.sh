@@ -38,6 +38,13 @@ done
 for file in "${expected[@]}"; do
     [ -s "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
+
+# The manual pages format without a single warning, as lintian requires: a
+# line that starts with a dot is a request to groff, so ".bin" must be "\&.bin".
+for page in "$share"/man/man1/*.1.gz; do
+    warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
+    [ -z "$warnings" ] || fail "${page#"$prefix"/}: $warnings"
+done
 # The plugin Import and Export load, in the library folder, at the path the
 # installed editor looks for it.
 plugin=$(find "$prefix" -path "*/quorvex-tileset-editor/libquorvex_transfer.so" -type f)
