@@ -235,9 +235,7 @@ bool FileCommands::mayWriteOver(const QString &path)
 
 bool FileCommands::mayReplace(const QString &path)
 {
-    // A folder is never replaced: the write reports why it cannot go there.
-    const QFileInfo target(path);
-    return !target.exists() || target.isDir() || askToReplace(path);
+    return !replacesAFile(path) || askToReplace(path);
 }
 
 bool FileCommands::askToReplace(const QString &path)
@@ -247,13 +245,17 @@ bool FileCommands::askToReplace(const QString &path)
     return prompts_.showMessage(replace) == MessageAnswer::Yes;
 }
 
+bool FileCommands::replacesAFile(const QString &path)
+{
+    // A folder is never replaced: the write reports why it cannot go there.
+    const QFileInfo target(path);
+    return target.exists() && !target.isDir();
+}
+
 bool FileCommands::replacesAnotherFile(const QString &path) const
 {
-    // A folder is never replaced: the save reports why it cannot write there.
-    const QFileInfo target(path);
-    if (!target.exists() || target.isDir())
-        return false;
-    return tileset_.fileName == kUntitled || !isSameFile(path, tileset_.fileName);
+    return replacesAFile(path) &&
+           (tileset_.fileName == kUntitled || !isSameFile(path, tileset_.fileName));
 }
 
 bool FileCommands::queryUnload()

@@ -95,7 +95,9 @@ class FileCommands
     // Whether the tileset's file holds other bytes than the editor last read
     // or wrote there. A deleted file is not changed: it is written anew.
     bool changedByAnotherProgram() const;
-    // Whether writing `path` would replace a file other than the tileset's own.
+    // Whether writing `path` would replace a file (any, or one other than the
+    // tileset's own).
+    static bool replacesAFile(const QString &path);
     bool replacesAnotherFile(const QString &path) const;
     void updateCaption();
     void reportFailure(const QString &text);

@@ -56,8 +56,10 @@ qsizetype storeArrow(QByteArrayView line, qsizetype from)
     return end;
 }
 
-// The line up to its comment: `;`, `#` or `//` outside [...] and "...".
-QByteArrayView withoutComment(QByteArrayView line)
+// Where `found` first holds outside [...] and "..." in `line`; -1 when
+// nowhere. The sprites inside them may hold any character.
+template <typename Found>
+qsizetype firstOutsideGroups(QByteArrayView line, Found found)
 {
     char closing = 0;
     for (qsizetype at = 0; at < line.size(); ++at) {
@@ -69,12 +71,21 @@ QByteArrayView withoutComment(QByteArrayView line)
             closing = ']';
         } else if (character == '"') {
             closing = '"';
-        } else if (character == ';' || character == '#' ||
-                   (character == '/' && at + 1 < line.size() && line[at + 1] == '/')) {
-            return line.first(at);
+        } else if (found(line, at)) {
+            return at;
         }
     }
-    return line;
+    return -1;
+}
+
+// The line up to its comment: `;`, `#` or `//` outside [...] and "...".
+QByteArrayView withoutComment(QByteArrayView line)
+{
+    const qsizetype comment = firstOutsideGroups(line, [](QByteArrayView text, qsizetype at) {
+        return text[at] == ';' || text[at] == '#' ||
+               (text[at] == '/' && at + 1 < text.size() && text[at + 1] == '/');
+    });
+    return comment < 0 ? line : line.first(comment);
 }
 
 // The parts of a line that count: the text inside each [...] or "...", or
@@ -166,20 +177,9 @@ class HexReader
     // A brace outside [...] and "..." opens a list.
     static bool hasOpeningBrace(QByteArrayView text)
     {
-        char closing = 0;
-        for (const char character : text) {
-            if (closing) {
-                if (character == closing)
-                    closing = 0;
-            } else if (character == '[') {
-                closing = ']';
-            } else if (character == '"') {
-                closing = '"';
-            } else if (character == '{') {
-                return true;
-            }
-        }
-        return false;
+        return firstOutsideGroups(text, [](QByteArrayView line, qsizetype at) {
+                   return line[at] == '{';
+               }) >= 0;
     }
 
     // Between braces, numbers as TI-Basic lists and C write them, plain ones
