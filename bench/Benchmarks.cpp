@@ -6,19 +6,19 @@
 // Run with `make bench`; compare the window cases as ratios.
 
 #include "document/EditHistory.h"
-#include "document/TilesetFile.h"
 #include "editing/PaintStrokeStep.h"
 #include "editing/TileCommands.h"
 #include "editing/TransformTileStep.h"
+#include "mainwindow/FrmMain.h"
+#include "model/FileIo.h"
+#include "model/TilesetFile.h"
+#include "recovery/RecoveryKeeper.h"
+#include "recovery/RecoveryRecord.h"
+#include "startup/DeferredIconStyle.h"
 #include "tileset/AddTileStep.h"
 #include "tileset/RemoveTileStep.h"
 #include "tileset/SetStartStep.h"
 #include "tileset/TileListCommands.h"
-#include "document/FileIo.h"
-#include "recovery/RecoveryKeeper.h"
-#include "recovery/RecoveryRecord.h"
-#include "startup/DeferredIconStyle.h"
-#include "mainwindow/FrmMain.h"
 #include "views/TileView.h"
 
 #include <QApplication>
@@ -340,10 +340,9 @@ void RecordWrite255Tiles(benchmark::State &state)
     packRows(tileset);
     const QString path = folder.filePath(QStringLiteral("bench.record"));
     for (auto _ : state) {
-        const QByteArray bytes =
-            encodeRecord(RecoveryRecord{tilesetFileBytes(tileset, "R5Y_BENCH"),
-                                        QStringLiteral("/tmp/kvqbench.bin"), std::nullopt,
-                                        QDateTime::currentDateTime()});
+        const QByteArray bytes = encodeRecord(RecoveryRecord{
+            tilesetFileBytes(tileset, "R5Y_BENCH"), QStringLiteral("/tmp/kvqbench.bin"),
+            std::nullopt, QDateTime::currentDateTime()});
         if (writeFileBytes(path, bytes))
             state.SkipWithError("the record could not be written");
     }

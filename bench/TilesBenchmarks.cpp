@@ -3,12 +3,12 @@
 // through a temporary file and its sync to disk). A picture holds at most 84
 // tiles, so its cases draw the first 84.
 
-#include "document/TilesetFile.h"
 #include "libtiles/Conversion.h"
 #include "libtiles/HexFormat.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/SourceReader.h"
 #include "libtiles/TileRows.h"
+#include "model/TilesetFile.h"
 
 #include <QDir>
 #include <QFile>

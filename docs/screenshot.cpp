@@ -4,10 +4,10 @@
 //
 //   screenshot OUTPUT.png      (on the offscreen platform: no display needed)
 
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
 #include "appinfo/AppInfo.h"
 #include "mainwindow/FrmMain.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 #include "startup/Startup.h"
 
 #include <QAction>

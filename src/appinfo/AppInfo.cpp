@@ -1,6 +1,6 @@
 #include "appinfo/AppInfo.h"
 
-#include "document/Tileset.h"
+#include "model/ApplicationTitle.h"
 
 #include <QGuiApplication>
 

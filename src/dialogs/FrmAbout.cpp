@@ -1,9 +1,9 @@
 #include "dialogs/FrmAbout.h"
 
-#include "document/Tileset.h"
 #include "appinfo/AppInfo.h"
 #include "art/Pictures.h"
 #include "dialogs/QtDialogs.h"
+#include "model/ApplicationTitle.h"
 #include "system/SysInfo.h"
 
 #include <QFrame>

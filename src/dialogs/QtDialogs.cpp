@@ -1,6 +1,6 @@
 #include "dialogs/QtDialogs.h"
 
-#include "document/Tileset.h"
+#include "model/ApplicationTitle.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,7 +43,7 @@ MessageAnswer askReplaceSaveAsCancel(QMessageBox &box, const Message &message)
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setEscapeButton(cancel);
     const std::optional<MessageAnswer> defaultAnswer = message.defaultAnswer;
-    box.setDefaultButton(defaultAnswer == MessageAnswer::Replace ? replace
+    box.setDefaultButton(defaultAnswer == MessageAnswer::Replace  ? replace
                          : defaultAnswer == MessageAnswer::SaveAs ? saveAs
                                                                   : cancel);
     box.exec();

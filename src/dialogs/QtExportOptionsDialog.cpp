@@ -1,6 +1,6 @@
 #include "dialogs/QtExportOptionsDialog.h"
 
-#include "document/Tileset.h"
+#include "model/Tileset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,8 +95,7 @@ std::function<void(ExportSettings &)> addRow(QFormLayout &form, ExportOption opt
 } // namespace
 
 bool QtExportOptionsDialog::askOptions(const QString &kindName, const QString &variableName,
-                                       const QList<ExportOption> &options,
-                                       ExportSettings &settings)
+                                       const QList<ExportOption> &options, ExportSettings &settings)
 {
     QDialog dialog(owner_);
     dialog.setObjectName(QStringLiteral("exportOptions"));

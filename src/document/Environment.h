@@ -3,7 +3,7 @@
 // The narrow ways in which commands reach the main window. Commands get only
 // the pieces they need, so tests can stand in for each with a small fake.
 
-#include "document/Tileset.h"
+#include "model/Tileset.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,10 @@
 #include "document/FileCommands.h"
 
 #include "document/NewTileset.h"
-#include "document/SameFile.h"
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
+#include "model/ApplicationTitle.h"
+#include "model/SameFile.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 
 #include <QFileInfo>
 
@@ -161,9 +162,9 @@ SaveOutcome FileCommands::fileSave()
         return SaveOutcome::NotNamed;
 
     if (changedByAnotherProgram()) {
-        const Message question{
-            kChangedOutsideQuestion.arg(fileNameComponent(tileset_.fileName)), kApplicationTitle,
-            MessageButtons::ReplaceSaveAsCancel, MessageIcon::Warning, MessageAnswer::SaveAs};
+        const Message question{kChangedOutsideQuestion.arg(fileNameComponent(tileset_.fileName)),
+                               kApplicationTitle, MessageButtons::ReplaceSaveAsCancel,
+                               MessageIcon::Warning, MessageAnswer::SaveAs};
         switch (prompts_.showMessage(question)) {
         case MessageAnswer::Replace:
             break;

@@ -5,16 +5,14 @@
 // to save before the tileset is replaced or the window closes.
 
 #include "document/Environment.h"
-#include "document/Tileset.h"
+#include "model/Tileset.h"
+#include "model/TilesetFileName.h"
 
 #include <QString>
 
 namespace quorvex {
 
 inline const QString kSaveQuestion = QStringLiteral("Save current Tileset?");
-inline const QString kInvalidFileNameWarning =
-    QStringLiteral("Invalid file name! Must be of the format: kvq?????.bin, where ????? is the 5 "
-                   "character Tileset name!");
 // %1 is the name of the file that would be replaced, without its folder.
 inline const QString kReplaceQuestion =
     QStringLiteral("%1 already exists.\nDo you want to replace it?");
@@ -37,8 +35,8 @@ bool sameWork(const Tileset &a, const Tileset &b);
 enum class SaveOutcome
 {
     Written,
-    NotNamed, // untitled, and Save As ended without a name
-    Failed,   // the file could not be written; the user has been told
+    NotNamed,  // untitled, and Save As ended without a name
+    Failed,    // the file could not be written; the user has been told
     Cancelled, // the file changed on disk, and the user chose not to write it
 };
 

@@ -1,9 +1,10 @@
 #include "document/TransferCommands.h"
 
-#include "document/FileIo.h"
-#include "document/SameFile.h"
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
+#include "model/ApplicationTitle.h"
+#include "model/FileIo.h"
+#include "model/SameFile.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 
 #include <QFileInfo>
 
@@ -74,8 +75,8 @@ void TransferCommands::fileImport()
         return;
     if (!files_.saveQuestionLetsGoOn())
         return;
-    const std::optional<FileChoice> chosen =
-        dialog_.chooseAmong(FileDialogKind::Open, kImportTitle, importFilters(formats_.catalogue()));
+    const std::optional<FileChoice> chosen = dialog_.chooseAmong(
+        FileDialogKind::Open, kImportTitle, importFilters(formats_.catalogue()));
     if (!chosen || chosen->path.isEmpty())
         return;
     importFile(chosen->path);

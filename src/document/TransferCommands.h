@@ -5,8 +5,8 @@
 
 #include "document/Environment.h"
 #include "document/FileCommands.h"
-#include "document/Tileset.h"
 #include "document/TransferFormats.h"
+#include "model/Tileset.h"
 
 #include <QList>
 #include <QString>

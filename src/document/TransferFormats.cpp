@@ -1,6 +1,6 @@
 #include "document/TransferFormats.h"
 
-#include "document/TilesetFileName.h"
+#include "model/TilesetFileName.h"
 
 #include <QJsonArray>
 
@@ -71,7 +71,8 @@ bool TransferCatalogue::reads(const QString &path) const
 TransferCatalogue catalogueFromMetaData(const QJsonObject &metaData)
 {
     TransferCatalogue catalogue;
-    catalogue.largestSheetScale = std::max(metaData.value(QStringLiteral("largestScale")).toInt(), 1);
+    catalogue.largestSheetScale =
+        std::max(metaData.value(QStringLiteral("largestScale")).toInt(), 1);
     for (const QJsonValue &entry : metaData.value(QStringLiteral("kinds")).toArray()) {
         const QJsonObject object = entry.toObject();
         TransferKind kind;

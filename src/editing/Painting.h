@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/CellGeometry.h"
-#include "document/Tileset.h"
+#include "model/Tileset.h"
 
 #include <cstdint>
 #include <optional>

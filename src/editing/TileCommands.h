@@ -1,8 +1,8 @@
 #pragma once
 
 #include "document/Environment.h"
-#include "document/Tileset.h"
 #include "editing/TileTransforms.h"
+#include "model/Tileset.h"
 
 namespace quorvex {
 

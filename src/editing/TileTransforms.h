@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/Tileset.h"
+#include "model/Tileset.h"
 
 namespace quorvex {
 

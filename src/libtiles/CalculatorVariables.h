@@ -5,7 +5,7 @@
 
 #include "libtiles/FileKind.h"
 
-#include "document/FileIo.h"
+#include "model/FileIo.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "libtiles/Conversion.h"
 
-#include "document/SameFile.h"
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
 #include "libtiles/RawTiles.h"
 #include "libtiles/SourceReader.h"
 #include "libtiles/SystemErrors.h"
+#include "model/SameFile.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 
 #include <algorithm>
 #include <cerrno>

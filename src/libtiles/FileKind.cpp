@@ -1,10 +1,10 @@
 #include "libtiles/FileKind.h"
 
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
 #include "libtiles/CalculatorFormat.h"
 #include "libtiles/Conversion.h"
 #include "libtiles/FileKindIo.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 
 namespace quorvex::tiles {
 

@@ -1,12 +1,12 @@
 #include "libtiles/FileKindIo.h"
 
-#include "document/TilesetFile.h"
 #include "libtiles/Conversion.h"
 #include "libtiles/HexFormat.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/RawTiles.h"
 #include "libtiles/SourceReader.h"
 #include "libtiles/TileRows.h"
+#include "model/TilesetFile.h"
 
 namespace quorvex::tiles {
 

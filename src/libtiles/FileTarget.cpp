@@ -1,9 +1,8 @@
 #include "libtiles/FileTarget.h"
 
-#include "document/FileCommands.h"
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
 #include "libtiles/CalculatorFormat.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "libtiles/HexFormat.h"
 
-#include "document/TilesetFile.h"
 #include "libtiles/TextNumbers.h"
+#include "model/TilesetFile.h"
 
 #include <QList>
 
@@ -58,8 +58,7 @@ qsizetype storeArrow(QByteArrayView line, qsizetype from)
 
 // Where `found` first holds outside [...] and "..." in `line`; -1 when
 // nowhere. The sprites inside them may hold any character.
-template <typename Found>
-qsizetype firstOutsideGroups(QByteArrayView line, Found found)
+template <typename Found> qsizetype firstOutsideGroups(QByteArrayView line, Found found)
 {
     char closing = 0;
     for (qsizetype at = 0; at < line.size(); ++at) {
@@ -177,9 +176,8 @@ class HexReader
     // A brace outside [...] and "..." opens a list.
     static bool hasOpeningBrace(QByteArrayView text)
     {
-        return firstOutsideGroups(text, [](QByteArrayView line, qsizetype at) {
-                   return line[at] == '{';
-               }) >= 0;
+        return firstOutsideGroups(
+                   text, [](QByteArrayView line, qsizetype at) { return line[at] == '{'; }) >= 0;
     }
 
     // Between braces, numbers as TI-Basic lists and C write them, plain ones

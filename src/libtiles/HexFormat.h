@@ -3,7 +3,7 @@
 // Hex sprite strings, as TI-Basic sprite libraries and Axe keep sprites: 16
 // hex digits per tile, its eight row bytes top to bottom.
 
-#include "document/FileIo.h"
+#include "model/FileIo.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

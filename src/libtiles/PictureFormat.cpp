@@ -1,7 +1,7 @@
 #include "libtiles/PictureFormat.h"
 
-#include "document/TilesetFile.h"
 #include "libtiles/CalculatorVariables.h"
+#include "model/TilesetFile.h"
 
 // The library's headers are C and use C's `restrict` in one prototype.
 #define restrict __restrict

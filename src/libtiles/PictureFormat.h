@@ -8,7 +8,7 @@
 #include "libtiles/FileKind.h"
 #include "libtiles/TilesetSource.h"
 
-#include "document/FileIo.h"
+#include "model/FileIo.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

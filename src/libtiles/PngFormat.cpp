@@ -1,8 +1,8 @@
 #include "libtiles/PngFormat.h"
 
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
 #include "libtiles/QuietStderr.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "libtiles/RawTiles.h"
 
-#include "document/TilesetFile.h"
 #include "libtiles/TileRows.h"
+#include "model/TilesetFile.h"
 
 namespace quorvex::tiles {
 

@@ -1,10 +1,10 @@
 #include "libtiles/SourceReader.h"
 
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
 #include "libtiles/PngFormat.h"
 #include "libtiles/RawTiles.h"
 #include "libtiles/TextNumbers.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 
 #include <QList>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "libtiles/TileRows.h"
 
-#include "document/TilesetFile.h"
 #include "libtiles/PngFormat.h"
+#include "model/TilesetFile.h"
 
 namespace quorvex::tiles {
 

@@ -1,7 +1,7 @@
 #include "libtiles/TilesetSource.h"
 
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 
 namespace quorvex::tiles {
 

@@ -3,9 +3,9 @@
 // A tileset as the companion program reads it from any input: the tileset
 // file's bytes as they were stored, and where they came from.
 
-#include "document/FileIo.h"
-#include "document/Tileset.h"
 #include "libtiles/Notice.h"
+#include "model/FileIo.h"
+#include "model/Tileset.h"
 
 #include <QByteArray>
 #include <QList>

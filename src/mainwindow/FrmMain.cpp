@@ -1,11 +1,12 @@
 #include "mainwindow/FrmMain.h"
 
+#include "appinfo/AppInfo.h"
+#include "dialogs/QtDialogs.h"
 #include "document/FileCommands.h"
 #include "document/NewTileset.h"
-#include "dialogs/QtDialogs.h"
-#include "views/AccessibleTileView.h"
-#include "appinfo/AppInfo.h"
+#include "model/ApplicationTitle.h"
 #include "recovery/RecoveryKeeper.h"
+#include "views/AccessibleTileView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "document/EditHistory.h"
 #include "document/Environment.h"
-#include "document/Tileset.h"
 #include "editing/Painting.h"
+#include "model/Tileset.h"
 
 #include <QMainWindow>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "recovery/RecordWriter.h"
 
-#include "document/FileIo.h"
+#include "model/FileIo.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,8 +101,8 @@ void RecordWriter::writeRecord(const QByteArray &bytes)
             emit writeFailed(QStringLiteral("The folder could not be made."));
             return;
         }
-        auto lock = std::make_unique<QLockFile>(folder_ + QLatin1Char('/') + id_ +
-                                                QStringLiteral(".lock"));
+        auto lock =
+            std::make_unique<QLockFile>(folder_ + QLatin1Char('/') + id_ + QStringLiteral(".lock"));
         // A live editor's lock never counts as stale, however long it runs.
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0)) {

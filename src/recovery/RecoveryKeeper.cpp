@@ -1,7 +1,8 @@
 #include "recovery/RecoveryKeeper.h"
 
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
+#include "model/ApplicationTitle.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 #include "recovery/RecordWriter.h"
 
 #include <QDateTime>
@@ -123,8 +124,9 @@ void RecoveryKeeper::tellFailure(const QString &reason)
         return;
     }
     failureTold_ = true;
-    prompts_.showMessage(Message{kRecordNotWritten.arg(writer().recordPath().section(QLatin1Char('/'), 0, -2), reason),
-                                 kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning});
+    prompts_.showMessage(Message{
+        kRecordNotWritten.arg(writer().recordPath().section(QLatin1Char('/'), 0, -2), reason),
+        kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning});
 }
 
 } // namespace quorvex

@@ -1,6 +1,7 @@
 #include "recovery/RecoveryQuestion.h"
 
-#include "document/TilesetFileName.h"
+#include "model/ApplicationTitle.h"
+#include "model/TilesetFileName.h"
 
 #include <QLocale>
 #include <QStringList>

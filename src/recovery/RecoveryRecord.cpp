@@ -1,6 +1,6 @@
 #include "recovery/RecoveryRecord.h"
 
-#include "document/TilesetFile.h"
+#include "model/TilesetFile.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,8 +41,8 @@ std::optional<RecoveryRecord> decodeRecord(const QByteArray &bytes)
         return std::nullopt;
 
     RecoveryRecord record;
-    record.savedAt =
-        QDateTime::fromString(object.value(QStringLiteral("savedAt")).toString(), Qt::ISODateWithMs);
+    record.savedAt = QDateTime::fromString(object.value(QStringLiteral("savedAt")).toString(),
+                                           Qt::ISODateWithMs);
     record.fileName = object.value(QStringLiteral("fileName")).toString();
     const QByteArray::FromBase64Result tiles = QByteArray::fromBase64Encoding(
         object.value(QStringLiteral("tileset")).toString().toLatin1(),

@@ -5,7 +5,7 @@
 // written, and when the copy was made. Kept as JSON, so that a record a later
 // version cannot use is still plain to read.
 
-#include "document/FileFingerprint.h"
+#include "model/FileFingerprint.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "recovery/RecoveryScan.h"
 
-#include "document/FileIo.h"
+#include "model/FileIo.h"
 
 #include <QDir>
 #include <QFile>

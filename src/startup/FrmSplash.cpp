@@ -1,8 +1,8 @@
 #include "startup/FrmSplash.h"
 
-#include "document/Tileset.h"
 #include "appinfo/AppInfo.h"
 #include "art/Pictures.h"
+#include "model/ApplicationTitle.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #include "system/SysInfo.h"
 
-#include "document/Tileset.h"
+#include "model/ApplicationTitle.h"
 
 #include <algorithm>
 #include <array>

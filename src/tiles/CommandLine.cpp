@@ -1,8 +1,8 @@
 #include "tiles/CommandLine.h"
 
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
 #include "libtiles/Conversion.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 #include "tiles/TilesetReport.h"
 
 #include <QCommandLineParser>

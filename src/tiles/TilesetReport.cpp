@@ -1,7 +1,7 @@
 #include "tiles/TilesetReport.h"
 
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/Environment.h"
-#include "document/Tileset.h"
+#include "model/Tileset.h"
 
 namespace quorvex {
 

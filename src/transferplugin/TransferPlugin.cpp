@@ -1,7 +1,7 @@
 #include "transferplugin/TransferPlugin.h"
 
-#include "document/TilesetFile.h"
 #include "libtiles/Conversion.h"
+#include "model/TilesetFile.h"
 
 namespace quorvex {
 

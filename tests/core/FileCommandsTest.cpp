@@ -1,6 +1,6 @@
 #include "document/FileCommands.h"
 #include "document/NewTileset.h"
-#include "document/TilesetFile.h"
+#include "model/TilesetFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingEnvironment.h"
 #include "support/ScriptedDialogs.h"
@@ -838,8 +838,12 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingWhatAnotherProgramWroteSinceTheF
          {std::nullopt},
          SaveOutcome::Cancelled,
          theirs},
-        {"deleted", [](TempFolder &f) { QFile::remove(f.filePath("kvqmine1.bin")); }, std::nullopt,
-         {}, SaveOutcome::Written, {}},
+        {"deleted",
+         [](TempFolder &f) { QFile::remove(f.filePath("kvqmine1.bin")); },
+         std::nullopt,
+         {},
+         SaveOutcome::Written,
+         {}},
         {"written again with the same bytes",
          [&](TempFolder &f) { f.writeFile("kvqmine1.bin", opened); },
          std::nullopt,

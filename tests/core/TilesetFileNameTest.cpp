@@ -1,4 +1,4 @@
-#include "document/TilesetFileName.h"
+#include "model/TilesetFileName.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // sees them.
 
 #include "document/CellGeometry.h"
-#include "document/Tileset.h"
+#include "model/Tileset.h"
 
 #include <QColor>
 #include <QImage>

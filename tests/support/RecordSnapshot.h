@@ -3,7 +3,7 @@
 // What undo and redo give back: the tiles, the count, the two starts and the
 // current tile, byte for byte.
 
-#include "document/Tileset.h"
+#include "model/Tileset.h"
 
 #include <array>
 #include <cstdint>

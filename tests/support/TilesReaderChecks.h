@@ -4,14 +4,14 @@
 // hex text or assembly and C source, shared by the fuzzers and the corpus replay test: a reader
 // must refuse with a one-line reason or give a tileset that writes and reads back the same.
 
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
 #include "libtiles/CalculatorFormat.h"
 #include "libtiles/HexFormat.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/PngFormat.h"
 #include "libtiles/SourceFormat.h"
 #include "libtiles/SourceReader.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 
 #include <QByteArray>
 

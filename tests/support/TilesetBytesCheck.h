@@ -5,7 +5,7 @@
 // not own, must give back exactly the bytes it was given (missing ones as 0),
 // and must leave a record whose invariants hold.
 
-#include "document/TilesetFile.h"
+#include "model/TilesetFile.h"
 
 #include <QByteArrayView>
 

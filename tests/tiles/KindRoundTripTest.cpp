@@ -3,10 +3,10 @@
 // starts and names, written with random choices of the kind's own settings.
 // A kind added to the table must say here what it keeps.
 
-#include "document/TilesetFileName.h"
 #include "libtiles/Conversion.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/TileRows.h"
+#include "model/TilesetFileName.h"
 #include "support/TempFolder.h"
 #include "tiles/TilesTestSupport.h"
 
@@ -88,8 +88,8 @@ TEST(KindRoundTrip, EveryKindReadAndWrittenGivesBackWhatItKeeps)
                     QStringLiteral("%1 tiles named %2").arg(count).arg(name).toStdString());
                 LoadedTileset original;
                 const QByteArray file = test::randomTilesetFile(count, random(), name);
-                ASSERT_TRUE(loadSource(TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false},
-                                       original));
+                ASSERT_TRUE(loadSource(
+                    TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false}, original));
                 const WriteOptions options = randomOptions(info, random);
 
                 test::TempFolder folder;

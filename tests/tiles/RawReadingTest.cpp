@@ -3,8 +3,8 @@
 // with it by the one rule for raw data, and told apart by the library's
 // import for a caller that asks.
 
-#include "document/TilesetFile.h"
 #include "libtiles/Conversion.h"
+#include "model/TilesetFile.h"
 #include "support/TempFolder.h"
 #include "tiles/TilesTestSupport.h"
 

@@ -1,8 +1,8 @@
 // Data without a tileset head read as bare 8-byte sprites: the one rule every
 // kind follows.
 
-#include "document/TilesetFile.h"
 #include "libtiles/RawTiles.h"
+#include "model/TilesetFile.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,8 @@ TEST(RawTiles, SizesAtTheEdges)
         const Refusal refusal = readRawTiles(data, source, warnings);
         ASSERT_EQ(bool(refusal), c.refused);
         if (c.refused) {
-            EXPECT_TRUE(refusal->text.contains(QLatin1String(c.said))) << refusal->text.toStdString();
+            EXPECT_TRUE(refusal->text.contains(QLatin1String(c.said)))
+                << refusal->text.toStdString();
             continue;
         }
         ASSERT_EQ(storedTileCount(source.bytes), c.tiles & 0xFF);

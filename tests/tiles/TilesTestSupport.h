@@ -4,7 +4,7 @@
 // variable files built byte by byte from the published layout (independent
 // of libtifiles), and running the real program.
 
-#include "document/TilesetFile.h"
+#include "model/TilesetFile.h"
 
 #include <QByteArray>
 #include <QList>

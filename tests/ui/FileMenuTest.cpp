@@ -4,8 +4,9 @@
 #include "support/TempFolder.h"
 #include "support/WhenModalShows.h"
 
-#include "document/CellGeometry.h"
 #include "dialogs/QtDialogs.h"
+#include "document/CellGeometry.h"
+#include "model/ApplicationTitle.h"
 
 #include <QAbstractButton>
 #include <QDir>

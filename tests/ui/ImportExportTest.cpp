@@ -10,13 +10,14 @@
 #include "dialogs/QtExportOptionsDialog.h"
 #include "document/CellGeometry.h"
 #include "document/FileCommands.h"
-#include "document/TilesetFile.h"
-#include "document/TilesetFileName.h"
 #include "document/TransferCommands.h"
 #include "libtiles/CalculatorFormat.h"
 #include "libtiles/Conversion.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/PngFormat.h"
+#include "model/ApplicationTitle.h"
+#include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 #include "transfer/TransferPluginLoader.h"
 
 #include <QBuffer>
@@ -75,8 +76,8 @@ const QByteArray kThreeTilesHex = "[FF00000000000000]->Pic1\n"
 void writeThroughLibrary(const QString &path, const QByteArray &tilesetBytes)
 {
     tiles::LoadedTileset loaded;
-    ASSERT_TRUE(
-        tiles::loadSource({tilesetBytes, tilesetBytes.size(), std::nullopt, true, {}, {}, false}, loaded));
+    ASSERT_TRUE(tiles::loadSource(
+        {tilesetBytes, tilesetBytes.size(), std::nullopt, true, {}, {}, false}, loaded));
     tiles::Warnings warnings;
     const tiles::Refusal refusal = tiles::exportTileset(loaded, path, {}, warnings);
     ASSERT_FALSE(refusal) << refusal->text.toStdString();
@@ -86,8 +87,8 @@ void writeThroughLibrary(const QString &path, const QByteArray &tilesetBytes)
 QByteArray pngFile(const QByteArray &tilesetBytes)
 {
     tiles::LoadedTileset loaded;
-    EXPECT_TRUE(
-        tiles::loadSource({tilesetBytes, tilesetBytes.size(), std::nullopt, true, {}, {}, false}, loaded));
+    EXPECT_TRUE(tiles::loadSource(
+        {tilesetBytes, tilesetBytes.size(), std::nullopt, true, {}, {}, false}, loaded));
     QByteArray png;
     EXPECT_EQ(tiles::pngFileBytes(loaded, {}, png), std::nullopt);
     return png;
@@ -1061,8 +1062,8 @@ TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
         syntax->setCurrentIndex(1);
         modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
-    ASSERT_TRUE(
-        dialog.askOptions(QStringLiteral("Assembly source"), QString(), {ExportOption::Syntax}, settings));
+    ASSERT_TRUE(dialog.askOptions(QStringLiteral("Assembly source"), QString(),
+                                  {ExportOption::Syntax}, settings));
     EXPECT_EQ(settings.syntax, AssemblySyntax::Plain);
 
     // Pictures in the calculator's order, Pic0 last; the first tile from 0.

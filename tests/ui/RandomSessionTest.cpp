@@ -22,13 +22,13 @@
 
 #include "document/CellGeometry.h"
 #include "document/FileCommands.h"
-#include "document/TilesetFile.h"
+#include "mainwindow/FrmMain.h"
+#include "model/TilesetFile.h"
 #include "support/ExpectedViews.h"
 #include "support/MouseEvents.h"
 #include "support/RecordSnapshot.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
-#include "mainwindow/FrmMain.h"
 #include "transfer/TransferPluginLoader.h"
 
 #include <QApplication>

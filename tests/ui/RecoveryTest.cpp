@@ -6,7 +6,7 @@
 
 #include "appinfo/AppInfo.h"
 #include "document/FileCommands.h"
-#include "document/TilesetFile.h"
+#include "model/TilesetFile.h"
 #include "recovery/RecoveryKeeper.h"
 #include "recovery/RecoveryQuestion.h"
 #include "recovery/RecoveryScan.h"
@@ -81,8 +81,9 @@ TEST_F(Recovery, TheRecordFollowsEachStepUndoAndRedoAndLivesInTheDataFolder)
     settle(*window);
     ASSERT_EQ(recordNames().size(), 1u);
     const QString path = window->recovery().recordPath();
-    EXPECT_TRUE(path.startsWith(QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(
-        QStringLiteral("org.quorvex.tileset_editor/recovery/"))))
+    EXPECT_TRUE(
+        path.startsWith(QDir(qEnvironmentVariable("XDG_DATA_HOME"))
+                            .filePath(QStringLiteral("org.quorvex.tileset_editor/recovery/"))))
         << path.toStdString();
     EXPECT_EQ(recordTiles(path), workBytes(tileset()));
     const QByteArray painted = workBytes(tileset());
@@ -146,13 +147,13 @@ TEST_F(Recovery, TheRecordEndsWithTheWorkAndStaysWhenNoQuestionWasAnswered)
              w.mnuFileNewClick();
          },
          false},
-        {"close cancelled", [this](FrmMain &w) {
+        {"close cancelled",
+         [this](FrmMain &w) {
              prompts.answers.push_back(MessageAnswer::Cancel);
              EXPECT_FALSE(w.close());
          },
          true},
-        {"gone without a question (a crash keeps what was written)", [](FrmMain &) {},
-         true},
+        {"gone without a question (a crash keeps what was written)", [](FrmMain &) {}, true},
     };
     // A close unloads the other windows, which would ask too.
     window->hide();
@@ -283,8 +284,12 @@ TEST_F(Recovery, TheStartQuestionOffersTheNewestRecordAndEachAnswerDoesWhatItSay
         QDir(dataRecoveryFolder()).removeRecursively();
         // The older records are untitled; the newest one is named.
         for (int i = 1; i < c.records; ++i) {
-            leaveRecord([](FrmMain &w) { w.cmdClearClick(); w.cmdInvertClick(); }, prompts,
-                        fileDialog);
+            leaveRecord(
+                [](FrmMain &w) {
+                    w.cmdClearClick();
+                    w.cmdInvertClick();
+                },
+                prompts, fileDialog);
             QTest::qWait(20);
         }
         QByteArray work;
@@ -359,8 +364,8 @@ TEST_F(Recovery, ARecordThatCannotBeWrittenIsToldOnceAndStopsNeitherPaintingNorS
     settle(blocked);
     QTest::qWait(50);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.shown[0].text.startsWith(QStringLiteral(
-        "The unsaved tiles cannot be kept against a crash")))
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(
+        QStringLiteral("The unsaved tiles cannot be kept against a crash")))
         << prompts.shown[0].text.toStdString();
 
     blocked.cmdClearClick();
@@ -413,7 +418,8 @@ QByteArray runAndKill(const QByteArray &mode, const QString &file)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUORVEX_RECOVERY_CHILD"), QString::fromLatin1(mode));
     environment.insert(QStringLiteral("QUORVEX_RECOVERY_FILE"), file);
-    environment.insert(QStringLiteral("QUORVEX_RECOVERY_DATA"), qEnvironmentVariable("XDG_DATA_HOME"));
+    environment.insert(QStringLiteral("QUORVEX_RECOVERY_DATA"),
+                       qEnvironmentVariable("XDG_DATA_HOME"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=Recovery.ChildPaintsAndWaitsToBeKilled")});

@@ -6,10 +6,10 @@
 #include "support/MainWindowFixture.h"
 #include "support/TempFolder.h"
 
-#include "document/TilesetFile.h"
 #include "document/TransferCommands.h"
 #include "libtiles/FileKind.h"
 #include "libtiles/PngFormat.h"
+#include "model/TilesetFile.h"
 #include "transfer/TransferPluginLoader.h"
 
 #include <QFile>
@@ -52,14 +52,15 @@ TEST(TransferPlugin, ItsMetadataListsTheLibrarysKindsAndReadingItLoadsNothing)
     const TransferCatalogue &catalogue = loader.catalogue();
     QStringList expected, listed;
     for (const tiles::KindInfo &info : tiles::fileKinds())
-        expected << QStringLiteral("%1 %2 %3%4").arg(info.displayName,
-                                                         info.extensions.join(QLatin1Char(',')),
-                                                         info.readable ? QStringLiteral("r") : QString(),
-                                                         info.writable ? QStringLiteral("w") : QString());
+        expected << QStringLiteral("%1 %2 %3%4")
+                        .arg(info.displayName, info.extensions.join(QLatin1Char(',')),
+                             info.readable ? QStringLiteral("r") : QString(),
+                             info.writable ? QStringLiteral("w") : QString());
     for (const TransferKind &kind : catalogue.kinds)
-        listed << QStringLiteral("%1 %2 %3%4").arg(kind.name, kind.extensions.join(QLatin1Char(',')),
-                                                   kind.reads ? QStringLiteral("r") : QString(),
-                                                   kind.writes ? QStringLiteral("w") : QString());
+        listed << QStringLiteral("%1 %2 %3%4")
+                      .arg(kind.name, kind.extensions.join(QLatin1Char(',')),
+                           kind.reads ? QStringLiteral("r") : QString(),
+                           kind.writes ? QStringLiteral("w") : QString());
     EXPECT_EQ(listed, expected);
     ASSERT_FALSE(catalogue.kinds.isEmpty());
     EXPECT_TRUE(catalogue.kinds.first().tilesetFile);
@@ -94,8 +95,9 @@ TEST(TransferPlugin, ItsMetadataListsTheLibrarysKindsAndReadingItLoadsNothing)
     EXPECT_EQ(target.variableName, QStringLiteral("KVQABCDE"));
 }
 
-class UnavailablePlugin : public MainWindowFixture,
-                          public ::testing::WithParamInterface<std::pair<const char *, const char *>>
+class UnavailablePlugin
+    : public MainWindowFixture,
+      public ::testing::WithParamInterface<std::pair<const char *, const char *>>
 {
 };
 

@@ -1,6 +1,6 @@
-#include "document/TilesetFileName.h"
+#include "model/TilesetFileName.h"
 
-#include "document/TilesetFile.h"
+#include "model/TilesetFile.h"
 
 #include <QList>
 

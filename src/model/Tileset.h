@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/FileFingerprint.h"
+#include "model/FileFingerprint.h"
 
 #include <QString>
 
@@ -15,7 +15,6 @@ constexpr int kPixelsPerTile = 64; // one byte per pixel
 constexpr int kTileSlots = 256;    // slot 255 exists but is never in use
 constexpr int kMaxTiles = 255;
 inline const QString kUntitled = QStringLiteral("Untitled");
-inline const QString kApplicationTitle = QStringLiteral("Quorvex: Tileset Editor");
 
 // One tile's pixels, or the clipboard tile, in the store's own layout:
 // the byte of (row r, column c) lies at c * 8 + r (column by column).

@@ -1,4 +1,4 @@
-#include "document/FileFingerprint.h"
+#include "model/FileFingerprint.h"
 
 #include <QCryptographicHash>
 #include <QFile>

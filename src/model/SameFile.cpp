@@ -1,4 +1,4 @@
-#include "document/SameFile.h"
+#include "model/SameFile.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "document/FileIo.h"
+#include "model/FileIo.h"
 
 #include <QFile>
 #include <QSaveFile>

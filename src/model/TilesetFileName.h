@@ -11,6 +11,10 @@ namespace quorvex {
 inline const QString kTilesetNamePrefix = QStringLiteral("kvq");
 inline const QByteArray kHeaderTag = QByteArrayLiteral("R5Y_");
 constexpr int kTilesetNameLength = 5;
+// What a name outside that rule is told, wherever it is typed or given.
+inline const QString kInvalidFileNameWarning =
+    QStringLiteral("Invalid file name! Must be of the format: kvq?????.bin, where ????? is the 5 "
+                   "character Tileset name!");
 
 // The part of a path after its last '/'.
 QString fileNameComponent(const QString &path);

@@ -1,4 +1,4 @@
-#include "document/TilesetFile.h"
+#include "model/TilesetFile.h"
 
 namespace quorvex {
 

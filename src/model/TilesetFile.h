@@ -4,8 +4,8 @@
 // solid tile, the first hurty tile) and then eight row bytes per tile, the
 // top row first, the leftmost pixel in the most significant bit.
 
-#include "document/FileIo.h"
-#include "document/Tileset.h"
+#include "model/FileIo.h"
+#include "model/Tileset.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
