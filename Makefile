@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
-	libgtest-dev libgmock-dev googletest clang libclang-rt-dev libtifiles-dev libticonv-dev pasmo z80asm \
+	libgtest-dev libgmock-dev googletest clang libclang-rt-dev libtifiles-dev libticonv-dev libpng-dev pasmo z80asm \
 	desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin groff-base \
 	xvfb xauth xdotool dbus at-spi2-core python3 python3-pyatspi
 # Only the Debian package needs these: dpkg-shlibdeps, file (which CPack asks
@@ -116,11 +116,15 @@ fuzz: deps
 			$(FUZZ_DIR)/$$fuzzer-corpus fuzz/$$seeds; \
 	done
 
-# Google Benchmark cases on the offscreen platform.
+# Google Benchmark cases on the offscreen platform; then the processor time
+# of quorvex-tiles convert beside a Qt Core application that does nothing
+# (RUNS alternating runs, 21 by default).
 bench: bench-deps build
 	cmake -S . -B $(BUILD_DIR) >/dev/null
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvex_benchmarks
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvex_benchmarks bare_core_application
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/quorvex_benchmarks $(BENCH_ARGS)
+	bench/tiles_processor_time.py $(BUILD_DIR)/src/tiles/quorvex-tiles \
+		$(BUILD_DIR)/bench/bare_core_application $(or $(RUNS),21)
 
 # Start-up time and memory beside a bare Qt window, under a private X server.
 bench-startup: bench-deps build

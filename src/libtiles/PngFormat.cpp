@@ -1,24 +1,24 @@
 #include "libtiles/PngFormat.h"
 
-#include "libtiles/QuietStderr.h"
+#include "libtiles/PngCodec.h"
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QImageReader>
-#include <QImageWriter>
+#include <QMap>
+#include <QSize>
 
+#include <limits>
 #include <type_traits>
 
 namespace quorvex::tiles {
 
 namespace {
 
-constexpr int kWhiteIndex = 0;
-constexpr int kBlackIndex = 1;
 constexpr int kDarkBelow = 128;  // grey level
 constexpr int kOpaqueFrom = 128; // alpha
+// 100 dots per inch, what Qt wrote when no screen said otherwise: the sheet
+// is the same file whichever program writes it, wherever it runs.
+constexpr std::uint32_t kPixelsPerMetre = 3937;
 
 QString sizeText(QSize size)
 {
@@ -76,53 +76,238 @@ QByteArray headerForName(const QString &name)
     return (kHeaderTag + name.toUpper().toLatin1()).leftJustified(kHeaderSize, ' ', true);
 }
 
-FileError pngFileBytes(const LoadedTileset &tileset, const PngWriteOptions &options,
-                       QByteArray &png)
-{
-    const Tileset &record = tileset.record;
-    const int count = record.tileCount;
-    const int columns = options.columns;
-    const int scale = options.scale;
-    const int rows = (count + columns - 1) / columns;
-    const int cell = kTileSize * scale;
+namespace {
 
-    QImage image(columns * cell, rows * cell, QImage::Format_Mono);
-    if (image.isNull())
-        return QStringLiteral("A picture of %1 cannot be made.")
-            .arg(sizeText(QSize(columns * cell, rows * cell)));
-    image.setColorCount(2);
-    image.setColor(kWhiteIndex, qRgb(255, 255, 255));
-    image.setColor(kBlackIndex, qRgb(0, 0, 0));
-    image.fill(kWhiteIndex);
-    for (int tile = 0; tile < count; ++tile) {
-        const int left = (tile % columns) * cell;
-        const int top = (tile / columns) * cell;
+// The sheet's rows, one bit per pixel, the leftmost in the most significant
+// bit: `columns` tiles to a row, each tile pixel `scale` pixels square, set
+// bits black; the empty cells of the last row stay white.
+QByteArray sheetRows(const Tileset &record, const PngWriteOptions &options, QSize size,
+                     qsizetype rowBytes)
+{
+    const int cell = kTileSize * options.scale;
+    QByteArray rows(rowBytes * size.height(), '\0');
+    for (int tile = 0; tile < record.tileCount; ++tile) {
+        const int left = (tile % options.columns) * cell;
+        const int top = (tile / options.columns) * cell;
         for (int y = 0; y < cell; ++y) {
-            const unsigned rowByte = record.packedRow(y / scale, tile);
-            uchar *line = image.scanLine(top + y);
+            const unsigned rowByte = record.packedRow(y / options.scale, tile);
+            char *line = rows.data() + (top + y) * rowBytes;
             for (int x = 0; x < cell; ++x) {
-                if (rowByte & (0x80u >> (x / scale))) {
+                if (rowByte & (0x80u >> (x / options.scale))) {
                     const int column = left + x;
-                    line[column >> 3] |= static_cast<uchar>(0x80u >> (column & 7));
+                    line[column >> 3] =
+                        static_cast<char>(line[column >> 3] | (0x80u >> (column & 7)));
                 }
             }
         }
     }
-    image.setText(kPngNameKey, printableName(tileset.header));
-    image.setText(kPngCountKey, QString::number(count));
-    image.setText(kPngSolidKey, QString::number(record.solidStart));
-    image.setText(kPngHurtyKey, QString::number(record.hurtyStart));
-    image.setText(kPngScaleKey, QString::number(scale));
+    return rows;
+}
 
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
-        return writer.errorString();
+// The text chunks of a sheet, in key order as they were always written, as
+// the C strings libpng takes.
+struct SheetChunks
+{
+    SheetChunks(const LoadedTileset &tileset, int scale)
+    {
+        const Tileset &record = tileset.record;
+        const QMap<QString, QString> chunks = {
+            {kPngNameKey, printableName(tileset.header)},
+            {kPngCountKey, QString::number(record.tileCount)},
+            {kPngSolidKey, QString::number(record.solidStart)},
+            {kPngHurtyKey, QString::number(record.hurtyStart)},
+            {kPngScaleKey, QString::number(scale)},
+        };
+        for (auto chunk = chunks.cbegin(); chunk != chunks.cend(); ++chunk)
+            latin1 << chunk.key().toLatin1() << chunk.value().toLatin1();
+        for (qsizetype i = 0; i < latin1.size(); i += 2) {
+            keys << latin1[i].constData();
+            texts << latin1[i + 1].constData();
+        }
+    }
+
+    QList<QByteArray> latin1; // what keys and texts point into
+    QList<const char *> keys;
+    QList<const char *> texts;
+};
+
+} // namespace
+
+FileError pngFileBytes(const LoadedTileset &tileset, const PngWriteOptions &options,
+                       QByteArray &png)
+{
+    const Tileset &record = tileset.record;
+    const int cell = kTileSize * options.scale;
+    const int rows = (record.tileCount + options.columns - 1) / options.columns;
+    const QSize size(options.columns * cell, rows * cell);
+    const qsizetype rowBytes = (size.width() + 7) / 8;
+    if (size.isEmpty() || qint64(rowBytes) * size.height() > std::numeric_limits<int>::max())
+        return QStringLiteral("A picture of %1 cannot be made.").arg(sizeText(size));
+    const QByteArray pixels = sheetRows(record, options, size, rowBytes);
+
+    const SheetChunks chunks(tileset, options.scale);
+    PngWriting writing{};
+    writing.rows = reinterpret_cast<const unsigned char *>(pixels.constData());
+    writing.width = static_cast<std::uint32_t>(size.width());
+    writing.height = static_cast<std::uint32_t>(size.height());
+    writing.rowBytes = static_cast<std::size_t>(rowBytes);
+    writing.pixelsPerMetre = kPixelsPerMetre;
+    writing.keys = chunks.keys.constData();
+    writing.texts = chunks.texts.constData();
+    writing.textCount = static_cast<int>(chunks.keys.size());
+    const bool written = pngWrite(&writing);
+    if (written)
+        png = QByteArray(reinterpret_cast<const char *>(writing.png),
+                         static_cast<qsizetype>(writing.size));
+    pngWritingClose(&writing);
+    if (!written)
+        return QStringLiteral("The PNG picture cannot be made: %1.")
+            .arg(QString::fromLatin1(writing.message));
     return std::nullopt;
 }
 
 namespace {
+
+// A decoded picture: its samples as stored, told apart as Qt's reader has
+// always told them apart (the sheets users have were judged so).
+class PngPicture
+{
+  public:
+    QSize size() const { return QSize(int(layout_.width), int(layout_.height)); }
+    const QMap<QString, QString> &texts() const { return texts_; }
+    bool isDark(int x, int y) const;
+
+  private:
+    friend Refusal decodePng(const QByteArray &png, PngPicture &picture);
+    unsigned sample(const unsigned char *pixel, int channel) const;
+    int eightBits(unsigned sample) const;
+
+    PngLayout layout_{};
+    QByteArray samples_;
+    QMap<QString, QString> texts_;
+};
+
+unsigned PngPicture::sample(const unsigned char *pixel, int channel) const
+{
+    if (layout_.bitDepth == 16)
+        return unsigned(pixel[2 * channel]) << 8 | pixel[2 * channel + 1];
+    return pixel[channel];
+}
+
+// A 16-bit sample cut to its high byte, as Qt's reader read it: a sample
+// just below the middle, 0x7fff, stays dark.
+int PngPicture::eightBits(unsigned sample) const
+{
+    if (layout_.bitDepth != 16)
+        return int(sample);
+    return int(sample >> 8);
+}
+
+bool isDark(int alpha, int red, int green, int blue)
+{
+    return alpha >= kOpaqueFrom && (red * 11 + green * 16 + blue * 5) / 32 < kDarkBelow;
+}
+
+bool PngPicture::isDark(int x, int y) const
+{
+    const int bytesPerSample = layout_.bitDepth == 16 ? 2 : 1;
+    const auto *pixel = reinterpret_cast<const unsigned char *>(samples_.constData()) +
+                        std::size_t(y) * layout_.rowBytes +
+                        std::size_t(x) * layout_.channels * bytesPerSample;
+    const bool keyed = layout_.hasTransparentValue;
+    switch (layout_.colourType) {
+    case kPngPalette: {
+        // An index past the palette's end is transparent.
+        const unsigned index = sample(pixel, 0);
+        if (int(index) >= layout_.paletteSize)
+            return false;
+        const PngPaletteEntry &entry = layout_.palette[index];
+        return tiles::isDark(entry.alpha, entry.red, entry.green, entry.blue);
+    }
+    case kPngGrey: {
+        const unsigned grey = sample(pixel, 0);
+        if (keyed && grey == layout_.transparent[0])
+            return false;
+        const int level = layout_.bitDepth >= 8 ? eightBits(grey)
+                                                : int(grey) * 255 / ((1 << layout_.bitDepth) - 1);
+        return level < kDarkBelow;
+    }
+    case kPngGreyAlpha: {
+        const int level = eightBits(sample(pixel, 0));
+        return tiles::isDark(eightBits(sample(pixel, 1)), level, level, level);
+    }
+    case kPngRgb: {
+        const unsigned red = sample(pixel, 0);
+        const unsigned green = sample(pixel, 1);
+        const unsigned blue = sample(pixel, 2);
+        if (keyed && red == layout_.transparent[0] && green == layout_.transparent[1] &&
+            blue == layout_.transparent[2])
+            return false;
+        return tiles::isDark(255, eightBits(red), eightBits(green), eightBits(blue));
+    }
+    default:
+        return tiles::isDark(eightBits(sample(pixel, 3)), eightBits(sample(pixel, 0)),
+                             eightBits(sample(pixel, 1)), eightBits(sample(pixel, 2)));
+    }
+}
+
+// The C side's reading, closed whichever way decoding ends.
+struct ReadingGuard
+{
+    explicit ReadingGuard(const QByteArray &png)
+    {
+        pngReadingOpen(&reading, reinterpret_cast<const unsigned char *>(png.constData()),
+                       std::size_t(png.size()));
+    }
+    ~ReadingGuard() { pngReadingClose(&reading); }
+    ReadingGuard(const ReadingGuard &) = delete;
+    ReadingGuard &operator=(const ReadingGuard &) = delete;
+
+    PngReading reading;
+};
+
+// Decodes the picture after checking its size from the head alone, so a huge
+// picture is refused before any memory is spent on it.
+Refusal decodePng(const QByteArray &png, PngPicture &picture)
+{
+    static const QByteArray signature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
+    if (!png.startsWith(signature))
+        return signature.startsWith(png)
+                   ? QStringLiteral("The PNG picture is damaged or incomplete.")
+                   : QStringLiteral("The file is not a PNG picture.");
+    ReadingGuard guard(png);
+    PngReading &reading = guard.reading;
+    if (!pngReadHead(&reading))
+        return QStringLiteral("The PNG picture is damaged or incomplete.");
+    const PngLayout &layout = reading.layout;
+
+    // The largest sheet: 255 tiles at the largest scale, and at most a row
+    // of empty cells after them.
+    constexpr qint64 kLargestSheetPixels =
+        qint64(2 * kMaxTiles) * kPixelsPerTile * kLargestScale * kLargestScale;
+    if (qint64(layout.width) * layout.height > kLargestSheetPixels)
+        return QStringLiteral("A picture of %1 is no tile sheet: a tileset holds at most %2 "
+                              "tiles.")
+            .arg(sizeText(QSize(int(layout.width), int(layout.height))))
+            .arg(kMaxTiles);
+    QByteArray samples(qsizetype(layout.rowBytes * layout.height), Qt::Uninitialized);
+    if (!pngReadSamples(&reading, reinterpret_cast<unsigned char *>(samples.data())) ||
+        !pngReadTexts(&reading))
+        return QStringLiteral("The PNG picture is damaged or incomplete (%1).")
+            .arg(QStringLiteral("Unable to read image data"));
+
+    picture.layout_ = layout;
+    picture.samples_ = std::move(samples);
+    // A key given twice holds its last text.
+    for (int i = 0; i < reading.textCount; ++i) {
+        const PngTextEntry &text = reading.texts[i];
+        const qsizetype length = qsizetype(text.length);
+        picture.texts_.insert(QString::fromLatin1(text.key),
+                              text.utf8 ? QString::fromUtf8(text.text, length)
+                                        : QString::fromLatin1(text.text, length));
+    }
+    return std::nullopt;
+}
 
 // What a sheet says about itself in its text chunks; unset where it has none.
 struct SheetFacts
@@ -135,7 +320,7 @@ struct SheetFacts
 };
 
 // Reads the text chunks, wherever in the file they stand.
-Refusal readChunks(const QImage &image, SheetFacts &facts)
+Refusal readChunks(const QMap<QString, QString> &texts, SheetFacts &facts)
 {
     const struct
     {
@@ -150,15 +335,15 @@ Refusal readChunks(const QImage &image, SheetFacts &facts)
         {kPngHurtyKey, &SheetFacts::hurtyStart, 0, 255},
     };
     for (const auto &number : numbers) {
-        const QString text = image.text(number.key);
+        const QString text = texts.value(number.key);
         if (text.isEmpty())
             continue;
         facts.*number.value = boundedNumber(text, number.lowest, number.highest);
         if (!(facts.*number.value))
             return chunkProblem(number.key, text, number.lowest, number.highest);
     }
-    if (image.textKeys().contains(kPngNameKey)) {
-        facts.name = image.text(kPngNameKey);
+    if (texts.contains(kPngNameKey)) {
+        facts.name = texts.value(kPngNameKey);
         if (const auto problem = tilesetNameProblem(*facts.name))
             return QStringLiteral("The text chunk \"%1\" is refused: %2")
                 .arg(kPngNameKey, *problem);
@@ -190,16 +375,11 @@ std::optional<Value> preferTyped(const std::optional<Value> &typed,
     return typed;
 }
 
-bool isDark(QRgb pixel)
-{
-    return qAlpha(pixel) >= kOpaqueFrom && qGray(pixel) < kDarkBelow;
-}
-
 // The blocks of a sheet: `perRow` to a row, each `scale` pixels per tile
 // pixel, sampled at the centre of each pixel's block.
 struct Sheet
 {
-    const QImage &image;
+    const PngPicture &picture;
     int scale;
     int perRow;
 
@@ -208,12 +388,10 @@ struct Sheet
         const int block = kTileSize * scale;
         const int centre = scale / 2;
         const int left = (tile % perRow) * block;
-        const int top = (tile / perRow) * block;
-        const auto *line =
-            reinterpret_cast<const QRgb *>(image.constScanLine(top + row * scale + centre));
+        const int y = (tile / perRow) * block + row * scale + centre;
         std::uint8_t value = 0;
         for (int column = 0; column < kTileSize; ++column)
-            if (isDark(line[left + column * scale + centre]))
+            if (picture.isDark(left + column * scale + centre, y))
                 value = static_cast<std::uint8_t>(value | (0x80u >> column));
         return value;
     }
@@ -281,60 +459,20 @@ int scaleThatReads(QSize size, int scale)
     return 0;
 }
 
-// Decodes the picture after checking its size from the head alone, so a huge
-// picture is refused before any memory is spent on it.
-Refusal decodePng(const QByteArray &png, QImage &image)
+// How the picture divides into tiles at a scale: blocks to a row, blocks in
+// all, and the tiles read from them.
+struct SheetLayout
 {
-    static const QByteArray signature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
-    if (!png.startsWith(signature))
-        return signature.startsWith(png)
-                   ? QStringLiteral("The PNG picture is damaged or incomplete.")
-                   : QStringLiteral("The file is not a PNG picture.");
-    QuietStderr quiet;
-    QBuffer buffer;
-    buffer.setData(png);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid())
-        return QStringLiteral("The PNG picture is damaged or incomplete.");
+    int block = 0;
+    int perRow = 0;
+    qint64 blocks = 0;
+    int tiles = 0;
+};
 
-    // The largest sheet: 255 tiles at the largest scale, and at most a row
-    // of empty cells after them.
-    constexpr qint64 kLargestSheetPixels =
-        qint64(2 * kMaxTiles) * kPixelsPerTile * kLargestScale * kLargestScale;
-    if (size.isEmpty() || qint64(size.width()) * size.height() > kLargestSheetPixels)
-        return QStringLiteral("A picture of %1 is no tile sheet: a tileset holds at most %2 "
-                              "tiles.")
-            .arg(sizeText(size))
-            .arg(kMaxTiles);
-    image = reader.read();
-    if (image.isNull())
-        return QStringLiteral("The PNG picture is damaged or incomplete (%1).")
-            .arg(reader.errorString());
-    if (image.size() != size)
-        return QStringLiteral("The picture's size changed while reading it.");
-    image.convertTo(QImage::Format_ARGB32);
-    return std::nullopt;
-}
-
-} // namespace
-
-Refusal readPng(const QByteArray &png, const ReadOptions &options, TilesetSource &source,
-                Warnings &warnings)
+// Checks that the picture is a sheet of whole blocks holding the count (or,
+// without one, no more blocks than a tileset has tiles).
+Refusal layOutSheet(QSize size, int scale, std::optional<int> count, SheetLayout &layout)
 {
-    QImage image;
-    if (Refusal refusal = decodePng(png, image))
-        return refusal;
-    SheetFacts facts;
-    if (Refusal refusal = readChunks(image, facts))
-        return refusal;
-    Warnings disagreements;
-    const SheetFacts settled = settledFacts(facts, options, disagreements);
-    const int scale = settled.scale.value_or(1);
-    const std::optional<int> count = settled.count;
-
-    const QSize size = image.size();
     const int block = kTileSize * scale;
     if (size.width() % block != 0 || size.height() % block != 0)
         return QStringLiteral("A picture of %1 is not made of whole %2×%2 blocks.")
@@ -367,9 +505,13 @@ Refusal readPng(const QByteArray &png, const ReadOptions &options, TilesetSource
             .arg(blocks)
             .arg(block)
             .arg(*count);
-    const int tiles = count.value_or(static_cast<int>(blocks));
+    layout = {block, perRow, blocks, count.value_or(static_cast<int>(blocks))};
+    return std::nullopt;
+}
 
-    const Sheet sheet{image, scale, perRow};
+// The tileset the sheet's first `tiles` blocks hold, with the settled starts.
+Tileset recordOf(const Sheet &sheet, int tiles, const SheetFacts &settled)
+{
     Tileset record;
     record.tileCount = static_cast<std::uint8_t>(tiles);
     record.solidStart = static_cast<std::uint8_t>(settled.solidStart.value_or(0));
@@ -377,8 +519,31 @@ Refusal readPng(const QByteArray &png, const ReadOptions &options, TilesetSource
     for (int tile = 0; tile < tiles; ++tile)
         for (int row = 0; row < kTileSize; ++row)
             record.packedRow(row, tile) = sheet.rowByte(tile, row);
+    return record;
+}
+
+} // namespace
+
+Refusal readPng(const QByteArray &png, const ReadOptions &options, TilesetSource &source,
+                Warnings &warnings)
+{
+    PngPicture picture;
+    if (Refusal refusal = decodePng(png, picture))
+        return refusal;
+    SheetFacts facts;
+    if (Refusal refusal = readChunks(picture.texts(), facts))
+        return refusal;
+    Warnings disagreements;
+    const SheetFacts settled = settledFacts(facts, options, disagreements);
+    const int scale = settled.scale.value_or(1);
+    SheetLayout layout;
+    if (Refusal refusal = layOutSheet(picture.size(), scale, settled.count, layout))
+        return refusal;
+
+    const Sheet sheet{picture, scale, layout.perRow};
+    const Tileset record = recordOf(sheet, layout.tiles, settled);
     warnings += disagreements;
-    if (auto dark = darkBeyondCount(sheet, tiles, blocks))
+    if (auto dark = darkBeyondCount(sheet, layout.tiles, layout.blocks))
         warnings.append(*dark);
     source = TilesetSource{};
     source.bytes = tilesetFileBytes(record, headerForName(settled.name.value_or(QString())));

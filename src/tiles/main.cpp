@@ -10,8 +10,8 @@
 
 namespace {
 
-// Qt's image readers warn on stderr about damaged pictures ("libpng error:
-// ..."); the program reports every failure itself, in one line.
+// Qt warns on stderr about what it meets along the way; the program reports
+// every failure itself, in one line.
 void dropQtMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 // A standard stream started closed would be the first free descriptor, so
