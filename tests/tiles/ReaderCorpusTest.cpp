@@ -70,9 +70,15 @@ const std::map<QString, Outcome> kExpected = {
      {"Line 14 holds \"'a'\", which is a character, not a byte value."}},
     {"source-corpus/z88dk-2d.h", {nullptr, 2}},
     {"png-corpus/gray-20x16.png", {"20×16 pixels is not made of whole 8×8 blocks"}},
+    {"png-corpus/grey-2bit-trns.png", {nullptr, 3}},
+    {"png-corpus/interlaced-rgba.png", {nullptr, 2}},
+    {"png-corpus/palette-4bit.png", {nullptr, 3}},
+    {"png-corpus/palette-index-beyond.png", {nullptr, 3}},
+    {"png-corpus/rgb-16bit-trns.png", {nullptr, 3}},
     {"png-corpus/rgba-two-blocks.png", {nullptr, 2}},
     {"png-corpus/sheet-37.png", {nullptr, 3}},
     {"png-corpus/sheet-scale2.png", {nullptr, 3}},
+    {"png-corpus/text-after-pixels.png", {nullptr, 2}},
 };
 
 void replay(const char *corpusName, std::string (*fault)(const QByteArray &))

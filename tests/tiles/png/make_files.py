@@ -263,6 +263,8 @@ def corpus():
     files["text-solid-too-large.png"] = png(rgba, 6, 8, before=[text("Quorvex Solid Start", "256")])
     files["text-name-too-long.png"] = png(rgba, 6, 8, before=[text("Quorvex Name", "SIXLTR")])
     files["text-name-not-ascii.png"] = png(rgba, 6, 8, before=[itext("Quorvex Name", "CAFÉ")])
+    # A name that is no file name: the header takes it as it stands.
+    files["text-name-slash.png"] = png(rgba, 6, 8, before=[text("Quorvex Name", "a/b.c")])
     files["text-name-latin1.png"] = png(rgba, 6, 8, before=[text("Quorvex Name", "CAFÉ")])
     files["text-twice.png"] = png(rgba, 6, 8, before=[text("Quorvex Count", "1")],
                                   after=[text("Quorvex Count", "3")])
