@@ -49,6 +49,10 @@ done
 # installed editor looks for it.
 plugin=$(find "$prefix" -path "*/quorvex-tileset-editor/libquorvex_transfer.so" -type f)
 [ -n "$plugin" ] || fail "not installed: the transfer plugin"
+# Qt Gui stays the editor's: the installed command-line program and plugin
+# do without it.
+"$(dirname "$0")/needs_no_qt_gui.sh" "$prefix/bin/quorvex-tiles" $plugin ||
+    fail "the installed quorvex-tiles or transfer plugin needs Qt Gui"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate $id.desktop"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $id.metainfo.xml"
