@@ -6,6 +6,8 @@
 
 #include "libtiles/Conversion.h"
 #include "model/TilesetFile.h"
+#include "support/TempFolder.h"
+#include "tiles/TilesTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,29 +53,41 @@ QString described(const Refusal &refusal, const TilesetSource &source, const War
     return text;
 }
 
+// By the library, and by the real program, whose sheets must not depend on
+// any screen either.
 TEST(PngFiles, SheetsAreWrittenByteForByteAsBefore)
 {
     const QString options = QString::fromUtf8(contents(kFiles + "/writing/options"));
     const QRegularExpression line(
-        QStringLiteral("^([\\w-]+):(?: --scale (\\d+) --columns (\\d+))?$"),
+        QStringLiteral("^([\\w-]+):((?: --scale (\\d+) --columns (\\d+))?)$"),
         QRegularExpression::MultilineOption);
+    const test::TempFolder folder;
     int sheets = 0;
     for (auto match = line.globalMatch(options); match.hasNext(); ++sheets) {
         const QRegularExpressionMatch sheet = match.next();
         const QString name = sheet.captured(1);
+        SCOPED_TRACE(name.toStdString());
         PngWriteOptions written;
-        if (sheet.hasCaptured(2))
-            written = {sheet.captured(3).toInt(), sheet.captured(2).toInt()};
-        const QByteArray file = contents(kFiles + "/writing/" + name + ".bin");
+        if (sheet.hasCaptured(3))
+            written = {sheet.captured(4).toInt(), sheet.captured(3).toInt()};
+        const QString source = kFiles + "/writing/" + name + ".bin";
+        const std::string expected =
+            contents(kFiles + "/writing/" + name + ".png").toHex().toStdString();
+        const QByteArray file = contents(source);
         LoadedTileset tileset;
         ASSERT_TRUE(loadSource(TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false},
-                               tileset))
-            << name.toStdString();
+                               tileset));
         QByteArray png;
-        ASSERT_FALSE(pngFileBytes(tileset, written, png)) << name.toStdString();
-        EXPECT_EQ(png.toHex().toStdString(),
-                  contents(kFiles + "/writing/" + name + ".png").toHex().toStdString())
-            << name.toStdString();
+        ASSERT_FALSE(pngFileBytes(tileset, written, png));
+        EXPECT_EQ(png.toHex().toStdString(), expected);
+
+        const QString output = name + ".png";
+        const test::ToolRun run =
+            test::runTiles(QStringList{"convert", source, output} +
+                               sheet.captured(2).split(' ', Qt::SkipEmptyParts),
+                           folder.path());
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(folder.fileBytes(output).toHex().toStdString(), expected);
     }
     EXPECT_GT(sheets, 0) << "no sheet listed in writing/options";
 }
