@@ -1,7 +1,7 @@
 #pragma once
 
-// Keeps what libraries print straight to the standard error stream (libpng
-// reports a damaged picture there by itself) out of the program's one-line
+// Keeps what libraries print straight to the standard error stream (libtifiles
+// complains there about files it cannot write) out of the program's one-line
 // errors, for as long as an instance lives.
 
 namespace quorvex::tiles {
