@@ -21,6 +21,11 @@ def start(command, **kwargs):
 
 
 def stop(process):
+    # A process already waited for has given up its number, which another
+    # process of the machine, and its group, may hold by now: only one not
+    # yet waited for is still this session's to signal.
+    if process.returncode is not None:
+        return
     try:
         os.killpg(process.pid, signal.SIGTERM)
         process.wait(timeout=5)
@@ -33,6 +38,8 @@ def stop(process):
 
 def kill(process):
     """As a crash or kill -9 ends it, with no chance to clean up."""
+    if process.returncode is not None:
+        return
     try:
         os.killpg(process.pid, signal.SIGKILL)
     except ProcessLookupError:
