@@ -12,8 +12,9 @@ set -u
 
 namespace="--pid --fork --mount-proc --kill-child"
 if [ "$(id -u)" != 0 ]; then
-    # Without root a PID namespace needs a user namespace too. util-linux
-    # 2.39 keeps the user's id in it; 2.38 (Debian 12) only maps it to root.
+    # Without root a PID namespace needs a user namespace too, where the
+    # user keeps their id; an older unshare without --map-current-user can
+    # only make them root there.
     if unshare --user --map-current-user true 2>/dev/null; then
         namespace="--user --map-current-user $namespace"
     else
