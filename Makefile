@@ -12,8 +12,9 @@ DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
 # what to strip) and lintian.
 PACKAGE_PACKAGES := dpkg-dev file lintian
 DEB_FILE := quorvex-tileset-editor_1.0_amd64.deb
-# What a screen-reader user hears, with Debian's own screen reader.
-ORCA_PACKAGES := orca speech-dispatcher
+# What a screen-reader user hears, with Debian's own screen reader; Orca
+# looks for another Orca with procps' pgrep.
+ORCA_PACKAGES := orca speech-dispatcher procps
 # The measurements also need an X server and Google Benchmark.
 BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev valgrind
 
@@ -59,11 +60,12 @@ test: build
 	done
 
 # The editor driven by keys with Orca listening, under a private X server and
-# D-Bus session: each step checks what Orca says (from its debug log).
+# D-Bus session: each step checks what Orca says (from its debug log). Two
+# runs at once, each in a process namespace of its own, beside an Orca of the
+# user's started outside, which must still be running after.
 orca-test: build
 	@$(MAKE) --no-print-directory install-packages PACKAGES="$(ORCA_PACKAGES)"
-	dbus-run-session -- /usr/bin/python3 tests/accessibility/orca_speech_test.py \
-		$(BUILD_DIR)/quorvex-tileset-editor
+	tests/accessibility/orca_isolation_check.sh $(BUILD_DIR)/quorvex-tileset-editor
 
 # The random session for minutes instead of seconds, with a new seed each run
 # (QUORVEX_SEED=S replays one).

@@ -164,13 +164,15 @@ class AssemblyScan
                 rest = text.sliced(end);
             }
         } else {
-            // An indented label ends in a colon.
+            // An indented label ends in a colon, or two as in the first column.
             const QByteArrayView body = trimmed(text);
             const qsizetype end = nameEnd(body, 0);
             if (end > 0 && end < body.size() && body[end] == ':' &&
                 directiveNamed(body.first(end)) == Directive::None) {
                 label(body.first(end), number);
                 rest = body.sliced(end + 1);
+                if (rest.startsWith(':'))
+                    rest = rest.sliced(1);
             }
         }
         rest = trimmed(rest);

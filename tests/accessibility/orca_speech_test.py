@@ -11,7 +11,11 @@ speech-dispatcher, which runs with a module that makes no sound.
 Each step presses keys and waits for what Orca is to say next, beside the
 Orca handler that says it.
 
-Usage: dbus-run-session -- /usr/bin/python3 orca_speech_test.py EDITOR
+Orca refuses to start beside another Orca of the same user, and the test
+never asks it to replace one: run it where it sees only its own processes,
+as orca_isolation_check.sh does (make orca-test).
+
+Usage: own_processes.sh dbus-run-session -- /usr/bin/python3 orca_speech_test.py EDITOR
 """
 
 import os
@@ -120,12 +124,32 @@ class Speech:
             return self.heard[index:]
 
 
+def other_orcas():
+    """Processes named orca of this user that this test can see, as Orca's
+    own check finds them."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/comm" % pid) as comm:
+                named_orca = comm.read().strip() == "orca"
+            if named_orca and os.stat("/proc/" + pid).st_uid == os.getuid():
+                found.append(int(pid))
+        except OSError:  # it ended while being read
+            pass
+    return found
+
+
 def main():
+    if other_orcas():
+        print("FAIL: another Orca of this user is running where this test can see it "
+              "(processes %s); run the test through own_processes.sh, which gives it "
+              "processes of its own." % other_orcas())
+        return 1
     home = private_home()
     start_x_server()
     start_accessibility_bus()
     speech = Speech()
-    start(["orca", "--replace", "--debug-file=" + speech.path])
+    start(["orca", "--debug-file=" + speech.path])
     if speech.wait_for("Screen reader on.", 0, 30) is None:
         print("FAIL: Orca did not start")
         return 1

@@ -4,9 +4,12 @@ of its own so that what it starts in turn (the bus launcher's dbus-daemon)
 ends with it. Shared by the scripts that drive the running editor.
 """
 
+import atexit
 import os
+import shutil
 import signal
 import subprocess
+import tempfile
 import time
 
 children = []
@@ -21,6 +24,11 @@ def start(command, **kwargs):
 
 
 def stop(process):
+    # A process already waited for has given up its number, which another
+    # process of the machine, and its group, may hold by now: only one not
+    # yet waited for is still this session's to signal.
+    if process.returncode is not None:
+        return
     try:
         os.killpg(process.pid, signal.SIGTERM)
         process.wait(timeout=5)
@@ -33,6 +41,8 @@ def stop(process):
 
 def kill(process):
     """As a crash or kill -9 ends it, with no chance to clean up."""
+    if process.returncode is not None:
+        return
     try:
         os.killpg(process.pid, signal.SIGKILL)
     except ProcessLookupError:
@@ -48,8 +58,12 @@ def stop_all():
 def start_x_server():
     """Xvfb on a display it picks itself; DISPLAY points at it."""
     read_end, write_end = os.pipe()
-    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-          pass_fds=(write_end,))
+    # -noreset: by default the server resets whenever its last client
+    # leaves, and a client connecting meanwhile is turned away; the
+    # accessibility registry, started as the bus comes up, then ended with
+    # "Cannot open default display", and the editor's registration with it.
+    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+           "-noreset"], pass_fds=(write_end,))
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
         display = pipe.readline().strip()
@@ -59,6 +73,13 @@ def start_x_server():
 
 
 def start_accessibility_bus():
+    """The accessibility bus in a runtime folder of the session's own: its
+    socket would otherwise go in the user's own runtime (or cache) folder as
+    at-spi/bus_N, beside the desktop's, and stay there if the session is
+    killed."""
+    runtime = tempfile.mkdtemp(prefix="desktop-session-run-")
+    atexit.register(shutil.rmtree, runtime, True)
+    os.environ["XDG_RUNTIME_DIR"] = runtime
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
 
 

@@ -61,6 +61,18 @@ TEST(CommunitySnippets, ReadAsWrittenOrRefusedWithTheLine)
          "  .db $81,$99,$42,$3C\n"
          "wall: .db $FF,$FF,$FF,$FF,$FF,$FF,$FF,$FF\n",
          kSmiley, nullptr, "smiley"},
+        {"an indented label with its data on the line", "sprites.asm",
+         "ball: .db $3C,$7E,$FF,$FF,$FF,$FF,$7E,$3C\n"
+         "  smiley: .db $3C,$42,$99,$A5,$81,$99,$42,$3C\n"
+         "  wall:\n"
+         "  .db $FF,$FF,$FF,$FF,$FF,$FF,$FF,$FF\n",
+         kSmiley, nullptr, "smiley"},
+        {"label:: in the first column and indented", "global.asm",
+         "ball:: .db $3C,$7E,$FF,$FF,$FF,$FF,$7E,$3C\n"
+         "smiley:: .db $3C,$42,$99,$A5\n"
+         "  .db $81,$99,$42,$3C\n"
+         "  wall:: .db $FF,$FF,$FF,$FF,$FF,$FF,$FF,$FF\n",
+         "3c7effffffff7e3c3c4299a58199423cffffffffffffffff"},
         {"a byte order mark and CRLF lines before a label in the first column", "bom.asm",
          "\xEF\xBB\xBFsmiley\r\n  .db $3C,$42,$99,$A5,$81,$99,$42,$3C\r\nother: .db 1\r\n",
          kSmiley, nullptr, "smiley"},

@@ -3,6 +3,8 @@
 #include "dialogs/FrmAbout.h"
 #include "system/Registry.h"
 
+#include <QFont>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -16,6 +18,24 @@ using namespace quorvex;
 using namespace quorvex::test;
 
 namespace {
+
+// The box's controls have fixed places, so whether a text shows whole there
+// depends on the face it is drawn in, and the default face is whatever the
+// machine's font configuration picks. While it lives, the application's
+// font is DejaVu Sans by name (Debian's fonts-dejavu-core, which make
+// installs), so the box's checks do not change with the system's fonts. It
+// is set before the main window is built, whose size the box is centred on.
+class NamedFaceKept
+{
+  public:
+    NamedFaceKept() { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"))); }
+    NamedFaceKept(const NamedFaceKept &) = delete;
+    NamedFaceKept &operator=(const NamedFaceKept &) = delete;
+    ~NamedFaceKept() { QApplication::setFont(font_); }
+
+  private:
+    const QFont font_ = QApplication::font();
+};
 
 class AboutBox : public MainWindowFixture
 {
@@ -77,6 +97,7 @@ class AboutBox : public MainWindowFixture
         QTest::keyClick(focus, Qt::Key(key), modifiers);
     }
 
+    const NamedFaceKept face;
     InMemoryRegistry registry;
     FakePrograms programs;
 };
@@ -109,6 +130,7 @@ TEST_F(AboutBox, F12ShowsTheLoadedBoxCentredOverTheMainWindowAndEnterPressesOk)
     };
     int okClicks = -1;
     const QPointer<FrmAbout> box = openAbout([&](FrmAbout &about) {
+        ASSERT_EQ(QFontInfo(about.font()).family(), QStringLiteral("DejaVu Sans"));
         EXPECT_EQ(about.windowTitle(), QStringLiteral("About Tileset Editor"));
         EXPECT_EQ(about.parentWidget(), window.get());
         EXPECT_TRUE(about.isModal());

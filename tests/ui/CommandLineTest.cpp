@@ -25,6 +25,21 @@ namespace {
 
 const QString kUntitledCaption = QStringLiteral("[Untitled] - Quorvex: Tileset Editor");
 
+// Puts the process back in the folder it was started in however the test
+// ends, a failed assertion's early return too; declared after the temporary
+// folder it moves into, so it goes back before that folder is deleted.
+class CurrentFolderKept
+{
+  public:
+    CurrentFolderKept() = default;
+    CurrentFolderKept(const CurrentFolderKept &) = delete;
+    CurrentFolderKept &operator=(const CurrentFolderKept &) = delete;
+    ~CurrentFolderKept() { QDir::setCurrent(folder_); }
+
+  private:
+    const QString folder_ = QDir::currentPath();
+};
+
 struct ShownBox
 {
     QString title;
@@ -105,7 +120,7 @@ TEST(CommandLine, EachKindOfArgumentsStartsOrEndsTheProgramAsExpected)
     folder.writeFile(QStringLiteral("kvqempty.bin"), kNoTilesFile);
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("kvqdir00.bin")));
     // Relative names are taken from the folder the program was started in.
-    const QString startedIn = QDir::currentPath();
+    const CurrentFolderKept startedIn;
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
     const QString good = folder.filePath(QStringLiteral("kvqgood1.bin"));
     const QString missing = folder.filePath(QStringLiteral("kvqnone0.bin"));
@@ -196,7 +211,6 @@ TEST(CommandLine, EachKindOfArgumentsStartsOrEndsTheProgramAsExpected)
             EXPECT_EQ(window->fileDialog().path(), *commandLine.file);
         }
     }
-    QDir::setCurrent(startedIn);
 }
 
 TEST(CommandLine, NamesTheApplicationAndItsDesktopEntry)
