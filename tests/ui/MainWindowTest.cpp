@@ -183,6 +183,36 @@ TEST_F(MainWindow, ToolbarHasElevenEntriesWithKeysToolTipsPicturesAndStartStates
                                  "Insert/Insert a Tile", "Delete/Delete Current Tile (off)"}));
 }
 
+// The tool bar's pictures belong to the menu items' own actions; a menu must
+// still look as one whose items have no picture at all, with no room kept
+// for one.
+TEST_F(MainWindow, MenusShowNoPicturesAndKeepNoRoomForThem)
+{
+    for (QAction *menuAction : window->menuBar()->actions()) {
+        QMenu *menu = menuAction->menu();
+        SCOPED_TRACE(menu->objectName().toStdString());
+        QMenu plain;
+        plain.setFont(menu->font());
+        for (QAction *item : menu->actions()) {
+            if (item->isSeparator()) {
+                plain.addSeparator();
+                continue;
+            }
+            QAction *copy = plain.addAction(item->text());
+            copy->setShortcut(item->shortcut());
+            copy->setCheckable(item->isCheckable());
+        }
+        EXPECT_EQ(menu->sizeHint(), plain.sizeHint());
+        for (qsizetype i = 0; i < menu->actions().size(); ++i) {
+            EXPECT_EQ(menu->actionGeometry(menu->actions().at(i)),
+                      plain.actionGeometry(plain.actions().at(i)))
+                << i;
+            if (!menu->actions().at(i)->icon().isNull())
+                EXPECT_FALSE(menu->actions().at(i)->isIconVisibleInMenu()) << i;
+        }
+    }
+}
+
 TEST_F(MainWindow, ControlsSitAtTheirPlacesInAFixedInnerArea)
 {
     QWidget *inner = window->centralWidget();
