@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -22,6 +23,14 @@
 #include <string>
 
 namespace quorvex::test {
+
+// Clicks one of the window's push buttons, as the user does.
+inline void clickButton(FrmMain &window, const char *name)
+{
+    auto *button = window.findChild<QPushButton *>(QLatin1String(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
 
 class MainWindowFixture : public ::testing::Test
 {
