@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QToolBar>
 #include <QWidget>
 
 namespace quorvex {
@@ -92,74 +91,35 @@ void FrmMain::updateCaption()
     setCaption(windowCaption(tileset_.fileName));
 }
 
-void FrmMain::setToolbarButtonEnabled(const QString &key, bool enabled)
-{
-    if (QAction *button = toolbarButtons_.value(key))
-        button->setEnabled(enabled);
-}
-
+// Each command is one action, shared by its menu item, its tool bar button
+// and its shortcut.
 void FrmMain::only1Tile()
 {
     mnuTilesetDelete->setEnabled(false);
     mnuEditCut->setEnabled(false);
-    setToolbarButtonEnabled(QStringLiteral("Cut"), false);
-    setToolbarButtonEnabled(QStringLiteral("Delete"), false);
 }
 
 void FrmMain::moreThan1Tile()
 {
     mnuTilesetDelete->setEnabled(true);
     mnuEditCut->setEnabled(true);
-    setToolbarButtonEnabled(QStringLiteral("Cut"), true);
-    setToolbarButtonEnabled(QStringLiteral("Delete"), true);
 }
 
 void FrmMain::fullTileset()
 {
     mnuTilesetAdd->setEnabled(false);
     mnuTilesetInsert->setEnabled(false);
-    setToolbarButtonEnabled(QStringLiteral("Add"), false);
-    setToolbarButtonEnabled(QStringLiteral("Insert"), false);
 }
 
 void FrmMain::lessThan255Tiles()
 {
     mnuTilesetAdd->setEnabled(true);
     mnuTilesetInsert->setEnabled(true);
-    setToolbarButtonEnabled(QStringLiteral("Add"), true);
-    setToolbarButtonEnabled(QStringLiteral("Insert"), true);
 }
 
 void FrmMain::enablePaste()
 {
     mnuEditPaste->setEnabled(true);
-    setToolbarButtonEnabled(QStringLiteral("Paste"), true);
-}
-
-void FrmMain::tbToolBarButtonClick(const QString &key)
-{
-    try {
-        if (key == QLatin1String("New"))
-            mnuFileNewClick();
-        else if (key == QLatin1String("Open"))
-            mnuFileOpenClick();
-        else if (key == QLatin1String("Save"))
-            mnuFileSaveClick();
-        else if (key == QLatin1String("Cut"))
-            mnuEditCutClick();
-        else if (key == QLatin1String("Copy"))
-            mnuEditCopyClick();
-        else if (key == QLatin1String("Paste"))
-            mnuEditPasteClick();
-        else if (key == QLatin1String("Add"))
-            mnuTilesetAddClick();
-        else if (key == QLatin1String("Insert"))
-            mnuTilesetInsertClick();
-        else if (key == QLatin1String("Delete"))
-            mnuTilesetDeleteClick();
-    } catch (...) {
-        // A toolbar command that fails simply ends; the window runs on.
-    }
 }
 
 void FrmMain::closeEvent(QCloseEvent *event)

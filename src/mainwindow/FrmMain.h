@@ -6,9 +6,10 @@
 #include "model/Tileset.h"
 
 #include <QMainWindow>
-#include <QMap>
 #include <QPointF>
+#include <QRect>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,8 @@ class QToolButton;
 
 namespace quorvex {
 
+enum class ButtonPicture;
+enum class TileTransform;
 class ProgramStarter;
 class RecoveryKeeper;
 class Registry;
@@ -87,10 +90,6 @@ class FrmMain : public QMainWindow,
     // Sets the caption from fileName.
     void updateCaption();
 
-    // Runs the menu item's handler for a toolbar key; any failure of that
-    // command is dropped and the window runs on.
-    void tbToolBarButtonClick(const QString &key);
-
     // Menu handlers (FrmMain_File.cpp)
     void mnuFileNewClick();
     void mnuFileOpenClick();
@@ -130,17 +129,27 @@ class FrmMain : public QMainWindow,
     // Menu handlers (FrmMain_Help.cpp)
     void mnuHelpAboutClick();
 
-    // Transform buttons (FrmMain_Tile.cpp)
-    void cmdClearClick();
-    void cmdInvertClick();
-    void cmdUpClick();
-    void cmdDownClick();
-    void cmdLeftClick();
-    void cmdRightClick();
-    void cmdHorizontalClick();
-    void cmdVerticalClick();
-    void cmdTurnLeftClick();
-    void cmdTurnRightClick();
+    // The ten buttons beside the edit view, each a row of this table, which
+    // builds them and runs their transform (FrmMain_Tile.cpp).
+    struct TransformButton
+    {
+        QPushButton *FrmMain::*control;
+        const char *objectName;
+        QRect geometry;
+        // Shown on the button; a picture button shows its picture instead.
+        const char *caption;
+        std::optional<ButtonPicture> picture;
+        // The command's name: a picture button's tool tip, and what a screen
+        // reader calls the button.
+        const char *name;
+        TileTransform transform;
+        // Whether the Rotate box decides if lines wrap.
+        bool wraps;
+        // What a screen reader is told once it ran; %1 is the tile.
+        const char *announcement;
+    };
+    static const std::array<TransformButton, 10> kTransformButtons;
+    void cmdTransformClick(const TransformButton &button);
 
     // Mouse over the edit view (FrmMain_Tile.cpp)
     void picTileMouseDown(int button, int shift, QPointF position);
@@ -194,7 +203,6 @@ class FrmMain : public QMainWindow,
     void buildToolBar();
     void buildStatusBar();
     void updateDateTime();
-    void setToolbarButtonEnabled(const QString &key, bool enabled);
     // The close check: true lets the window close (FrmMain_File.cpp).
     bool queryUnload();
     void commitDataRequest(QSessionManager &manager);
@@ -299,7 +307,6 @@ class FrmMain : public QMainWindow,
     QMenu *mnuTilesetPopup = nullptr;
     QAction *mnuTilesetPopupSolid = nullptr;
     QAction *mnuTilesetPopupHurty = nullptr;
-    QMap<QString, QAction *> toolbarButtons_;
 
     int cursorOutline_ = 0;
     int solidOutline_ = 0;

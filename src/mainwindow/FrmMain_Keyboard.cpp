@@ -27,9 +27,6 @@ void FrmMain::buildKeyboardAccess()
 {
     picTile->setAccessibleName(QStringLiteral("Edit view, tile %1").arg(tileset_.currentTile));
     picTileset->setAccessibleName(QStringLiteral("Tile sheet"));
-    // Their captions break over two lines only to fit the buttons.
-    cmdVertical->setAccessibleName(QStringLiteral("Flip Vertical"));
-    cmdHorizontal->setAccessibleName(QStringLiteral("Flip Horizontal"));
     tbToolBar->setAccessibleName(QStringLiteral("Tool bar"));
     new Announcer(this);
     mnuTilesetPopup->setAccessibleName(QStringLiteral("Tile menu"));

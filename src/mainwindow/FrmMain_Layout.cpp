@@ -3,8 +3,8 @@
 
 #include "mainwindow/FrmMain.h"
 
-#include "document/CellGeometry.h"
 #include "art/Pictures.h"
+#include "document/CellGeometry.h"
 #include "views/TileView.h"
 #include "views/ViewColours.h"
 
@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -47,15 +48,27 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     return button;
 }
 
-QPushButton *makePictureButton(QWidget *parent, const char *name, ButtonPicture picture,
-                               const QString &toolTip, const QRect &geometry)
+// A menu of captions only. Its items lend their pictures to the tool bar's
+// buttons, and Qt keeps a column for the pictures of a menu's items even when
+// they are not shown there, which would widen the menu and move its captions.
+class CaptionMenu : public QMenu
 {
-    QPushButton *button = makeButton(parent, name, QString(), geometry);
-    button->setIcon(QIcon(QPixmap::fromImage(buttonPicture(picture))));
-    button->setIconSize(QSize(16, 16));
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
-    return button;
+  public:
+    using QMenu::QMenu;
+
+  protected:
+    void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override
+    {
+        QMenu::initStyleOption(option, action);
+        option->maxIconWidth = 0;
+    }
+};
+
+QMenu *addCaptionMenu(QMenuBar *bar, const QString &title)
+{
+    auto *menu = new CaptionMenu(title, bar);
+    bar->addMenu(menu);
+    return menu;
 }
 
 QAction *makeAction(QMenu *menu, const char *name, const QString &caption,
@@ -119,43 +132,29 @@ void FrmMain::buildControls()
     placeOutline(OutlineId::Solid, 1);
     placeOutline(OutlineId::Hurty, 2);
 
-    cmdClear = makeButton(inner, "cmdClear", QStringLiteral("Clear"), {152, 48, 57, 41});
-    cmdInvert = makeButton(inner, "cmdInvert", QStringLiteral("Invert"), {152, 128, 57, 41});
-    cmdUp = makePictureButton(inner, "cmdUp", ButtonPicture::Up, QStringLiteral("Shift Up"),
-                              {330, 48, 22, 22});
-    cmdTurnLeft = makePictureButton(inner, "cmdTurnLeft", ButtonPicture::TurnLeft,
-                                    QStringLiteral("Turn Left"), {288, 56, 25, 25});
-    cmdTurnRight = makePictureButton(inner, "cmdTurnRight", ButtonPicture::TurnRight,
-                                     QStringLiteral("Turn Right"), {368, 56, 25, 25});
-    cmdLeft = makePictureButton(inner, "cmdLeft", ButtonPicture::Left, QStringLiteral("Shift Left"),
-                                {272, 98, 22, 22});
-    chkRotate = new QCheckBox(QStringLiteral("Rotate"), inner);
-    chkRotate->setObjectName(QStringLiteral("chkRotate"));
-    chkRotate->setGeometry(312, 96, 57, 25);
-    chkRotate->setChecked(true);
-    chkRotate->setFocusPolicy(Qt::TabFocus);
-    cmdRight = makePictureButton(inner, "cmdRight", ButtonPicture::Right,
-                                 QStringLiteral("Shift Right"), {384, 98, 22, 22});
-    cmdDown = makePictureButton(inner, "cmdDown", ButtonPicture::Down, QStringLiteral("Shift Down"),
-                                {330, 144, 22, 22});
-    cmdVertical =
-        makeButton(inner, "cmdVertical", QStringLiteral("Flip Vertical"), {464, 48, 57, 41});
-    cmdHorizontal =
-        makeButton(inner, "cmdHorizontal", QStringLiteral("Flip Horizontal"), {464, 128, 57, 41});
-    // Two-word captions fit the narrow buttons only on two lines.
-    cmdVertical->setText(QStringLiteral("Flip\nVertical"));
-    cmdHorizontal->setText(QStringLiteral("Flip\nHorizontal"));
-
-    connect(cmdClear, &QPushButton::clicked, this, &FrmMain::cmdClearClick);
-    connect(cmdInvert, &QPushButton::clicked, this, &FrmMain::cmdInvertClick);
-    connect(cmdUp, &QPushButton::clicked, this, &FrmMain::cmdUpClick);
-    connect(cmdDown, &QPushButton::clicked, this, &FrmMain::cmdDownClick);
-    connect(cmdLeft, &QPushButton::clicked, this, &FrmMain::cmdLeftClick);
-    connect(cmdRight, &QPushButton::clicked, this, &FrmMain::cmdRightClick);
-    connect(cmdHorizontal, &QPushButton::clicked, this, &FrmMain::cmdHorizontalClick);
-    connect(cmdVertical, &QPushButton::clicked, this, &FrmMain::cmdVerticalClick);
-    connect(cmdTurnLeft, &QPushButton::clicked, this, &FrmMain::cmdTurnLeftClick);
-    connect(cmdTurnRight, &QPushButton::clicked, this, &FrmMain::cmdTurnRightClick);
+    for (const TransformButton &row : kTransformButtons) {
+        // Screen readers list the controls in the order they are built, and
+        // the Rotate box sits between the shifts left and right.
+        if (row.control == &FrmMain::cmdRight) {
+            chkRotate = new QCheckBox(QStringLiteral("Rotate"), inner);
+            chkRotate->setObjectName(QStringLiteral("chkRotate"));
+            chkRotate->setGeometry(312, 96, 57, 25);
+            chkRotate->setChecked(true);
+            chkRotate->setFocusPolicy(Qt::TabFocus);
+        }
+        const QString caption = QString::fromUtf8(row.caption);
+        const QString name = QString::fromUtf8(row.name);
+        QPushButton *button = makeButton(inner, row.objectName, caption, row.geometry);
+        if (row.picture) {
+            button->setIcon(QIcon(QPixmap::fromImage(buttonPicture(*row.picture))));
+            button->setIconSize(QSize(16, 16));
+            button->setToolTip(name);
+        }
+        if (caption != name)
+            button->setAccessibleName(name);
+        connect(button, &QPushButton::clicked, this, [this, &row] { cmdTransformClick(row); });
+        this->*row.control = button;
+    }
 
     // A press with no button held starts a new stroke, even when the
     // release of the one before went to another window.
@@ -172,7 +171,7 @@ void FrmMain::buildMenus()
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
 
-    QMenu *mnuFile = bar->addMenu(QStringLiteral("&File"));
+    QMenu *mnuFile = addCaptionMenu(bar, QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileNew = makeAction(mnuFile, "mnuFileNew", QStringLiteral("&New"),
                             QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -187,7 +186,7 @@ void FrmMain::buildMenus()
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
     mnuFileExit = makeAction(mnuFile, "mnuFileExit", QStringLiteral("E&xit"));
 
-    QMenu *mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+    QMenu *mnuEdit = addCaptionMenu(bar, QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     QUndoStack &stack = history_.stack();
     mnuEditUndo = makeHistoryAction(mnuEdit, stack.createUndoAction(this, QStringLiteral("&Undo")),
@@ -214,7 +213,7 @@ void FrmMain::buildMenus()
     mnuViewSolid->setCheckable(true);
     mnuViewHurty->setCheckable(true);
 
-    QMenu *mnuTileset = bar->addMenu(QStringLiteral("&Tileset"));
+    QMenu *mnuTileset = addCaptionMenu(bar, QStringLiteral("&Tileset"));
     mnuTileset->setObjectName(QStringLiteral("mnuTileset"));
     mnuTilesetAdd = makeAction(mnuTileset, "mnuTilesetAdd", QStringLiteral("&Add a Tile"),
                                QKeySequence(Qt::Key_F1));
@@ -245,21 +244,12 @@ void FrmMain::buildMenus()
     mnuTilesetPopupHurty = makeAction(mnuTilesetPopup, "mnuTilesetPopupHurty",
                                       QStringLiteral("Set as Start of Hurty Tiles"));
 
-    connect(mnuFileNew, &QAction::triggered, this, &FrmMain::mnuFileNewClick);
-    connect(mnuFileOpen, &QAction::triggered, this, &FrmMain::mnuFileOpenClick);
-    connect(mnuFileSave, &QAction::triggered, this, &FrmMain::mnuFileSaveClick);
     connect(mnuFileSaveAs, &QAction::triggered, this, &FrmMain::mnuFileSaveAsClick);
     connect(mnuFileImport, &QAction::triggered, this, &FrmMain::mnuFileImportClick);
     connect(mnuFileExport, &QAction::triggered, this, &FrmMain::mnuFileExportClick);
     connect(mnuFileExit, &QAction::triggered, this, &FrmMain::mnuFileExitClick);
-    connect(mnuEditCut, &QAction::triggered, this, &FrmMain::mnuEditCutClick);
-    connect(mnuEditCopy, &QAction::triggered, this, &FrmMain::mnuEditCopyClick);
-    connect(mnuEditPaste, &QAction::triggered, this, &FrmMain::mnuEditPasteClick);
     connect(mnuViewSolid, &QAction::triggered, this, &FrmMain::mnuViewSolidClick);
     connect(mnuViewHurty, &QAction::triggered, this, &FrmMain::mnuViewHurtyClick);
-    connect(mnuTilesetAdd, &QAction::triggered, this, &FrmMain::mnuTilesetAddClick);
-    connect(mnuTilesetInsert, &QAction::triggered, this, &FrmMain::mnuTilesetInsertClick);
-    connect(mnuTilesetDelete, &QAction::triggered, this, &FrmMain::mnuTilesetDeleteClick);
     connect(mnuTilesetStartSolid, &QAction::triggered, this, &FrmMain::mnuTilesetStartSolidClick);
     connect(mnuTilesetStartHurty, &QAction::triggered, this, &FrmMain::mnuTilesetStartHurtyClick);
     connect(mnuHelpAbout, &QAction::triggered, this, &FrmMain::mnuHelpAboutClick);
@@ -277,44 +267,55 @@ void FrmMain::buildToolBar()
     tbToolBar->setIconSize(QSize(16, 16));
     tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
+    // The tool bar's buttons are the menu items' own actions, so a command is
+    // enabled or not in both at once and both run it the same way.
     struct Entry
     {
+        QAction *FrmMain::*action; // null for a separator
         const char *key;
         const char *toolTip;
-        bool enabled;
+        void (FrmMain::*click)();
     };
     static constexpr Entry entries[] = {
-        {"New", "New", true},
-        {"Open", "Open", true},
-        {"Save", "Save", true},
-        {nullptr, nullptr, true},
-        {"Cut", "Cut", false},
-        {"Copy", "Copy", true},
-        {"Paste", "Paste", false},
-        {nullptr, nullptr, true},
-        {"Add", "Add a Tile", true},
-        {"Insert", "Insert a Tile", true},
-        {"Delete", "Delete Current Tile", false},
+        {&FrmMain::mnuFileNew, "New", "New", &FrmMain::mnuFileNewClick},
+        {&FrmMain::mnuFileOpen, "Open", "Open", &FrmMain::mnuFileOpenClick},
+        {&FrmMain::mnuFileSave, "Save", "Save", &FrmMain::mnuFileSaveClick},
+        {nullptr, nullptr, nullptr, nullptr},
+        {&FrmMain::mnuEditCut, "Cut", "Cut", &FrmMain::mnuEditCutClick},
+        {&FrmMain::mnuEditCopy, "Copy", "Copy", &FrmMain::mnuEditCopyClick},
+        {&FrmMain::mnuEditPaste, "Paste", "Paste", &FrmMain::mnuEditPasteClick},
+        {nullptr, nullptr, nullptr, nullptr},
+        {&FrmMain::mnuTilesetAdd, "Add", "Add a Tile", &FrmMain::mnuTilesetAddClick},
+        {&FrmMain::mnuTilesetInsert, "Insert", "Insert a Tile", &FrmMain::mnuTilesetInsertClick},
+        {&FrmMain::mnuTilesetDelete, "Delete", "Delete Current Tile",
+         &FrmMain::mnuTilesetDeleteClick},
     };
     for (const Entry &entry : entries) {
-        if (!entry.key) {
+        if (!entry.action) {
             tbToolBar->addSeparator();
             continue;
         }
         const QString key = QLatin1String(entry.key);
-        QAction *button =
-            tbToolBar->addAction(QIcon(QPixmap::fromImage(toolbarIcon(key))), QString());
-        button->setObjectName(QStringLiteral("tbToolBar") + key);
-        button->setData(key);
-        button->setToolTip(QLatin1String(entry.toolTip));
-        button->setEnabled(entry.enabled);
-        if (QWidget *widget = tbToolBar->widgetForAction(button)) {
+        QAction *action = this->*entry.action;
+        action->setIcon(QIcon(QPixmap::fromImage(toolbarIcon(key))));
+        // The menus show captions only.
+        action->setIconVisibleInMenu(false);
+        action->setToolTip(QLatin1String(entry.toolTip));
+        action->setData(key);
+        // A command of the tool bar that fails ends where it failed, with no
+        // message, and the window runs on.
+        connect(action, &QAction::triggered, this, [this, click = entry.click] {
+            try {
+                (this->*click)();
+            } catch (...) {
+            }
+        });
+        tbToolBar->addAction(action);
+        if (QWidget *widget = tbToolBar->widgetForAction(action)) {
             widget->setFixedSize(23, 22);
             widget->setObjectName(QStringLiteral("tbButton") + key);
-            widget->setAccessibleName(button->toolTip());
+            widget->setAccessibleName(action->toolTip());
         }
-        toolbarButtons_.insert(key, button);
-        connect(button, &QAction::triggered, this, [this, key] { tbToolBarButtonClick(key); });
     }
 }
 

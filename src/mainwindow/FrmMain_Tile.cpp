@@ -2,6 +2,7 @@
 
 #include "mainwindow/FrmMain.h"
 
+#include "art/Pictures.h"
 #include "editing/PaintStrokeStep.h"
 #include "editing/TransformTileStep.h"
 #include "views/TileView.h"
@@ -11,64 +12,39 @@
 
 namespace quorvex {
 
-void FrmMain::cmdClearClick()
-{
-    TransformTileStep::run(history_, TileTransform::Clear, false);
-    tellDone(QStringLiteral("Tile %1 cleared").arg(tileset_.currentTile));
-}
+// In the order the buttons are built, the order screen readers list them in;
+// the Rotate box goes between the shifts left and right. Two-word captions
+// fit the narrow buttons only on two lines.
+// clang-format off
+const std::array<FrmMain::TransformButton, 10> FrmMain::kTransformButtons = {{
+    {&FrmMain::cmdClear, "cmdClear", {152, 48, 57, 41}, "Clear", std::nullopt,
+     "Clear", TileTransform::Clear, false, "Tile %1 cleared"},
+    {&FrmMain::cmdInvert, "cmdInvert", {152, 128, 57, 41}, "Invert", std::nullopt,
+     "Invert", TileTransform::Invert, false, "Tile %1 inverted"},
+    {&FrmMain::cmdUp, "cmdUp", {330, 48, 22, 22}, "", ButtonPicture::Up,
+     "Shift Up", TileTransform::Up, true, "Tile %1 shifted up"},
+    {&FrmMain::cmdTurnLeft, "cmdTurnLeft", {288, 56, 25, 25}, "", ButtonPicture::TurnLeft,
+     "Turn Left", TileTransform::TurnLeft, false, "Tile %1 turned left"},
+    {&FrmMain::cmdTurnRight, "cmdTurnRight", {368, 56, 25, 25}, "", ButtonPicture::TurnRight,
+     "Turn Right", TileTransform::TurnRight, false, "Tile %1 turned right"},
+    {&FrmMain::cmdLeft, "cmdLeft", {272, 98, 22, 22}, "", ButtonPicture::Left,
+     "Shift Left", TileTransform::Left, true, "Tile %1 shifted left"},
+    {&FrmMain::cmdRight, "cmdRight", {384, 98, 22, 22}, "", ButtonPicture::Right,
+     "Shift Right", TileTransform::Right, true, "Tile %1 shifted right"},
+    {&FrmMain::cmdDown, "cmdDown", {330, 144, 22, 22}, "", ButtonPicture::Down,
+     "Shift Down", TileTransform::Down, true, "Tile %1 shifted down"},
+    {&FrmMain::cmdVertical, "cmdVertical", {464, 48, 57, 41}, "Flip\nVertical", std::nullopt,
+     "Flip Vertical", TileTransform::Vertical, false, "Tile %1 flipped vertically"},
+    {&FrmMain::cmdHorizontal, "cmdHorizontal", {464, 128, 57, 41}, "Flip\nHorizontal", std::nullopt,
+     "Flip Horizontal", TileTransform::Horizontal, false, "Tile %1 flipped horizontally"},
+}};
+// clang-format on
 
-void FrmMain::cmdInvertClick()
+void FrmMain::cmdTransformClick(const TransformButton &button)
 {
-    TransformTileStep::run(history_, TileTransform::Invert, false);
-    tellDone(QStringLiteral("Tile %1 inverted").arg(tileset_.currentTile));
-}
-
-void FrmMain::cmdUpClick()
-{
-    TransformTileStep::run(history_, TileTransform::Up, chkRotate->isChecked());
-    tellDone(QStringLiteral("Tile %1 shifted up").arg(tileset_.currentTile));
-}
-
-void FrmMain::cmdDownClick()
-{
-    TransformTileStep::run(history_, TileTransform::Down, chkRotate->isChecked());
-    tellDone(QStringLiteral("Tile %1 shifted down").arg(tileset_.currentTile));
-}
-
-void FrmMain::cmdLeftClick()
-{
-    TransformTileStep::run(history_, TileTransform::Left, chkRotate->isChecked());
-    tellDone(QStringLiteral("Tile %1 shifted left").arg(tileset_.currentTile));
-}
-
-void FrmMain::cmdRightClick()
-{
-    TransformTileStep::run(history_, TileTransform::Right, chkRotate->isChecked());
-    tellDone(QStringLiteral("Tile %1 shifted right").arg(tileset_.currentTile));
-}
-
-void FrmMain::cmdHorizontalClick()
-{
-    TransformTileStep::run(history_, TileTransform::Horizontal, false);
-    tellDone(QStringLiteral("Tile %1 flipped horizontally").arg(tileset_.currentTile));
-}
-
-void FrmMain::cmdVerticalClick()
-{
-    TransformTileStep::run(history_, TileTransform::Vertical, false);
-    tellDone(QStringLiteral("Tile %1 flipped vertically").arg(tileset_.currentTile));
-}
-
-void FrmMain::cmdTurnLeftClick()
-{
-    TransformTileStep::run(history_, TileTransform::TurnLeft, false);
-    tellDone(QStringLiteral("Tile %1 turned left").arg(tileset_.currentTile));
-}
-
-void FrmMain::cmdTurnRightClick()
-{
-    TransformTileStep::run(history_, TileTransform::TurnRight, false);
-    tellDone(QStringLiteral("Tile %1 turned right").arg(tileset_.currentTile));
+    // The Rotate box is read once, at the click.
+    TransformTileStep::run(history_, button.transform, button.wraps && chkRotate->isChecked());
+    tellDone(QString::fromUtf8(button.announcement).arg(tileset_.currentTile));
 }
 
 void FrmMain::picTileMouseDown(int button, int shift, QPointF position)

@@ -4,15 +4,17 @@
 // to reach what the user sees and does: menu items, toolbar buttons, the two
 // views' images and mouse events with exact (also fractional) positions.
 
+#include "mainwindow/FrmMain.h"
 #include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"
-#include "mainwindow/FrmMain.h"
 #include "views/TileView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -21,6 +23,14 @@
 #include <string>
 
 namespace quorvex::test {
+
+// Clicks one of the window's push buttons, as the user does.
+inline void clickButton(FrmMain &window, const char *name)
+{
+    auto *button = window.findChild<QPushButton *>(QLatin1String(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
 
 class MainWindowFixture : public ::testing::Test
 {
@@ -48,11 +58,17 @@ class MainWindowFixture : public ::testing::Test
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QAction *toolbarButton(const QString &key) const
+    // The tool bar button of a key, and the action it runs.
+    QToolButton *toolbarWidget(const QString &key) const
     {
-        auto *found = window->findChild<QAction *>(QStringLiteral("tbToolBar") + key);
+        auto *found = window->findChild<QToolButton *>(QStringLiteral("tbButton") + key);
         EXPECT_NE(found, nullptr) << key.toStdString();
         return found;
+    }
+    QAction *toolbarButton(const QString &key) const
+    {
+        QToolButton *button = toolbarWidget(key);
+        return button ? button->defaultAction() : nullptr;
     }
     template <typename W = QWidget> W *control(const char *name) const
     {
@@ -71,7 +87,7 @@ class MainWindowFixture : public ::testing::Test
         QString menu, toolbar;
         for (const char *key : keys) {
             menu += action(menuItems.at(key))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-            toolbar += toolbarButton(QLatin1String(key))->isEnabled() ? QLatin1Char('1')
+            toolbar += toolbarWidget(QLatin1String(key))->isEnabled() ? QLatin1Char('1')
                                                                       : QLatin1Char('0');
         }
         return menu + QLatin1Char(' ') + toolbar;

@@ -11,8 +11,8 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QPushButton>
-#include <QUndoStack>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include <functional>
 #include <utility>
@@ -328,20 +328,25 @@ TEST_F(Accessibility, CommandsSayWhatTheyDidAfterTheCellTheyMovedTo)
         std::function<void()> run;
         const char *said;
     } commands[] = {
-        {"Invert", [this] { window->cmdInvertClick(); }, "Tile 1 inverted"},
+        {"Invert", [this] { clickButton(*window, "cmdInvert"); }, "Tile 1 inverted"},
         {"Undo", [this] { window->mnuEditUndoClick(); }, "Undo Invert"},
         {"Redo", [this] { window->mnuEditRedoClick(); }, "Redo Invert"},
-        {"Flip", [this] { window->cmdVerticalClick(); }, "Tile 1 flipped vertically"},
-        {"Turn", [this] { window->cmdTurnLeftClick(); }, "Tile 1 turned left"},
-        {"Shift", [this] { window->cmdDownClick(); }, "Tile 1 shifted down"},
+        {"Flip", [this] { clickButton(*window, "cmdVertical"); }, "Tile 1 flipped vertically"},
+        {"Turn", [this] { clickButton(*window, "cmdTurnLeft"); }, "Tile 1 turned left"},
+        {"Shift", [this] { clickButton(*window, "cmdDown"); }, "Tile 1 shifted down"},
         {"Add", [this] { window->mnuTilesetAddClick(); }, "Tile 3 added"},
         {"Insert", [this] { window->mnuTilesetInsertClick(); }, "Tile 1 inserted"},
-        {"Solid", [this] { window->mnuTilesetStartSolidClick(); }, "Tile 1 is the first solid tile"},
+        {"Solid", [this] { window->mnuTilesetStartSolidClick(); },
+         "Tile 1 is the first solid tile"},
         {"Hurty popup", [this] { window->mnuTilesetPopupHurtyClick(); },
          "Tile 1 is the first hurty tile"},
         {"Cut", [this] { window->mnuEditCutClick(); }, "Tile 1 cut"},
         {"Paste", [this] { window->mnuEditPasteClick(); }, "Tile 1 pasted"},
-        {"Delete", [this] { prompts.answers = {MessageAnswer::Yes}; window->mnuTilesetDeleteClick(); },
+        {"Delete",
+         [this] {
+             prompts.answers = {MessageAnswer::Yes};
+             window->mnuTilesetDeleteClick();
+         },
          "Tile 1 deleted"},
         {"Delete the last",
          [this] {

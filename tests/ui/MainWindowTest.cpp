@@ -183,6 +183,46 @@ TEST_F(MainWindow, ToolbarHasElevenEntriesWithKeysToolTipsPicturesAndStartStates
                                  "Insert/Insert a Tile", "Delete/Delete Current Tile (off)"}));
 }
 
+// The tool bar's pictures belong to the menu items' own actions; a menu must
+// still look as one whose items have no picture at all, with no room kept
+// for one, also in a font smaller than a picture.
+TEST_F(MainWindow, MenusShowNoPicturesAndKeepNoRoomForThem)
+{
+    QFont small = window->menuBar()->font();
+    small.setPixelSize(9);
+    const QFont fonts[] = {window->menuBar()->font(), small};
+    for (const QFont &font : fonts)
+        for (QAction *menuAction : window->menuBar()->actions()) {
+            QMenu *menu = menuAction->menu();
+            menu->setFont(font);
+            SCOPED_TRACE(menu->objectName().toStdString() + " " + font.toString().toStdString());
+            QMenu plain;
+            plain.setFont(menu->font());
+            for (QAction *item : menu->actions()) {
+                if (item->isSeparator()) {
+                    plain.addSeparator();
+                    continue;
+                }
+                QAction *copy = plain.addAction(item->text());
+                copy->setShortcut(item->shortcut());
+                copy->setCheckable(item->isCheckable());
+                copy->setEnabled(item->isEnabled());
+            }
+            EXPECT_EQ(menu->sizeHint(), plain.sizeHint());
+            menu->resize(menu->sizeHint());
+            plain.resize(plain.sizeHint());
+            EXPECT_TRUE(menu->grab().toImage() == plain.grab().toImage());
+            for (qsizetype i = 0; i < menu->actions().size(); ++i) {
+                EXPECT_EQ(menu->actionGeometry(menu->actions().at(i)),
+                          plain.actionGeometry(plain.actions().at(i)))
+                    << i;
+                if (!menu->actions().at(i)->icon().isNull()) {
+                    EXPECT_FALSE(menu->actions().at(i)->isIconVisibleInMenu()) << i;
+                }
+            }
+        }
+}
+
 TEST_F(MainWindow, ControlsSitAtTheirPlacesInAFixedInnerArea)
 {
     QWidget *inner = window->centralWidget();

@@ -45,7 +45,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
-#include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include <deque>
@@ -272,6 +272,17 @@ class RandomSession : public ::testing::Test
     Tileset &record() { return window->tileset(); }
     TileView *view(const char *name) { return window->findChild<TileView *>(QLatin1String(name)); }
     QAction *item(const QString &name) { return window->findChild<QAction *>(name); }
+    QToolButton *toolButton(const QString &key)
+    {
+        return window->findChild<QToolButton *>(QStringLiteral("tbButton") + key);
+    }
+    // A menu item, or a tool bar button named by "tbButton" and its key.
+    bool isEnabled(const QString &name)
+    {
+        if (name.startsWith(QLatin1String("tbButton")))
+            return toolButton(name.mid(8))->isEnabled();
+        return item(name)->isEnabled();
+    }
 
     void note(const std::string &step)
     {
@@ -316,17 +327,17 @@ class RandomSession : public ::testing::Test
             const char *name;
             bool enabled;
         } states[] = {
-            {"mnuTilesetDelete", many}, {"mnuEditCut", many},      {"tbToolBarDelete", many},
-            {"tbToolBarCut", many},     {"mnuTilesetAdd", room},   {"mnuTilesetInsert", room},
-            {"tbToolBarAdd", room},     {"tbToolBarInsert", room}, {"mnuEditCopy", true},
-            {"tbToolBarCopy", true},
+            {"mnuTilesetDelete", many}, {"mnuEditCut", many},     {"tbButtonDelete", many},
+            {"tbButtonCut", many},      {"mnuTilesetAdd", room},  {"mnuTilesetInsert", room},
+            {"tbButtonAdd", room},      {"tbButtonInsert", room}, {"mnuEditCopy", true},
+            {"tbButtonCopy", true},
         };
         for (const auto &state : states)
-            if (item(QLatin1String(state.name))->isEnabled() != state.enabled)
+            if (isEnabled(QLatin1String(state.name)) != state.enabled)
                 return std::string(state.name) + " enabled state does not follow the count " +
                        std::to_string(t.tileCount);
-        const bool paste = item(QStringLiteral("mnuEditPaste"))->isEnabled();
-        if (paste != item(QStringLiteral("tbToolBarPaste"))->isEnabled())
+        const bool paste = isEnabled(QStringLiteral("mnuEditPaste"));
+        if (paste != isEnabled(QStringLiteral("tbButtonPaste")))
             return "Paste menu item and toolbar button disagree";
         if (pasteSeen && !paste)
             return "Paste was disabled again";
@@ -627,8 +638,7 @@ class RandomSession : public ::testing::Test
 
     void clickToolbar(const QString &key)
     {
-        auto *toolbar = window->findChild<QToolBar *>(QStringLiteral("tbToolBar"));
-        QWidget *button = toolbar->widgetForAction(item(QStringLiteral("tbToolBar") + key));
+        QWidget *button = toolButton(key);
         withModalsAnswered([&] { QTest::mouseClick(button, Qt::LeftButton); });
     }
 

@@ -107,7 +107,7 @@ TEST_F(Recovery, AStrokeInProgressIsWrittenOnlyOnceItEnds)
     const QByteArray before = recordTiles(path);
 
     // A step whose write falls due during the stroke: it must wait.
-    window->cmdInvertClick();
+    clickButton(*window, "cmdInvert");
     press(picTile(), square(5, 0), Qt::LeftButton);
     move(picTile(), square(5, 3), Qt::LeftButton);
     QTest::qWait(1500);
@@ -163,7 +163,7 @@ TEST_F(Recovery, TheRecordEndsWithTheWorkAndStaysWhenNoQuestionWasAnswered)
         {
             FrmMain other(&prompts, &fileDialog);
             picTile(); // the fixture's window stays untouched
-            other.cmdInvertClick();
+            clickButton(other, "cmdInvert");
             settle(other);
             ASSERT_EQ(recordNames().size(), 1u);
             c.end(other);
@@ -187,8 +187,8 @@ TEST_F(Recovery, ALogoutWithoutLeaveToAskKeepsTheRecordWithTheLatestWork)
     {
         FrmMain ending(&prompts, &fileDialog);
         ending.show();
-        ending.cmdInvertClick();
-        ending.cmdUpClick(); // not yet written when the session ends
+        clickButton(ending, "cmdInvert");
+        clickButton(ending, "cmdUp"); // not yet written when the session ends
         work = workBytes(ending.tileset());
         ending.commitData(session);
         window->hide(); // the close unloads the other windows
@@ -201,9 +201,9 @@ TEST_F(Recovery, ALogoutWithoutLeaveToAskKeepsTheRecordWithTheLatestWork)
 TEST_F(Recovery, ARunningEditorsRecordIsNeverOfferedEvenWhenItsLockIsOld)
 {
     FrmMain second(&prompts, &fileDialog);
-    window->cmdInvertClick();
-    second.cmdInvertClick();
-    second.cmdUpClick();
+    clickButton(*window, "cmdInvert");
+    clickButton(second, "cmdInvert");
+    clickButton(second, "cmdUp");
     settle(*window);
     settle(second);
     ASSERT_EQ(recordNames().size(), 2u) << "each editor keeps a record of its own";
@@ -286,8 +286,8 @@ TEST_F(Recovery, TheStartQuestionOffersTheNewestRecordAndEachAnswerDoesWhatItSay
         for (int i = 1; i < c.records; ++i) {
             leaveRecord(
                 [](FrmMain &w) {
-                    w.cmdClearClick();
-                    w.cmdInvertClick();
+                    clickButton(w, "cmdClear");
+                    clickButton(w, "cmdInvert");
                 },
                 prompts, fileDialog);
             QTest::qWait(20);
@@ -298,7 +298,7 @@ TEST_F(Recovery, TheStartQuestionOffersTheNewestRecordAndEachAnswerDoesWhatItSay
             [&](FrmMain &w) {
                 w.tileset().fileName = named;
                 w.mnuTilesetAddClick();
-                w.cmdInvertClick();
+                clickButton(w, "cmdInvert");
                 work = workBytes(w.tileset());
                 written = QDateTime::currentDateTime();
             },
@@ -360,7 +360,7 @@ TEST_F(Recovery, ARecordThatCannotBeWrittenIsToldOnceAndStopsNeitherPaintingNorS
     FrmMain blocked(&prompts, &fileDialog);
     blocked.show();
     prompts.answers.push_back(MessageAnswer::Ok);
-    blocked.cmdInvertClick();
+    clickButton(blocked, "cmdInvert");
     settle(blocked);
     QTest::qWait(50);
     ASSERT_EQ(prompts.shown.size(), 1u);
@@ -368,9 +368,9 @@ TEST_F(Recovery, ARecordThatCannotBeWrittenIsToldOnceAndStopsNeitherPaintingNorS
         QStringLiteral("The unsaved tiles cannot be kept against a crash")))
         << prompts.shown[0].text.toStdString();
 
-    blocked.cmdClearClick();
+    clickButton(blocked, "cmdClear");
     settle(blocked);
-    blocked.cmdInvertClick();
+    clickButton(blocked, "cmdInvert");
     settle(blocked);
     QTest::qWait(50);
     EXPECT_EQ(prompts.shown.size(), 1u) << "not at every step";
