@@ -19,6 +19,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QSessionManager;
 class QStatusBar;
@@ -200,6 +201,12 @@ class FrmMain : public QMainWindow,
   private:
     void buildControls();
     void buildMenus();
+    void buildFileMenu(QMenuBar *bar);
+    void buildEditMenu(QMenuBar *bar);
+    void buildViewMenu(QMenuBar *bar);
+    void buildTilesetMenu(QMenuBar *bar);
+    void buildHelpMenu(QMenuBar *bar);
+    void buildTilesetPopup();
     void buildToolBar();
     void buildStatusBar();
     void updateDateTime();

@@ -170,7 +170,16 @@ void FrmMain::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
+    buildFileMenu(bar);
+    buildEditMenu(bar);
+    buildViewMenu(bar);
+    buildTilesetMenu(bar);
+    buildHelpMenu(bar);
+    buildTilesetPopup();
+}
 
+void FrmMain::buildFileMenu(QMenuBar *bar)
+{
     QMenu *mnuFile = addCaptionMenu(bar, QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileNew = makeAction(mnuFile, "mnuFileNew", QStringLiteral("&New"),
@@ -186,6 +195,14 @@ void FrmMain::buildMenus()
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
     mnuFileExit = makeAction(mnuFile, "mnuFileExit", QStringLiteral("E&xit"));
 
+    connect(mnuFileSaveAs, &QAction::triggered, this, &FrmMain::mnuFileSaveAsClick);
+    connect(mnuFileImport, &QAction::triggered, this, &FrmMain::mnuFileImportClick);
+    connect(mnuFileExport, &QAction::triggered, this, &FrmMain::mnuFileExportClick);
+    connect(mnuFileExit, &QAction::triggered, this, &FrmMain::mnuFileExitClick);
+}
+
+void FrmMain::buildEditMenu(QMenuBar *bar)
+{
     QMenu *mnuEdit = addCaptionMenu(bar, QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     QUndoStack &stack = history_.stack();
@@ -205,7 +222,10 @@ void FrmMain::buildMenus()
                               QKeySequence(Qt::CTRL | Qt::Key_V));
     mnuEditCut->setEnabled(false);
     mnuEditPaste->setEnabled(false);
+}
 
+void FrmMain::buildViewMenu(QMenuBar *bar)
+{
     QMenu *mnuView = bar->addMenu(QStringLiteral("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
     mnuViewSolid = makeAction(mnuView, "mnuViewSolid", QStringLiteral("Start of &Solid Tiles"));
@@ -213,6 +233,12 @@ void FrmMain::buildMenus()
     mnuViewSolid->setCheckable(true);
     mnuViewHurty->setCheckable(true);
 
+    connect(mnuViewSolid, &QAction::triggered, this, &FrmMain::mnuViewSolidClick);
+    connect(mnuViewHurty, &QAction::triggered, this, &FrmMain::mnuViewHurtyClick);
+}
+
+void FrmMain::buildTilesetMenu(QMenuBar *bar)
+{
     QMenu *mnuTileset = addCaptionMenu(bar, QStringLiteral("&Tileset"));
     mnuTileset->setObjectName(QStringLiteral("mnuTileset"));
     mnuTilesetAdd = makeAction(mnuTileset, "mnuTilesetAdd", QStringLiteral("&Add a Tile"),
@@ -231,11 +257,22 @@ void FrmMain::buildMenus()
                                       QStringLiteral("Set as Start of Hurty Tiles"));
     mnuTilesetDelete->setEnabled(false);
 
+    connect(mnuTilesetStartSolid, &QAction::triggered, this, &FrmMain::mnuTilesetStartSolidClick);
+    connect(mnuTilesetStartHurty, &QAction::triggered, this, &FrmMain::mnuTilesetStartHurtyClick);
+}
+
+void FrmMain::buildHelpMenu(QMenuBar *bar)
+{
     QMenu *mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpAbout =
         makeAction(mnuHelp, "mnuHelpAbout", QStringLiteral("&About "), QKeySequence(Qt::Key_F12));
 
+    connect(mnuHelpAbout, &QAction::triggered, this, &FrmMain::mnuHelpAboutClick);
+}
+
+void FrmMain::buildTilesetPopup()
+{
     // Never in the menu bar: only the tileset view's context menu.
     mnuTilesetPopup = new QMenu(QStringLiteral("Tileset PopUp"), this);
     mnuTilesetPopup->setObjectName(QStringLiteral("mnuTilesetPopup"));
@@ -244,15 +281,6 @@ void FrmMain::buildMenus()
     mnuTilesetPopupHurty = makeAction(mnuTilesetPopup, "mnuTilesetPopupHurty",
                                       QStringLiteral("Set as Start of Hurty Tiles"));
 
-    connect(mnuFileSaveAs, &QAction::triggered, this, &FrmMain::mnuFileSaveAsClick);
-    connect(mnuFileImport, &QAction::triggered, this, &FrmMain::mnuFileImportClick);
-    connect(mnuFileExport, &QAction::triggered, this, &FrmMain::mnuFileExportClick);
-    connect(mnuFileExit, &QAction::triggered, this, &FrmMain::mnuFileExitClick);
-    connect(mnuViewSolid, &QAction::triggered, this, &FrmMain::mnuViewSolidClick);
-    connect(mnuViewHurty, &QAction::triggered, this, &FrmMain::mnuViewHurtyClick);
-    connect(mnuTilesetStartSolid, &QAction::triggered, this, &FrmMain::mnuTilesetStartSolidClick);
-    connect(mnuTilesetStartHurty, &QAction::triggered, this, &FrmMain::mnuTilesetStartHurtyClick);
-    connect(mnuHelpAbout, &QAction::triggered, this, &FrmMain::mnuHelpAboutClick);
     connect(mnuTilesetPopupSolid, &QAction::triggered, this, &FrmMain::mnuTilesetPopupSolidClick);
     connect(mnuTilesetPopupHurty, &QAction::triggered, this, &FrmMain::mnuTilesetPopupHurtyClick);
 }
