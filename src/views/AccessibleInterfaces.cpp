@@ -2,8 +2,9 @@
 
 #include "views/AccessibleMenuItem.h"
 #include "views/AccessibleTileView.h"
-#include "views/Announcer.h"
 #include "views/AccessibleToolBar.h"
+#include "views/AnnouncementRoute.h"
+#include "views/Announcer.h"
 #include "views/TileView.h"
 
 #include <QAction>

@@ -1,128 +1,13 @@
 #include "views/AccessibleTileView.h"
 
-#include "views/Announcer.h"
 #include "views/TileView.h"
 
-#include <QWidget>
+#include <QRect>
 #include <QWindow>
 
 #include <utility>
 
 namespace quorvex {
-
-namespace {
-
-AnnouncementListener listener = nullptr;
-
-// The object of the last focus event passed on, so a view taking the focus
-// is told of once, whichever of Qt and the view tells first.
-QAccessible::Id lastFocus = 0;
-
-void forward(QAccessibleEvent *event)
-{
-    if (listener) {
-        listener(event);
-        return;
-    }
-    // Qt hands an event to its bridge only while no handler is installed.
-    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(self);
-}
-
-void deliverFocus(QAccessibleEvent *event)
-{
-    QAccessibleInterface *target = event->accessibleInterface();
-    lastFocus = target ? QAccessible::uniqueId(target) : 0;
-    forward(event);
-}
-
-AccessibleTileView *accessibleView(TileView *view)
-{
-    // A view without its grid has no cells to tell of yet.
-    if (!announcementsWanted() || view->gridRows() == 0)
-        return nullptr;
-    return dynamic_cast<AccessibleTileView *>(QAccessible::queryAccessibleInterface(view));
-}
-
-} // namespace
-
-void sendAnnouncement(QAccessibleEvent *event)
-{
-    if (QAccessible::isActive())
-        QAccessible::updateAccessibility(event);
-    else if (listener)
-        routeAccessibilityEvent(event);
-}
-
-void routeAccessibilityEvent(QAccessibleEvent *event)
-{
-    if (event->type() != QAccessible::Focus) {
-        forward(event);
-        return;
-    }
-    // Qt tells of the view when it takes the focus; a screen reader is to
-    // meet the cell the keyboard is on, as it would in Qt's item views.
-    auto *table = dynamic_cast<AccessibleTileView *>(event->accessibleInterface());
-    if (table && table->childCount() > 0) {
-        QAccessibleEvent cell(table->child(table->keyboardIndex()), QAccessible::Focus);
-        deliverFocus(&cell);
-        return;
-    }
-    deliverFocus(event);
-}
-
-void installAnnouncementRoute()
-{
-    QAccessible::installUpdateHandler(routeAccessibilityEvent);
-}
-
-bool announcementsWanted()
-{
-    return listener || QAccessible::isActive();
-}
-
-void setAnnouncementListener(AnnouncementListener newListener)
-{
-    listener = newListener;
-    lastFocus = 0;
-}
-
-void announceCellChanges(TileView *view)
-{
-    if (AccessibleTileView *accessible = accessibleView(view))
-        accessible->announceChanges();
-}
-
-void announceFocusedCell(TileView *view)
-{
-    if (AccessibleTileView *accessible = accessibleView(view))
-        accessible->announceFocus();
-}
-
-void announceFocusUnlessTold(TileView *view)
-{
-    AccessibleTileView *accessible = accessibleView(view);
-    if (!accessible || !view->hasFocus())
-        return;
-    QAccessibleInterface *cell = accessible->child(accessible->keyboardIndex());
-    if (cell && QAccessible::uniqueId(cell) != lastFocus)
-        accessible->announceFocus();
-}
-
-void announceCellAgain(TileView *view)
-{
-    if (view->hasFocus())
-        announceMessage(view, view->cellDescription(view->keyboardRow(), view->keyboardColumn()));
-}
-
-void announceMessage(QWidget *within, const QString &text)
-{
-    if (!announcementsWanted() || text.isEmpty() || !within)
-        return;
-    if (auto *announcer = within->window()->findChild<Announcer *>())
-        announcer->announce(text);
-}
 
 AccessibleTileView::AccessibleTileView(TileView *view) : QAccessibleWidget(view, QAccessible::Table)
 {
@@ -254,8 +139,15 @@ void AccessibleTileView::announceChanges()
         noteAnnounced();
         return;
     }
+    announceChangedCells();
+    announceCursorMove();
+}
+
+void AccessibleTileView::announceChangedCells()
+{
     const int columns = columnCount();
-    int firstRow = rowCount(), lastRow = -1, firstColumn = columns, lastColumn = -1;
+    // Rows and columns as a rectangle's y and x: the span of the changes.
+    QRect changedSpan;
     for (int index = 0; index < childCount(); ++index) {
         const int row = index / columns, column = index % columns;
         QString description = view()->cellDescription(row, column);
@@ -265,20 +157,20 @@ void AccessibleTileView::announceChanges()
         told = std::move(description);
         QAccessibleEvent changed(child(index), QAccessible::NameChanged);
         sendAnnouncement(&changed);
-        firstRow = std::min(firstRow, row);
-        lastRow = std::max(lastRow, row);
-        firstColumn = std::min(firstColumn, column);
-        lastColumn = std::max(lastColumn, column);
+        changedSpan |= QRect(column, row, 1, 1);
     }
-    if (lastRow >= 0) {
-        QAccessibleTableModelChangeEvent changed(view(),
-                                                 QAccessibleTableModelChangeEvent::DataChanged);
-        changed.setFirstRow(firstRow);
-        changed.setLastRow(lastRow);
-        changed.setFirstColumn(firstColumn);
-        changed.setLastColumn(lastColumn);
-        sendAnnouncement(&changed);
-    }
+    if (changedSpan.isNull())
+        return;
+    QAccessibleTableModelChangeEvent changed(view(), QAccessibleTableModelChangeEvent::DataChanged);
+    changed.setFirstRow(changedSpan.top());
+    changed.setLastRow(changedSpan.bottom());
+    changed.setFirstColumn(changedSpan.left());
+    changed.setLastColumn(changedSpan.right());
+    sendAnnouncement(&changed);
+}
+
+void AccessibleTileView::announceCursorMove()
+{
     const int cursor = keyboardIndex();
     if (cursor == announcedCursor_)
         return;

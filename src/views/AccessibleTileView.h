@@ -1,5 +1,9 @@
 #pragma once
 
+// The announcement functions were declared here before they had a route of
+// their own; their callers still include this header for them.
+#include "views/AnnouncementRoute.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -9,43 +13,6 @@
 namespace quorvex {
 
 class TileView;
-
-// Whether anyone listens to the announcements below.
-bool announcementsWanted();
-
-// Tells screen readers what changed in a view since they last heard from it:
-// the cells whose description changed and the cell that took the keyboard
-// cursor. Does nothing while no screen reader listens.
-void announceCellChanges(TileView *view);
-// The view took the focus: its cursor's cell is the focused one. Qt tells
-// of the view itself when it gives the focus through setFocus(); that event
-// is turned into this one on its way to the screen reader.
-void announceFocusedCell(TileView *view);
-// The keyboard cursor stayed where it was (a move stopped at an edge): its
-// cell is said again, as a message, since screen readers pass over a second
-// focus event on the same object.
-void announceCellAgain(TileView *view);
-// A short message of what a command did, spoken by screen readers as a
-// notification of the window that holds `within` (see Announcer).
-void announceMessage(QWidget *within, const QString &text);
-
-// Takes Qt's accessibility events on their way to the screen reader, so the
-// views' focus reaches it as their cells'.
-void installAnnouncementRoute();
-// What Qt's events go through: a view's focus becomes its cell's.
-void routeAccessibilityEvent(QAccessibleEvent *event);
-// The view took the focus without saying so yet: tells of its cell unless
-// Qt's own focus event has done so already.
-void announceFocusUnlessTold(TileView *view);
-// Hands an event to the screen reader, or to the listener below.
-void sendAnnouncement(QAccessibleEvent *event);
-
-// Announcements go to Qt's accessibility, which hands them to a screen reader
-// when one listens. A listener set here gets them instead, even where the
-// platform has no accessibility bridge (the tests' offscreen one); null
-// restores Qt's.
-using AnnouncementListener = void (*)(QAccessibleEvent *event);
-void setAnnouncementListener(AnnouncementListener listener);
 
 // A tile view as a screen reader sees it: a table of its cells, as Qt's item
 // views are seen.
@@ -86,6 +53,8 @@ class AccessibleTileView : public QAccessibleWidget, public QAccessibleTableInte
 
     QAccessible::State state() const override;
 
+    // Tells screen readers of the cells whose description changed and of
+    // the cell the keyboard cursor moved to, since they last heard.
     void announceChanges();
     void announceFocus();
     int keyboardIndex() const;
@@ -93,6 +62,8 @@ class AccessibleTileView : public QAccessibleWidget, public QAccessibleTableInte
   private:
     TileView *view() const;
     void noteAnnounced();
+    void announceChangedCells();
+    void announceCursorMove();
 
     // One interface per cell, made when first asked for and kept, so a
     // screen reader meets the same object each time.

@@ -1,7 +1,7 @@
 #include "views/Announcer.h"
 
 #include "views/AccessibleInterfaces.h"
-#include "views/AccessibleTileView.h"
+#include "views/AnnouncementRoute.h"
 
 namespace quorvex {
 
