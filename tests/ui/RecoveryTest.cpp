@@ -99,24 +99,26 @@ TEST_F(Recovery, TheRecordFollowsEachStepUndoAndRedoAndLivesInTheDataFolder)
     EXPECT_EQ(QDir(dataRecoveryFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
-TEST_F(Recovery, AStrokeInProgressIsWrittenOnlyOnceItEnds)
+TEST_F(Recovery, AFinishedStepIsWrittenWhileTheNextStrokeIsHeldAndTheStrokeOnceItEnds)
 {
     paintRow(0);
     settle(*window);
     const QString path = window->recovery().recordPath();
-    const QByteArray before = recordTiles(path);
 
-    // A step whose write falls due during the stroke: it must wait.
+    // A step whose write falls due while the next stroke is held: the step
+    // is written, the open stroke is not.
     window->cmdInvertClick();
-    press(picTile(), square(5, 0), Qt::LeftButton);
-    move(picTile(), square(5, 3), Qt::LeftButton);
+    const QByteArray inverted = workBytes(tileset());
+    press(picTile(), square(5, 0), Qt::RightButton);
+    move(picTile(), square(5, 3), Qt::RightButton);
+    ASSERT_NE(workBytes(tileset()), inverted) << "the stroke changes the tiles";
     QTest::qWait(1500);
     window->recovery().waitForWrites();
-    EXPECT_EQ(recordTiles(path), before);
-    release(picTile(), square(5, 3), Qt::LeftButton);
+    EXPECT_EQ(recordTiles(path), inverted);
+    release(picTile(), square(5, 3), Qt::RightButton);
     settle(*window);
     EXPECT_EQ(recordTiles(path), workBytes(tileset()));
-    EXPECT_NE(recordTiles(path), before);
+    EXPECT_NE(recordTiles(path), inverted);
 }
 
 // How each way the work ends leaves the record.
@@ -260,22 +262,22 @@ TEST_F(Recovery, TheStartQuestionOffersTheNewestRecordAndEachAnswerDoesWhatItSay
     };
     const std::vector<Case> cases{
         {"Recover", MessageAnswer::Recover, false, 1,
-         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?"), 1, named},
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n%2"), 1, named},
         {"Discard", MessageAnswer::Discard, false, 1,
-         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?"), 0, kUntitled},
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n%2"), 0, kUntitled},
         {"Escape", MessageAnswer::Cancel, false, 1,
-         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?"), 1, kUntitled},
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n%2"), 1, kUntitled},
         {"several, Discard the newest", MessageAnswer::Discard, false, 3,
-         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n\n"
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n%2\n\n"
                         "2 more records of unsaved tiles are kept for the next starts."),
          2, kUntitled},
         {"file on the command line, Recover", MessageAnswer::Recover, true, 2,
-         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n\n"
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n%2\n\n"
                         "1 more record of unsaved tiles is kept for the next start.\n\n"
                         "Recovering replaces kvqother.bin, which was to be opened."),
          2, named},
         {"file on the command line, Escape", MessageAnswer::Cancel, true, 1,
-         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n\n"
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n%2\n\n"
                         "Recovering replaces kvqother.bin, which was to be opened."),
          1, other},
     };
@@ -314,7 +316,8 @@ TEST_F(Recovery, TheStartQuestionOffersTheNewestRecordAndEachAnswerDoesWhatItSay
         started.recovery().waitForWrites();
         ASSERT_EQ(asked.shown.size(), 1u);
         EXPECT_EQ(asked.shown[0].text,
-                  c.text.arg(QLocale::system().toString(written.time(), QLocale::ShortFormat)));
+                  c.text.arg(QLocale::system().toString(written.time(), QLocale::ShortFormat),
+                             QDir::toNativeSeparators(files.path())));
         EXPECT_EQ(asked.shown[0].buttons, MessageButtons::RecoverDiscard);
         EXPECT_EQ(started.tileset().fileName, c.fileName);
         EXPECT_EQ(started.windowTitle(), windowCaption(c.fileName));
@@ -396,6 +399,7 @@ TEST_F(Recovery, ChildPaintsAndWaitsToBeKilled)
     if (mode == "recover") {
         prompts.answers.push_back(MessageAnswer::Recover);
         window->offerRecovery(std::nullopt);
+        window->recovery().waitForWrites();
     } else {
         tileset().fileName = qEnvironmentVariable("QUORVEX_RECOVERY_FILE");
         window->updateCaption();
