@@ -23,8 +23,13 @@ std::optional<FileFingerprint> fingerprintOfFile(const QString &path)
 FileOnDisk fileOnDisk(const QString &path)
 {
     // A dangling link counts as missing: writing creates the file anew.
-    if (!QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists())
         return {};
+    // Opening a pipe would wait for a writer; a folder or a device holds no
+    // bytes of a tileset.
+    if (!info.isFile())
+        return {FileOnDisk::State::Unreadable, {}, QStringLiteral("It is not a regular file.")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {FileOnDisk::State::Unreadable, {}, file.errorString()};
