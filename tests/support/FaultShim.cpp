@@ -141,6 +141,14 @@ __attribute__((visibility("default"))) int linkat(int fromFolder, const char *fr
     return real(fromFolder, from, toFolder, to, flags);
 }
 
+__attribute__((visibility("default"))) int unlink(const char *path)
+{
+    static const auto real = next<int (*)(const char *)>("unlink");
+    if (callFails("unlink") && pathMatches(path))
+        return fail();
+    return real(path);
+}
+
 __attribute__((visibility("default"))) int open64(const char *path, int flags, ...)
 {
     static const auto real = next<int (*)(const char *, int, ...)>("open64");

@@ -10,6 +10,7 @@
 #include "document/FileCommands.h"
 #include "model/TilesetFile.h"
 #include "recovery/RecoveryKeeper.h"
+#include "recovery/RecoveryQuestion.h"
 #include "recovery/RecoveryScan.h"
 
 #include <QDir>
@@ -252,6 +253,62 @@ TEST_F(FaultInjection, AFolderThatCannotBeFlushedIsAWarningNotAFailedSave)
     // Saved: the record of the unsaved tiles is gone, and the next Save asks nothing.
     window->recovery().waitForWrites();
     EXPECT_TRUE(records().isEmpty());
+}
+
+// A record that cannot be checked is not hidden: its lock cannot be made
+// (a read-only folder, say), yet it is offered, and Discard says when it
+// cannot remove it. One that cannot be read now is left as it is.
+TEST_F(FaultInjection, ARecordWhoseLockCannotBeMadeIsOfferedAndOneThatCannotBeReadIsLeft)
+{
+    window->hide();
+    {
+        FrmMain killed(&prompts, &fileDialog);
+        killed.cmdInvertClick();
+        killed.recovery().waitForWrites();
+        killed.hide();
+    }
+    ASSERT_EQ(records().size(), 1);
+    const QString record = QDir(folder()).filePath(records().first());
+    const QByteArray bytes = bytesOf(record);
+
+    ScriptedPrompts asked;
+    // Offered although its lock could not be made.
+    setRule_("open", ".lock", EROFS);
+    const RecoveryScan scan = scanRecords(folder());
+    heal();
+    ASSERT_EQ(scan.records.size(), 1u);
+    EXPECT_EQ(scan.records[0].lock, nullptr);
+
+    // Discard where nothing can be removed: said, and the record stays.
+    setRule_("unlink", QFile::encodeName(record).constData(), EROFS);
+    asked.answers = {MessageAnswer::Discard, MessageAnswer::Ok};
+    {
+        FrmMain started(&asked, &fileDialog);
+        started.show();
+        started.offerRecovery(std::nullopt);
+        started.hide();
+    }
+    heal();
+    ASSERT_EQ(asked.shown.size(), 2u);
+    EXPECT_EQ(asked.shown[1].text,
+              kRecordNotRemoved.arg(record, QString::fromLocal8Bit(std::strerror(EROFS))));
+    EXPECT_EQ(bytesOf(record), bytes);
+
+    // Cannot be read now: left as it is, with a word.
+    setRule_("open", QFile::encodeName(record).constData(), EACCES);
+    asked.shown.clear();
+    asked.answers = {MessageAnswer::Ok};
+    {
+        FrmMain started(&asked, &fileDialog);
+        started.show();
+        started.offerRecovery(std::nullopt);
+        started.hide();
+    }
+    heal();
+    EXPECT_EQ(asked.texts(), QStringList{kRecordNotReadNow.arg(
+                                 record, QString::fromLocal8Bit(std::strerror(EACCES)))});
+    EXPECT_EQ(records(), QStringList{QFileInfo(record).fileName()}) << "not moved aside";
+    EXPECT_EQ(bytesOf(record), bytes);
 }
 
 } // namespace

@@ -20,6 +20,9 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quorvex::test {
 namespace {
 
@@ -352,6 +355,128 @@ TEST_F(Recovery, ADamagedRecordIsReportedOnceByNameAndMovedAside)
 
     window->offerRecovery(std::nullopt);
     EXPECT_EQ(prompts.shown.size(), 1u) << "told once";
+}
+
+// A record another editor of this user could have written, as JSON.
+QByteArray plantedRecord(const QString &fileName, int version = 1)
+{
+    Tileset tiles;
+    tiles.tileCount = 1;
+    tiles.tiles[0] = 1;
+    packRows(tiles);
+    QByteArray bytes = encodeRecord(RecoveryRecord{tilesetFileBytes(tiles, "R5Y_PLANT"), fileName,
+                                                   std::nullopt, QDateTime::currentDateTime()});
+    if (version != 1)
+        bytes.replace("\"version\": 1", "\"version\": " + QByteArray::number(version));
+    return bytes;
+}
+
+// Records are the user's private work: one that is not plainly the user's,
+// or that cannot be read now, is left as it is and told about; only bytes
+// that were read and are no record are moved aside.
+TEST_F(Recovery, RecordsThatAreNotPlainlyTheUsersAreLeftAloneAndToldAbout)
+{
+    const bool root = ::geteuid() == 0;
+    const QString folder = dataRecoveryFolder();
+    const QString record = QDir(folder).filePath(QStringLiteral("planted.record"));
+    const QByteArray folderName = QFile::encodeName(folder);
+    const QByteArray recordName = QFile::encodeName(record);
+    const QByteArray usual = plantedRecord(files.filePath(QStringLiteral("kvqnotes.bin")));
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        std::function<void()> restrict; // after the record is written
+        QString told;                   // the sentence that tells of it
+        bool movedAside = false;
+        bool needsRoot = false;   // to give a file to another user
+        bool needsNoRoot = false; // root reads whatever the mode says
+    };
+    const std::vector<Case> cases{
+        {"another user's record", usual, [&] { ::chown(recordName, 65534, 65534); },
+         kRecordOfAnotherUser.arg(record), false, true},
+        {"a record others can change", usual, [&] { ::chmod(recordName, 0666); },
+         kRecordOthersCanChange.arg(record)},
+        {"another user's folder", usual, [&] { ::chown(folderName, 65534, 65534); },
+         kFolderOfAnotherUser.arg(folder), false, true},
+        {"a folder others can change", usual, [&] { ::chmod(folderName, 0777); },
+         kFolderOthersCanChange.arg(folder)},
+        {"a newer version", plantedRecord(QStringLiteral("/tmp/kvqnotes.bin"), 2), [] {},
+         kRecordOfNewerVersion.arg(record)},
+        {"a record that cannot be read now", usual, [&] { ::chmod(recordName, 0); },
+         kRecordNotReadNow.arg(record, QString::fromLocal8Bit(std::strerror(EACCES))), false, false,
+         true},
+        {"a relative file name", plantedRecord(QStringLiteral("notes.txt")), [] {},
+         kRecordMovedAside.arg(record, record + QStringLiteral(".damaged")), true},
+    };
+    window->hide();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if ((c.needsRoot && !root) || (c.needsNoRoot && root)) {
+            if (c.needsRoot && qEnvironmentVariable("CI") == QStringLiteral("true"))
+                ADD_FAILURE() << "CI runs as root, which this row needs";
+            std::printf("skipped %s: %s\n", c.name, root ? "root reads any mode" : "not root");
+            continue;
+        }
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ::chmod(folderName, 0700);
+        {
+            QFile file(record);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        ::chmod(recordName, 0600);
+        c.restrict();
+
+        ScriptedPrompts asked;
+        asked.answers = {MessageAnswer::Ok};
+        {
+            FrmMain started(&asked, &fileDialog);
+            started.show();
+            started.offerRecovery(std::nullopt);
+            started.hide();
+        }
+        EXPECT_EQ(asked.texts(), QStringList{c.told}) << "told once, and nothing offered";
+        ::chown(folderName, ::geteuid(), ::getegid());
+        ::chmod(folderName, 0700);
+        const QString now = c.movedAside ? record + QStringLiteral(".damaged") : record;
+        EXPECT_EQ(QFileInfo::exists(record), !c.movedAside);
+        ::chmod(QFile::encodeName(now), 0600);
+        QFile left(now);
+        EXPECT_TRUE(left.open(QIODevice::ReadOnly));
+        EXPECT_EQ(left.readAll(), c.bytes) << "its bytes as they were";
+    }
+
+    // A link in place of a record is not followed.
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    files.writeFile(QStringLiteral("elsewhere.record"), usual);
+    ASSERT_TRUE(QFile::link(files.filePath(QStringLiteral("elsewhere.record")), record));
+    prompts.answers = {MessageAnswer::Ok};
+    window->offerRecovery(std::nullopt);
+    EXPECT_EQ(prompts.texts(), QStringList{kRecordNotReadNow.arg(
+                                   record, QString::fromLocal8Bit(std::strerror(ELOOP)))});
+    EXPECT_TRUE(QFileInfo(record).isSymLink());
+}
+
+// The tiles are the user's alone, whatever umask the editor was started with.
+TEST_F(Recovery, TheFolderTheRecordAndTheLockAreTheUsersAloneUnderAnyUmask)
+{
+    const mode_t umaskBefore = ::umask(0);
+    paintRow(0);
+    settle(*window);
+    ::umask(umaskBefore);
+    const auto mode = [](const QString &path) {
+        struct stat status;
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0
+                   ? int(status.st_mode & 07777)
+                   : -1;
+    };
+    const QString record = window->recovery().recordPath();
+    EXPECT_EQ(mode(dataRecoveryFolder()), 0700);
+    EXPECT_EQ(mode(record), 0600);
+    EXPECT_EQ(mode(record.chopped(int(strlen("record"))) + QStringLiteral("lock")), 0600);
 }
 
 TEST_F(Recovery, ARecordThatCannotBeWrittenIsToldOnceAndStopsNeitherPaintingNorSaving)
