@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
@@ -525,6 +526,15 @@ TEST_F(Recovery, ChildPaintsAndWaitsToBeKilled)
         prompts.answers.push_back(MessageAnswer::Recover);
         window->offerRecovery(std::nullopt);
         window->recovery().waitForWrites();
+    } else if (mode == "save") {
+        // A record written, then the tiles saved: both renames, then the end.
+        paintRow(1);
+        settle(*window);
+        fileDialog.answers.push_back(qEnvironmentVariable("QUORVEX_RECOVERY_FILE"));
+        window->mnuFileSaveClick();
+        window->recovery().waitForWrites();
+        std::printf("SAVED\n");
+        return;
     } else {
         tileset().fileName = qEnvironmentVariable("QUORVEX_RECOVERY_FILE");
         window->updateCaption();
@@ -568,6 +578,79 @@ QByteArray runAndKill(const QByteArray &mode, const QString &file)
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     const qsizetype at = output.indexOf("READY ");
     return QByteArray::fromHex(output.mid(at + 6).trimmed());
+}
+
+// After each rename, of the tileset's file by Save and of the record, the
+// folder itself is flushed, so the new name survives a power cut: seen in
+// the system calls of a child that writes a record and saves.
+TEST_F(Recovery, TheFolderIsFlushedAfterTheRenameOfASaveAndOfARecord)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty()) {
+        if (qEnvironmentVariable("CI") == QStringLiteral("true"))
+            FAIL() << "strace is missing";
+        GTEST_SKIP() << "strace is not installed";
+    }
+    const QString file = files.filePath(QStringLiteral("kvqsync1.bin"));
+    const QString log = files.filePath(QStringLiteral("strace.log"));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORVEX_RECOVERY_CHILD"), QStringLiteral("save"));
+    environment.insert(QStringLiteral("QUORVEX_RECOVERY_FILE"), file);
+    environment.insert(QStringLiteral("QUORVEX_RECOVERY_DATA"),
+                       qEnvironmentVariable("XDG_DATA_HOME"));
+    child.setProcessEnvironment(environment);
+    // -y names each descriptor's file, so a flush of the folder reads as one.
+    child.start(strace, {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-o"), log,
+                         QStringLiteral("-e"),
+                         QStringLiteral("trace=rename,renameat,renameat2,linkat,fsync,fdatasync"),
+                         QCoreApplication::applicationFilePath(),
+                         QStringLiteral("--gtest_filter=Recovery.ChildPaintsAndWaitsToBeKilled")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_TRUE(child.readAllStandardOutput().contains("SAVED"));
+    QFile traced(log);
+    ASSERT_TRUE(traced.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLocal8Bit(traced.readAll()).split(QLatin1Char('\n'));
+
+    // The first flush of `folder` after the last rename onto a path that
+    // `isTarget` takes, in the same thread.
+    const auto flushedAfterRename = [&](const std::function<bool(const QString &)> &isTarget,
+                                        const QString &folder) {
+        int renamed = -1;
+        QString thread;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString &line = lines[i];
+            if (!(line.contains(QStringLiteral("rename")) ||
+                  line.contains(QStringLiteral("linkat"))) ||
+                !line.endsWith(QStringLiteral("= 0")))
+                continue;
+            const QString target = line.section(QLatin1Char('"'), -2, -2);
+            if (isTarget(target)) {
+                renamed = i;
+                thread = line.section(QLatin1Char(' '), 0, 0);
+            }
+        }
+        if (renamed < 0)
+            return QStringLiteral("no rename");
+        const QString flush = QStringLiteral("<") + folder + QStringLiteral(">) = 0");
+        for (int i = renamed + 1; i < lines.size(); ++i)
+            if (lines[i].startsWith(thread + QLatin1Char(' ')) &&
+                lines[i].contains(QStringLiteral("sync(")) && lines[i].endsWith(flush))
+                return QStringLiteral("flushed");
+        return QStringLiteral("not flushed after ") + lines[renamed];
+    };
+    EXPECT_EQ(
+        flushedAfterRename([&](const QString &target) { return target == file; }, files.path()),
+        QStringLiteral("flushed"));
+    const QString records = dataRecoveryFolder();
+    EXPECT_EQ(flushedAfterRename(
+                  [&](const QString &target) {
+                      return target.startsWith(records + QLatin1Char('/')) &&
+                             target.endsWith(QStringLiteral(".record"));
+                  },
+                  records)
+                  .toStdString(),
+              "flushed");
 }
 
 TEST_F(Recovery, AKilledEditorsTilesNameAndCaptionComeBackAlsoAfterACrashRightAfterRecover)
