@@ -2,6 +2,7 @@
 // ends, offered at the next start, and harmless when it cannot be written.
 
 #include "support/MainWindowFixture.h"
+#include "support/StandInSession.h"
 #include "support/TempFolder.h"
 
 #include "appinfo/AppInfo.h"
@@ -204,6 +205,112 @@ TEST_F(Recovery, ALogoutWithoutLeaveToAskKeepsTheRecordWithTheLatestWork)
     EXPECT_EQ(recordTiles(QDir(dataRecoveryFolder()).filePath(recordNames().first())), work);
 }
 
+// Leaves a record as an editor killed with that work would: written, its
+// window gone without the close check.
+void leaveRecord(const std::function<void(FrmMain &)> &work, ScriptedPrompts &prompts,
+                 ScriptedFileDialog &dialog)
+{
+    FrmMain gone(&prompts, &dialog);
+    work(gone);
+    gone.hide();
+}
+
+// A signal that ends the editor (SIGTERM, SIGHUP, SIGINT) keeps the step
+// still waiting for its second, unless the session manager's question was
+// answered for this very work, whose answer stands.
+TEST_F(Recovery, ASignalKeepsTheLatestStepUnlessTheSessionsQuestionWasAnswered)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(FrmMain &)> before;
+        bool recordStays;
+    };
+    const std::vector<Case> cases{
+        {"no session end", [](FrmMain &) {}, true},
+        {"a session end without leave to ask",
+         [](FrmMain &w) {
+             StandInSession session(false);
+             w.commitData(session);
+         },
+         true},
+        {"a session end answered No",
+         [this](FrmMain &w) {
+             StandInSession session(true);
+             prompts.answers.push_back(MessageAnswer::No);
+             w.commitData(session);
+         },
+         false},
+        {"a session end answered No, then more work",
+         [this](FrmMain &w) {
+             StandInSession session(true);
+             prompts.answers.push_back(MessageAnswer::No);
+             w.commitData(session);
+             w.cmdInvertClick();
+         },
+         true},
+    };
+    window->hide();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataRecoveryFolder()).removeRecursively();
+        QByteArray work;
+        {
+            FrmMain ending(&prompts, &fileDialog);
+            ending.cmdInvertClick();
+            settle(ending);
+            ending.cmdClearClick(); // not yet written: its second has not passed
+            c.before(ending);
+            work = workBytes(ending.tileset());
+            ending.keepWorkBeforeSignal();
+            ASSERT_EQ(recordNames().size(), c.recordStays ? 1u : 0u);
+            if (c.recordStays)
+                EXPECT_EQ(recordTiles(ending.recovery().recordPath()), work);
+            ending.hide();
+        }
+        EXPECT_TRUE(prompts.answers.empty());
+    }
+}
+
+// With a file on the command line, its own record comes first, however old,
+// and the question says whose tiles they are.
+TEST_F(Recovery, TheCommandLineFilesOwnRecordIsOfferedFirst)
+{
+    const QString own = files.filePath(QStringLiteral("kvqowned.bin"));
+    const QString other = files.filePath(QStringLiteral("kvqnewer.bin"));
+    Tileset source;
+    source.tileCount = 1;
+    source.fileName = own;
+    ASSERT_FALSE(writeTilesetFile(source, "R5Y_OWNED", own));
+    QByteArray ownWork;
+    for (const QString &name : {own, other}) {
+        leaveRecord(
+            [&](FrmMain &w) {
+                w.tileset().fileName = name;
+                w.cmdInvertClick();
+                if (name == own) {
+                    w.cmdClearClick();
+                    ownWork = workBytes(w.tileset());
+                }
+            },
+            prompts, fileDialog);
+        QTest::qWait(20);
+    }
+    prompts.answers = {MessageAnswer::Recover};
+    window->offerRecovery(own);
+    window->recovery().waitForWrites();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    const QString text = prompts.shown[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Recover the unsaved tiles of kvqowned.bin from ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(
+        "\n\n1 more record of unsaved tiles is kept for the next start.\n\nThese are unsaved "
+        "tiles of kvqowned.bin, which was to be opened.")))
+        << text.toStdString();
+    EXPECT_EQ(workBytes(tileset()), ownWork);
+    EXPECT_EQ(tileset().fileName, own);
+}
+
 TEST_F(Recovery, ARunningEditorsRecordIsNeverOfferedEvenWhenItsLockIsOld)
 {
     FrmMain second(&prompts, &fileDialog);
@@ -231,16 +338,6 @@ TEST_F(Recovery, ARunningEditorsRecordIsNeverOfferedEvenWhenItsLockIsOld)
     window->offerRecovery(std::nullopt);
     EXPECT_TRUE(prompts.shown.empty());
     second.hide();
-}
-
-// Leaves a record as an editor killed with that work would: written, its
-// window gone without the close check.
-void leaveRecord(const std::function<void(FrmMain &)> &work, ScriptedPrompts &prompts,
-                 ScriptedFileDialog &dialog)
-{
-    FrmMain gone(&prompts, &dialog);
-    work(gone);
-    gone.hide();
 }
 
 TEST_F(Recovery, TheStartQuestionOffersTheNewestRecordAndEachAnswerDoesWhatItSays)
