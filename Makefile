@@ -7,7 +7,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
 	libgtest-dev libgmock-dev googletest clang libclang-rt-dev libtifiles-dev libticonv-dev libpng-dev pasmo z80asm \
 	desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin groff-base \
-	xvfb xauth xdotool dbus at-spi2-core python3 python3-pyatspi
+	xvfb xauth xdotool dbus at-spi2-core python3 python3-pyatspi strace
 # Only the Debian package needs these: dpkg-shlibdeps, file (which CPack asks
 # what to strip) and lintian.
 PACKAGE_PACKAGES := dpkg-dev file lintian

@@ -121,7 +121,8 @@ void FileCommands::openFile(const QString &path)
     // The file is read and checked before anything is replaced: a file that
     // cannot be read, or that holds no tiles, leaves the current work alone.
     QByteArray bytes;
-    if (const FileError error = readTilesetFile(path, bytes)) {
+    FileFingerprint read;
+    if (const FileError error = readFileStart(path, kLargestTilesetFile, bytes, nullptr, &read)) {
         reportFailure(openFailedText(path, *error));
         return;
     }
@@ -130,7 +131,9 @@ void FileCommands::openFile(const QString &path)
         return;
     }
     takeTileset(bytes, path);
-    tileset_.fileFingerprint = fingerprintOfFile(path);
+    // What was read, not the file read again: a change landing in between
+    // would be taken for the file as opened.
+    tileset_.fileFingerprint = read;
 }
 
 void FileCommands::takeTileset(const QByteArray &bytes, const QString &fileName)
@@ -161,39 +164,69 @@ SaveOutcome FileCommands::fileSave()
     if (tileset_.fileName == kUntitled)
         return SaveOutcome::NotNamed;
 
-    if (changedByAnotherProgram()) {
-        const Message question{kChangedOutsideQuestion.arg(fileNameComponent(tileset_.fileName)),
-                               kApplicationTitle, MessageButtons::ReplaceSaveAsCancel,
-                               MessageIcon::Warning, MessageAnswer::SaveAs};
-        switch (prompts_.showMessage(question)) {
-        case MessageAnswer::Replace:
-            break;
-        case MessageAnswer::SaveAs:
-            if (!chooseSaveAsPath())
-                return SaveOutcome::Cancelled;
-            break;
-        default:
-            return SaveOutcome::Cancelled;
-        }
-    }
+    if (!outsideChangeLetsSave())
+        return SaveOutcome::Cancelled;
 
     const QString path = tileset_.fileName;
-    if (const FileError error = writeTilesetFile(tileset_, tilesetHeader(path), path)) {
+    if (const FileError error = writeOwnFile(path)) {
         reportFailure(saveFailedText(path, *error));
         return SaveOutcome::Failed;
     }
-    tileset_.fileFingerprint = fingerprintOfFile(path);
     if (history_)
         history_->markSaved();
     return SaveOutcome::Written;
 }
 
-bool FileCommands::changedByAnotherProgram() const
+FileError FileCommands::writeOwnFile(const QString &path)
+{
+    packRows(tileset_);
+    const QByteArray bytes = tilesetFileBytes(tileset_, tilesetHeader(path));
+    FileError folderNotSynced;
+    if (const FileError error = writeFileBytes(path, bytes, &folderNotSynced))
+        return error;
+    tileset_.fileFingerprint = fingerprintOfBytes(bytes);
+    if (folderNotSynced)
+        reportFailure(kSavedFolderNotSynced.arg(path, *folderNotSynced));
+    return std::nullopt;
+}
+
+bool FileCommands::outsideChangeLetsSave()
+{
+    // Save As chosen here may name the same file again, which asks anew.
+    while (const std::optional<QString> text = outsideChangeQuestion()) {
+        const Message question{*text, kApplicationTitle, MessageButtons::ReplaceSaveAsCancel,
+                               MessageIcon::Warning, MessageAnswer::SaveAs};
+        switch (prompts_.showMessage(question)) {
+        case MessageAnswer::Replace:
+            return true;
+        case MessageAnswer::SaveAs:
+            if (!chooseSaveAsPath())
+                return false;
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QString> FileCommands::outsideChangeQuestion() const
 {
     if (!tileset_.fileFingerprint)
-        return false;
-    const std::optional<FileFingerprint> now = fingerprintOfFile(tileset_.fileName);
-    return now && *now != *tileset_.fileFingerprint;
+        return std::nullopt;
+    const FileOnDisk now = fileOnDisk(tileset_.fileName);
+    const QString name = fileNameComponent(tileset_.fileName);
+    switch (now.state) {
+    case FileOnDisk::State::Missing:
+        return std::nullopt;
+    case FileOnDisk::State::Unreadable:
+        return kUnreadableQuestion.arg(name);
+    case FileOnDisk::State::Read:
+        break;
+    }
+    if (now.fingerprint == *tileset_.fileFingerprint)
+        return std::nullopt;
+    return kChangedOutsideQuestion.arg(name);
 }
 
 void FileCommands::fileSaveAs()
@@ -222,9 +255,12 @@ bool FileCommands::chooseSaveAsPath()
         if (mayWriteOver(path))
             break;
     }
+    // The user chose another file, and Save As asked about replacing it; the
+    // tileset's own file, however spelled, keeps what the editor knows of
+    // it, so that Save still asks about a change another program made.
+    if (tileset_.fileName == kUntitled || !isSameFile(path, tileset_.fileName))
+        tileset_.fileFingerprint.reset();
     tileset_.fileName = path;
-    // The user chose this file, and Save As asked about replacing it.
-    tileset_.fileFingerprint.reset();
     updateCaption();
     return true;
 }

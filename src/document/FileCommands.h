@@ -5,6 +5,7 @@
 // to save before the tileset is replaced or the window closes.
 
 #include "document/Environment.h"
+#include "model/FileIo.h"
 #include "model/Tileset.h"
 #include "model/TilesetFileName.h"
 
@@ -20,6 +21,14 @@ inline const QString kReplaceQuestion =
 // editor read or wrote it.
 inline const QString kChangedOutsideQuestion = QStringLiteral(
     "%1 was changed by another program after it was opened. Replace it with these tiles?");
+// Asked before Save writes over a file whose bytes cannot be read, so that
+// nobody can tell whether another program changed it.
+inline const QString kUnreadableQuestion =
+    QStringLiteral("%1 cannot be read to check for changes. Replace it with these tiles?");
+// %1 is the file's path, %2 the system's reason.
+inline const QString kSavedFolderNotSynced = QStringLiteral(
+    "The tileset was saved to \"%1\", but its folder could not be flushed to disk, so the save "
+    "may not survive a power cut.\n\n%2");
 inline const QString kOpenTitle = QStringLiteral("Open");
 inline const QString kSaveAsTitle = QStringLiteral("Save As");
 inline const FileFilter kTilesetFilter{QStringLiteral("Quorvex Tilesets (kvq?????.bin)"),
@@ -90,9 +99,16 @@ class FileCommands
     // Save As's dialog until it gives a name Save may write; false when the
     // user cancelled it.
     bool chooseSaveAsPath();
-    // Whether the tileset's file holds other bytes than the editor last read
-    // or wrote there. A deleted file is not changed: it is written anew.
-    bool changedByAnotherProgram() const;
+    // Before Save writes the tileset's file: asks when it holds other bytes
+    // than the editor last read or wrote there, or cannot be read, and
+    // follows the answer. True when Save may write (to the file named now).
+    // A deleted file is not changed: it is written anew.
+    bool outsideChangeLetsSave();
+    // The question for the tileset's file as it is on disk now, if any.
+    std::optional<QString> outsideChangeQuestion() const;
+    // Writes the tileset's file and keeps the fingerprint of the bytes
+    // written; a folder that could not be flushed is a warning.
+    FileError writeOwnFile(const QString &path);
     // Whether writing `path` would replace a file (any, or one other than the
     // tileset's own).
     static bool replacesAFile(const QString &path);

@@ -109,6 +109,11 @@ class FrmMain : public QMainWindow,
     // is no longer running, then opens the file named on the command line
     // unless its tiles were recovered (FrmMain_Recovery.cpp).
     void offerRecovery(const std::optional<QString> &commandLineFile);
+    // The process is asked to end by a signal (SIGTERM, SIGHUP, SIGINT),
+    // from the event loop: the record gets what it lacks and is on disk
+    // when this returns, unless the session manager's question was already
+    // answered, whose answer stands (FrmMain_Recovery.cpp).
+    void keepWorkBeforeSignal();
     // Menu handlers (FrmMain_Edit.cpp)
     void mnuEditUndoClick();
     void mnuEditRedoClick();

@@ -5,6 +5,7 @@
 
 #include "appinfo/AppInfo.h"
 #include "document/FileCommands.h"
+#include "model/ApplicationTitle.h"
 #include "recovery/RecoveryKeeper.h"
 #include "recovery/RecoveryQuestion.h"
 
@@ -14,9 +15,9 @@ namespace quorvex {
 
 void FrmMain::offerRecovery(const std::optional<QString> &commandLineFile)
 {
-    RecoveryScan scan = scanRecords(recoveryFolder(kDesktopId));
-    if (!scan.movedAside.empty())
-        prompts().showMessage(movedAsideReport(scan.movedAside));
+    RecoveryScan scan = scanRecordsAside(recoveryFolder(kDesktopId), commandLineFile);
+    if (const std::optional<Message> report = scanReport(scan))
+        prompts().showMessage(*report);
 
     if (!scan.records.empty()) {
         FoundRecord &newest = scan.records.front();
@@ -29,17 +30,32 @@ void FrmMain::offerRecovery(const std::optional<QString> &commandLineFile)
             tileset_.fileFingerprint = newest.record.fileFingerprint;
             if (newest.record.fileName != kUntitled)
                 fileDialog().setPath(newest.record.fileName);
-            // This editor's own record first: a crash now still finds the tiles.
-            recovery_->writeNow();
-            recovery_->retire(newest);
+            // The record recovered from stays until this editor's own is on
+            // disk: a crash now still finds the tiles.
+            recovery_->writeRecovered(newest);
             return;
         }
-        if (answer == MessageAnswer::Discard)
-            discardRecord(newest);
+        if (answer == MessageAnswer::Discard) {
+            if (const FileError error = discardRecord(newest))
+                prompts().showMessage(Message{kRecordNotRemoved.arg(newest.path, *error),
+                                              kApplicationTitle, MessageButtons::Ok,
+                                              MessageIcon::Warning});
+        }
         // Otherwise the record stays, and its lock goes with `scan`.
     }
     if (commandLineFile)
         openCommandLineFile(*commandLineFile);
+}
+
+void FrmMain::keepWorkBeforeSignal()
+{
+    const bool answeredForThisWork =
+        sessionEndAllowedFor_ && sessionEndAsked_ && sameWork(*sessionEndAllowedFor_, tileset_);
+    if (answeredForThisWork)
+        recovery_->workEnded();
+    else
+        recovery_->keepLatest();
+    recovery_->waitForWrites();
 }
 
 } // namespace quorvex

@@ -1,6 +1,8 @@
 #include "model/FileIo.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -9,12 +11,53 @@
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace quorvex {
 
-FileError writeFileBytes(const QString &path, const QByteArray &bytes)
+namespace {
+
+std::function<void(const QString &)> &afterReadForTests()
+{
+    static std::function<void(const QString &)> afterRead;
+    return afterRead;
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+void setAfterReadForTests(std::function<void(const QString &path)> afterRead)
+{
+    afterReadForTests() = std::move(afterRead);
+}
+
+FileError syncFolderOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return systemReason(errno);
+    const int synced = ::fsync(descriptor);
+    const int error = errno;
+    ::close(descriptor);
+    if (synced != 0)
+        return systemReason(error);
+#else
+    Q_UNUSED(path);
+#endif
+    return std::nullopt;
+}
+
+FileError writeFileBytes(const QString &path, const QByteArray &bytes, FileError *folderNotSynced,
+                         FileAccess access)
 {
     // QSaveFile writes a temporary file in the target's folder, gives it the
     // permissions of the file it replaces, and renames it over the target on
@@ -24,6 +67,17 @@ FileError writeFileBytes(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
+#ifdef Q_OS_UNIX
+    // On the descriptor, not through the umask: the umask is the whole
+    // process's, and other threads create files meanwhile.
+    if (access == FileAccess::OwnerOnly && ::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
+        const QString reason = systemReason(errno);
+        file.cancelWriting();
+        return reason;
+    }
+#else
+    Q_UNUSED(access);
+#endif
     // A write cut short reports no reason; the next one, for the rest, does.
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
@@ -36,17 +90,22 @@ FileError writeFileBytes(const QString &path, const QByteArray &bytes)
     }
 #ifdef Q_OS_UNIX
     if (::fsync(file.handle()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = systemReason(errno);
         file.cancelWriting();
         return reason;
     }
 #endif
     if (!file.commit())
         return file.errorString();
+    // The rename is done: the file holds the new bytes whatever happens now.
+    const FileError folder = syncFolderOf(path);
+    if (folderNotSynced)
+        *folderNotSynced = folder;
     return std::nullopt;
 }
 
-FileError readFileStart(const QString &path, qsizetype limit, QByteArray &bytes, qint64 *fileSize)
+FileError readFileStart(const QString &path, qsizetype limit, QByteArray &bytes, qint64 *fileSize,
+                        FileFingerprint *fingerprint)
 {
     // A pipe or a device is no tileset, and opening a pipe would block the
     // window until some other program wrote to it.
@@ -75,9 +134,28 @@ FileError readFileStart(const QString &path, qsizetype limit, QByteArray &bytes,
         if (got == 0)
             break;
     }
+    qint64 total = read.size();
+    if (fingerprint) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(read);
+        // The rest is only hashed, a piece at a time.
+        QByteArray piece(kPiece, Qt::Uninitialized);
+        for (;;) {
+            const qint64 got = file.read(piece.data(), kPiece);
+            if (got < 0)
+                return file.errorString();
+            if (got == 0)
+                break;
+            hash.addData(QByteArrayView(piece.constData(), got));
+            total += got;
+        }
+        *fingerprint = FileFingerprint{total, hash.result()};
+    }
+    if (afterReadForTests())
+        afterReadForTests()(path);
     bytes = read;
     if (fileSize)
-        *fileSize = std::max<qint64>(file.size(), read.size());
+        *fileSize = std::max<qint64>(file.size(), total);
     return std::nullopt;
 }
 

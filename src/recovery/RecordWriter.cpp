@@ -34,23 +34,42 @@ QString RecordWriter::recordPath() const
 
 void RecordWriter::write(const QByteArray &bytes)
 {
-    post([this, bytes] { writeRecord(bytes); });
+    post([this, bytes] {
+        if (const FileError error = writeRecord(bytes))
+            emit writeFailed(*error);
+    });
+}
+
+void RecordWriter::writeRecovered(const QByteArray &bytes, std::unique_ptr<QLockFile> lock,
+                                  const QString &otherPath)
+{
+    // std::function needs a copyable job; the lock rides along in a shared one.
+    std::shared_ptr<QLockFile> held(std::move(lock));
+    post([this, bytes, held, otherPath] {
+        keptOthers_.push_back({held, otherPath});
+        if (const FileError error = writeRecord(bytes))
+            emit recoveredNotWritten(*error, otherPath);
+    });
 }
 
 void RecordWriter::remove()
 {
-    post([this] { QFile::remove(recordPath()); });
+    post([this] {
+        QFile::remove(recordPath());
+        // The work ended (saved, or the save question answered): a recovered
+        // record still kept has no more to give.
+        removeKeptOthers();
+    });
 }
 
-void RecordWriter::removeOther(std::unique_ptr<QLockFile> lock, const QString &recordPath)
+void RecordWriter::removeKeptOthers()
 {
-    // std::function needs a copyable job; the lock rides along in a shared one.
-    std::shared_ptr<QLockFile> held(std::move(lock));
-    post([held, recordPath] {
-        QFile::remove(recordPath);
-        if (held)
-            held->unlock();
-    });
+    for (KeptOther &other : keptOthers_) {
+        QFile::remove(other.path);
+        if (other.lock)
+            other.lock->unlock();
+    }
+    keptOthers_.clear();
 }
 
 void RecordWriter::waitForDone()
@@ -94,27 +113,41 @@ void RecordWriter::run()
     lock_.reset();
 }
 
-void RecordWriter::writeRecord(const QByteArray &bytes)
+FileError RecordWriter::takeLock()
+{
+    if (!QDir().mkpath(folder_))
+        return QStringLiteral("The folder could not be made.");
+    // The tiles are the user's private work; the folder is this editor's own.
+    if (!QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return QStringLiteral("The folder's permissions could not be set.");
+    const QString lockPath = folder_ + QLatin1Char('/') + id_ + QStringLiteral(".lock");
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    // A live editor's lock never counts as stale, however long it runs.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return lock->error() == QLockFile::PermissionError
+                   ? QStringLiteral("Permission denied.")
+                   : QStringLiteral("The record's lock could not be taken.");
+    QFile::setPermissions(lockPath, QFile::ReadOwner | QFile::WriteOwner);
+    lock_ = std::move(lock);
+    return std::nullopt;
+}
+
+FileError RecordWriter::writeRecord(const QByteArray &bytes)
 {
     if (!lock_) {
-        if (!QDir().mkpath(folder_)) {
-            emit writeFailed(QStringLiteral("The folder could not be made."));
-            return;
-        }
-        auto lock =
-            std::make_unique<QLockFile>(folder_ + QLatin1Char('/') + id_ + QStringLiteral(".lock"));
-        // A live editor's lock never counts as stale, however long it runs.
-        lock->setStaleLockTime(0);
-        if (!lock->tryLock(0)) {
-            emit writeFailed(lock->error() == QLockFile::PermissionError
-                                 ? QStringLiteral("Permission denied.")
-                                 : QStringLiteral("The record's lock could not be taken."));
-            return;
-        }
-        lock_ = std::move(lock);
+        if (const FileError error = takeLock())
+            return error;
     }
-    if (const FileError error = writeFileBytes(recordPath(), bytes))
-        emit writeFailed(*error);
+    FileError folderNotSynced;
+    if (const FileError error =
+            writeFileBytes(recordPath(), bytes, &folderNotSynced, FileAccess::OwnerOnly))
+        return error;
+    // Not safely on disk until its name is: a recovered record waits for that.
+    if (folderNotSynced)
+        return folderNotSynced;
+    removeKeptOthers();
+    return std::nullopt;
 }
 
 } // namespace quorvex

@@ -4,7 +4,9 @@
 // disk can take milliseconds, and painting must never wait for it. Jobs run
 // in the order they were given, so a removal never overtakes a write.
 
+#include "model/FileIo.h"
 #include <QByteArray>
+
 #include <QObject>
 #include <QString>
 
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class QLockFile;
 class QThread;
@@ -31,30 +34,48 @@ class RecordWriter : public QObject
 
     QString recordPath() const;
 
-    // Replaces the record with `bytes` (temporary file, flushed, renamed).
-    // The lock is taken before the first write and held until the end.
+    // Replaces the record with `bytes` (temporary file, flushed, renamed,
+    // folder flushed), readable by the user alone. The lock is taken before
+    // the first write and held until the end.
     void write(const QByteArray &bytes);
-    // Removes the record; the lock stays, as the editor still runs.
+    // Writes the tiles recovered from another editor's record at
+    // `otherPath` (whose lock `lock` this editor holds, or none when it could
+    // not be taken) and removes that record once they are safely on disk
+    // here. Until a write of this editor's succeeds the other record stays,
+    // so a crash still finds the tiles there.
+    void writeRecovered(const QByteArray &bytes, std::unique_ptr<QLockFile> lock,
+                        const QString &otherPath);
+    // Removes the record, and a recovered record still kept; the lock stays,
+    // as the editor still runs.
     void remove();
-    // Removes another editor's record whose lock `lock` this editor holds,
-    // once the jobs given before are done.
-    void removeOther(std::unique_ptr<QLockFile> lock, const QString &recordPath);
     // Waits until every job given so far is done.
     void waitForDone();
 
   signals:
     // From the writer's thread; a queued connection brings it to the window.
     void writeFailed(const QString &reason);
+    // The write of recovered tiles failed: they are still in `otherPath`.
+    void recoveredNotWritten(const QString &reason, const QString &otherPath);
 
   private:
     using Job = std::function<void()>;
     void post(Job job);
     void run();
-    void writeRecord(const QByteArray &bytes);
+    // Only the writer's thread calls these.
+    FileError writeRecord(const QByteArray &bytes);
+    FileError takeLock();
+    void removeKeptOthers();
+
+    struct KeptOther
+    {
+        std::shared_ptr<QLockFile> lock;
+        QString path;
+    };
 
     const QString folder_;
     const QString id_;
-    std::unique_ptr<QLockFile> lock_; // only the writer's thread touches it
+    std::unique_ptr<QLockFile> lock_;   // only the writer's thread touches it
+    std::vector<KeptOther> keptOthers_; // the writer's thread's too
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;

@@ -15,7 +15,8 @@ namespace quorvex {
 namespace {
 
 constexpr int kWriteIntervalMs = 1000;
-// How soon to look again while a stroke is being painted.
+// How soon to look again, while a stroke is being painted, whether a box
+// may be shown.
 constexpr int kStrokeRetryMs = 100;
 
 QByteArray recordBytes(const Tileset &tileset)
@@ -47,8 +48,18 @@ RecordWriter &RecoveryKeeper::writer()
     if (!writer_) {
         writer_ = std::make_unique<RecordWriter>(
             folder_(), QUuid::createUuid().toString(QUuid::WithoutBraces));
-        connect(writer_.get(), &RecordWriter::writeFailed, this, &RecoveryKeeper::tellFailure,
-                Qt::QueuedConnection);
+        connect(
+            writer_.get(), &RecordWriter::writeFailed, this,
+            [this](const QString &reason) {
+                tellFailure(kRecordNotWritten.arg(folderShown(), reason));
+            },
+            Qt::QueuedConnection);
+        connect(
+            writer_.get(), &RecordWriter::recoveredNotWritten, this,
+            [this](const QString &reason, const QString &otherPath) {
+                tellFailure(kRecoveredNotWritten.arg(folderShown(), reason, otherPath));
+            },
+            Qt::QueuedConnection);
     }
     return *writer_;
 }
@@ -60,6 +71,8 @@ QString RecoveryKeeper::recordPath()
 
 void RecoveryKeeper::workChanged()
 {
+    // A step was just recorded, undone or redone; no stroke is open now.
+    lastStep_ = std::make_unique<Tileset>(tileset_);
     unwritten_ = true;
     if (timer_.isActive())
         return;
@@ -72,11 +85,16 @@ void RecoveryKeeper::writeIfDue()
 {
     if (!unwritten_)
         return;
-    if (history_.openStep()) {
-        timer_.start(kStrokeRetryMs);
+    if (!history_.openStep() || !lastStep_) {
+        writeNow();
         return;
     }
-    writeNow();
+    // The stroke being painted is no step yet: the record gets the steps
+    // before it, and the stroke follows once it ends.
+    timer_.stop();
+    unwritten_ = false;
+    sinceWrite_.start();
+    writer().write(recordBytes(*lastStep_));
 }
 
 void RecoveryKeeper::writeNow()
@@ -103,9 +121,12 @@ void RecoveryKeeper::keepLatest()
     waitForWrites();
 }
 
-void RecoveryKeeper::retire(FoundRecord &found)
+void RecoveryKeeper::writeRecovered(FoundRecord &found)
 {
-    writer().removeOther(std::move(found.lock), found.path);
+    timer_.stop();
+    unwritten_ = false;
+    sinceWrite_.start();
+    writer().writeRecovered(recordBytes(tileset_), std::move(found.lock), found.path);
 }
 
 void RecoveryKeeper::waitForWrites()
@@ -114,19 +135,23 @@ void RecoveryKeeper::waitForWrites()
         writer_->waitForDone();
 }
 
-void RecoveryKeeper::tellFailure(const QString &reason)
+QString RecoveryKeeper::folderShown()
+{
+    return writer().recordPath().section(QLatin1Char('/'), 0, -2);
+}
+
+void RecoveryKeeper::tellFailure(const QString &text)
 {
     if (failureTold_)
         return;
     // A box now would take the mouse from a stroke being painted.
     if (history_.openStep()) {
-        QTimer::singleShot(kStrokeRetryMs, this, [this, reason] { tellFailure(reason); });
+        QTimer::singleShot(kStrokeRetryMs, this, [this, text] { tellFailure(text); });
         return;
     }
     failureTold_ = true;
-    prompts_.showMessage(Message{
-        kRecordNotWritten.arg(writer().recordPath().section(QLatin1Char('/'), 0, -2), reason),
-        kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning});
+    prompts_.showMessage(
+        Message{text, kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning});
 }
 
 } // namespace quorvex

@@ -2,8 +2,10 @@
 
 // Keeps one editor's recovery record in step with its work: written at most
 // once a second after each change to the undo history (Undo and Redo too),
-// never in the middle of a stroke, removed when the work ends. A record that
-// cannot be written is told once in a run and changes nothing else.
+// removed when the work ends. While a stroke is painted the record gets the
+// steps finished before it, so what comes back is always whole steps. A
+// record that cannot be written is told once in a run and changes nothing
+// else.
 
 #include "document/EditHistory.h"
 #include "document/Environment.h"
@@ -25,6 +27,12 @@ inline const QString kRecordNotWritten = QStringLiteral(
     "The unsaved tiles cannot be kept against a crash: no recovery record could be written in "
     "%1.\n\n%2\n\nEditing and saving go on as before. This is not said again until the editor "
     "starts anew.");
+// %1 is the folder, %2 the system's reason, %3 the record the tiles came from.
+inline const QString kRecoveredNotWritten = QStringLiteral(
+    "The recovered tiles cannot be kept against a crash: no recovery record could be written in "
+    "%1.\n\n%2\n\nThey are still kept in %3, which is offered again at the next start until "
+    "they are saved or the save question is answered. This is not said again until the editor "
+    "starts anew.");
 
 class RecoveryKeeper : public QObject
 {
@@ -40,14 +48,14 @@ class RecoveryKeeper : public QObject
     // The tiles as they are now are in their file, or were replaced after the
     // save question, or the window closed after it: the record goes.
     void workEnded();
-    // Writes the record now, as after Recover.
+    // Writes the record now, with the work as it is.
     void writeNow();
+    // After Recover: writes the record at once, and removes the record the
+    // tiles came from only once this one is safely on disk.
+    void writeRecovered(FoundRecord &found);
     // Writes the latest work if it is not in the record yet, and waits for
     // every write: the window goes without the save question.
     void keepLatest();
-    // Removes a recovered record once this editor's own record, written
-    // before, is on disk.
-    void retire(FoundRecord &found);
     // Waits for the writes given so far (for tests and the window's end).
     void waitForWrites();
 
@@ -56,7 +64,8 @@ class RecoveryKeeper : public QObject
   private:
     void workChanged();
     void writeIfDue();
-    void tellFailure(const QString &reason);
+    void tellFailure(const QString &text);
+    QString folderShown();
     RecordWriter &writer();
 
     Tileset &tileset_;
@@ -66,6 +75,9 @@ class RecoveryKeeper : public QObject
     std::unique_ptr<RecordWriter> writer_;
     QTimer timer_;
     QElapsedTimer sinceWrite_;
+    // The work after the last step recorded: while a stroke is painted, the
+    // work the record gets.
+    std::unique_ptr<Tileset> lastStep_;
     bool unwritten_ = false;
     bool failureTold_ = false;
 };

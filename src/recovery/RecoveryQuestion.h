@@ -23,6 +23,13 @@ inline const QString kMoreRecords =
 // %1 is the name of the file given on the command line.
 inline const QString kReplacesCommandLineFile =
     QStringLiteral("Recovering replaces %1, which was to be opened.");
+// %1 is the name of the file given on the command line, when the record
+// offered holds unsaved tiles of that very file.
+inline const QString kUnsavedTilesOfCommandLineFile =
+    QStringLiteral("These are unsaved tiles of %1, which was to be opened.");
+// %1 is the record, %2 the system's reason.
+inline const QString kRecordNotRemoved = QStringLiteral(
+    "The recovery record %1 cannot be removed, so it is offered again at the next start.\n\n%2");
 // One line per record: %1 where it was, %2 where it went.
 inline const QString kRecordMovedAside = QStringLiteral(
     "The recovery record %1 is damaged or cannot be read, so its tiles cannot be offered. It was "
@@ -36,7 +43,8 @@ QString recordTime(const QDateTime &savedAt, const QDate &today);
 Message recoveryQuestion(const RecoveryRecord &newest, std::size_t others,
                          const std::optional<QString> &commandLineFile, const QDate &today);
 
-// The report of records moved aside.
-Message movedAsideReport(const std::vector<MovedRecord> &moved);
+// The report of records moved aside and of records left alone; none when
+// there is nothing to tell.
+std::optional<Message> scanReport(const RecoveryScan &scan);
 
 } // namespace quorvex

@@ -2,6 +2,7 @@
 
 #include "model/TilesetFile.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -47,7 +48,10 @@ std::optional<RecoveryRecord> decodeRecord(const QByteArray &bytes)
     const QByteArray::FromBase64Result tiles = QByteArray::fromBase64Encoding(
         object.value(QStringLiteral("tileset")).toString().toLatin1(),
         QByteArray::AbortOnBase64DecodingErrors);
-    if (!record.savedAt.isValid() || record.fileName.isEmpty() || !tiles)
+    // Save writes where the name says: a relative one would land wherever
+    // the editor happens to be started.
+    if (!record.savedAt.isValid() || !tiles ||
+        (record.fileName != kUntitled && !QDir::isAbsolutePath(record.fileName)))
         return std::nullopt;
     record.tilesetBytes = *tiles;
     // A record is written whole, so tiles cut short mean damage, not a short file.
@@ -64,6 +68,13 @@ std::optional<RecoveryRecord> decodeRecord(const QByteArray &bytes)
         return std::nullopt;
     }
     return record;
+}
+
+bool isNewerRecord(const QByteArray &bytes)
+{
+    const QJsonObject object = QJsonDocument::fromJson(bytes).object();
+    return object.value(QStringLiteral("kind")).toString() == kKind &&
+           object.value(QStringLiteral("version")).toInt() > kVersion;
 }
 
 } // namespace quorvex

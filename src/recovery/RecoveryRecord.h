@@ -26,7 +26,11 @@ struct RecoveryRecord
 QByteArray encodeRecord(const RecoveryRecord &record);
 
 // No value when the bytes are no record, or one whose tiles cannot be
-// loaded: such a record is damaged and is never offered.
+// loaded, or whose file name is neither absolute nor the untitled marker:
+// such a record is damaged and is never offered.
 std::optional<RecoveryRecord> decodeRecord(const QByteArray &bytes);
+
+// Whether the bytes are a record of a later version than this editor reads.
+bool isNewerRecord(const QByteArray &bytes);
 
 } // namespace quorvex

@@ -1,15 +1,19 @@
 #pragma once
 
 // Finding the records of editors that are no longer running: a record whose
-// lock can be taken. A running editor holds its own lock, so it is never
-// offered another's live work.
+// lock can be taken, or whose lock cannot be taken for a reason other than a
+// live editor. A running editor holds its own lock, so it is never offered
+// another's live work. Only records that are the user's own and that no
+// other user can change are read.
 
+#include "model/FileIo.h"
 #include "recovery/RecoveryRecord.h"
 
 #include <QLockFile>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quorvex {
@@ -23,7 +27,9 @@ struct FoundRecord
     QString path;
     RecoveryRecord record;
     // Held while the record is offered, so a second editor starting now
-    // does not offer it too.
+    // does not offer it too. None when the lock could not be made (a folder
+    // that cannot be written, a full disk): the record is offered all the
+    // same, as hiding it would hide the tiles.
     std::unique_ptr<QLockFile> lock;
 };
 
@@ -35,14 +41,48 @@ struct MovedRecord
 
 struct RecoveryScan
 {
-    std::vector<FoundRecord> records; // newest first; only the first keeps its lock
-    // Damaged or unreadable records, moved aside so they are told about once.
+    // The command-line file's own records first, then newest first; only the
+    // first keeps its lock.
+    std::vector<FoundRecord> records;
+    // Records whose bytes were read and are no record, moved aside so they
+    // are told about once.
     std::vector<MovedRecord> movedAside;
+    // One sentence for each record, or the folder, left as it is and not
+    // offered: another user's, one others can change, one that cannot be read
+    // now, one of a newer version.
+    std::vector<QString> leftAlone;
 };
 
-RecoveryScan scanRecords(const QString &folder);
+// %1 is the folder, in each.
+inline const QString kFolderOfAnotherUser =
+    QStringLiteral("The recovery folder %1 belongs to another user, so no record in it is read.");
+inline const QString kFolderOthersCanChange = QStringLiteral(
+    "Other users can change the recovery folder %1, so no record in it is read. Make it "
+    "private to read them.");
+// %1 is the record, in each; %2 the system's reason.
+inline const QString kRecordOfAnotherUser =
+    QStringLiteral("The recovery record %1 belongs to another user, so it is not read.");
+inline const QString kRecordOthersCanChange = QStringLiteral(
+    "Other users can change the recovery record %1, so it is not read. Make it private to "
+    "read it.");
+inline const QString kRecordNotReadNow = QStringLiteral(
+    "The recovery record %1 cannot be read now, so its tiles cannot be offered; it is left as "
+    "it is.\n%2");
+inline const QString kRecordOfNewerVersion = QStringLiteral(
+    "The recovery record %1 was written by a newer version of the editor, so its tiles cannot "
+    "be offered; it is left as it is.");
 
-// Removes a found record and gives its lock up.
-void discardRecord(FoundRecord &found);
+// `commandLineFile` is the file named on the command line, if any.
+RecoveryScan scanRecords(const QString &folder,
+                         const std::optional<QString> &commandLineFile = std::nullopt);
+
+// scanRecords on a thread of its own, as the locks it takes are flushed to
+// disk; the window goes on painting meanwhile but takes no input, so nothing
+// is done to the tiles before the question.
+RecoveryScan scanRecordsAside(const QString &folder, const std::optional<QString> &commandLineFile);
+
+// Removes a found record and gives its lock up; the reason when it could
+// not be removed.
+FileError discardRecord(FoundRecord &found);
 
 } // namespace quorvex

@@ -2,8 +2,12 @@
 #include "startup/CommandLine.h"
 #include "startup/DeferredIconStyle.h"
 #include "startup/Startup.h"
+#include "startup/TerminationSignals.h"
+
+#include "mainwindow/FrmMain.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char **argv)
 {
@@ -17,6 +21,10 @@ int main(int argc, char **argv)
     if (commandLine.exitCode)
         return quorvex::finish(commandLine);
     quorvex::DeferredIconStyle::install();
-    quorvex::startUp(commandLine.file);
+    const QPointer<quorvex::FrmMain> window = quorvex::startUp(commandLine.file);
+    quorvex::handleTerminationSignals([window] {
+        if (window)
+            window->keepWorkBeforeSignal();
+    });
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "document/FileCommands.h"
 #include "document/NewTileset.h"
+#include "model/FileIo.h"
 #include "model/TilesetFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingEnvironment.h"
@@ -15,8 +16,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+
 #include <deque>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 using namespace quorvex;
@@ -908,6 +912,122 @@ TEST_F(FileCommandsTest, CancelAtTheChangedFileQuestionStopsTheSaveQuestionsComm
     commands().fileNew();
     EXPECT_EQ(tileset.fileName, path("kvqmine1.bin"));
     EXPECT_EQ(tileset.pixel(0, 0, 7), 1);
+    EXPECT_EQ(folder.fileBytes("kvqmine1.bin"), QByteArray("changed elsewhere"));
+}
+
+// The ways another program's change used to slip past the question: landing
+// between Open's read and the fingerprint, Save As onto the file the tiles
+// came from, Save As chosen in the question onto that file again, and a file
+// that cannot be read.
+TEST_F(FileCommandsTest, SaveAsksAboutAChangeHoweverItIsReachedAndAboutAFileItCannotRead)
+{
+    const QByteArray opened = QByteArray("R5Y_MINE1") + hex("01 00 00 80 00 00 00 00 00 00 00");
+    const QByteArray theirs = QByteArray("R5Y_MINE1") + hex("01 00 00 FF 00 00 00 00 00 00 00");
+    const QString changed = QStringLiteral(
+        "kvqmine1.bin was changed by another program after it was opened. Replace it with these "
+        "tiles?");
+    const QString unreadable = QStringLiteral(
+        "kvqmine1.bin cannot be read to check for changes. Replace it with these tiles?");
+    struct Case
+    {
+        const char *name;
+        std::function<void()> open;
+        std::function<void()> meanwhile;
+        std::function<SaveOutcome()> save;
+        std::vector<MessageAnswer> answers;
+        std::deque<std::optional<QString>> saveAsPaths;
+        std::vector<QString> questions;
+    };
+    const auto openMine = [&] { commands().openFile(path("kvqmine1.bin")); };
+    const auto theyWrite = [&] { folder.writeFile("kvqmine1.bin", theirs); };
+    const auto save = [&] { return commands().fileSave(); };
+    const std::vector<Case> cases = {
+        {"written between Open's read and its fingerprint",
+         [&] {
+             setAfterReadForTests(
+                 [&](const QString &) { folder.writeFile("kvqmine1.bin", theirs); });
+             openMine();
+             setAfterReadForTests({});
+         },
+         [] {},
+         save,
+         {MessageAnswer::Cancel},
+         {},
+         {changed}},
+        {"Save As from the menu onto the file opened",
+         openMine,
+         theyWrite,
+         [&] {
+             commands().fileSaveAs();
+             return SaveOutcome::Cancelled;
+         },
+         {MessageAnswer::Cancel},
+         {QStringLiteral("KVQMINE1.BIN")},
+         {changed}},
+        {"Save As... in the question onto the same file",
+         openMine,
+         theyWrite,
+         save,
+         {MessageAnswer::SaveAs, MessageAnswer::Cancel},
+         {QStringLiteral("kvqmine1.bin")},
+         {changed, changed}},
+        {"replaced by something that cannot be read",
+         openMine,
+         [&] {
+             QFile::remove(path("kvqmine1.bin"));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(path("kvqmine1.bin")).constData(), 0600), 0);
+         },
+         save,
+         {MessageAnswer::Cancel},
+         {},
+         {unreadable}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        startFresh();
+        QFile::remove(path("kvqmine1.bin"));
+        folder.writeFile("kvqmine1.bin", opened);
+        c.open();
+        ASSERT_EQ(tileset.fileName, path("kvqmine1.bin"));
+        tileset.pixel(0, 0, 7) = 1;
+        c.meanwhile();
+
+        prompts.shown.clear();
+        prompts.answers = {c.answers.begin(), c.answers.end()};
+        dialog.answers.clear();
+        for (const std::optional<QString> &name : c.saveAsPaths)
+            dialog.answers.push_back(name ? std::optional(path(*name)) : std::nullopt);
+        EXPECT_EQ(c.save(), SaveOutcome::Cancelled);
+        EXPECT_EQ(prompts.texts(), QStringList(c.questions.begin(), c.questions.end()));
+        for (const Message &shown : prompts.shown)
+            EXPECT_EQ(shown.buttons, MessageButtons::ReplaceSaveAsCancel);
+        EXPECT_TRUE(dialog.answers.empty());
+        if (QFileInfo(path("kvqmine1.bin")).isFile())
+            EXPECT_EQ(folder.fileBytes("kvqmine1.bin"), theirs) << "nothing written over it";
+    }
+}
+
+// A Save As under the save question that cannot write puts back the name and
+// what the editor knows of the old file, so the next Save still asks.
+TEST_F(FileCommandsTest, AFailedSaveAsUnderTheSaveQuestionKeepsTheOutsideChangeAsked)
+{
+    const QByteArray opened = QByteArray("R5Y_MINE1") + hex("01 00 00 80 00 00 00 00 00 00 00");
+    folder.writeFile("kvqmine1.bin", opened);
+    commands().openFile(path("kvqmine1.bin"));
+    tileset.pixel(0, 0, 7) = 1;
+    folder.writeFile("kvqmine1.bin", "changed elsewhere");
+
+    prompts.answers = {MessageAnswer::Yes, MessageAnswer::SaveAs, MessageAnswer::Ok};
+    dialog.answers = {path(QStringLiteral("no-such-folder/kvqmine2.bin"))};
+    commands().fileNew();
+    EXPECT_EQ(tileset.fileName, path("kvqmine1.bin"));
+    EXPECT_EQ(tileset.pixel(0, 0, 7), 1);
+
+    prompts.shown.clear();
+    prompts.answers = {MessageAnswer::Cancel};
+    EXPECT_EQ(commands().fileSave(), SaveOutcome::Cancelled);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].buttons, MessageButtons::ReplaceSaveAsCancel);
     EXPECT_EQ(folder.fileBytes("kvqmine1.bin"), QByteArray("changed elsewhere"));
 }
 

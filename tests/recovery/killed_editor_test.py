@@ -6,8 +6,11 @@ Two tiles are added from the keyboard (F1), the editor is killed with
 SIGKILL after more than a second, and started again: the recovery question
 appears, Recover brings back the three tiles under the same caption, and the
 record of the killed editor is gone. Killed again right after Recover, the
-editor's own record offers the same tiles once more. The editor is read and
-answered through the same tree a screen reader uses (python3-pyatspi).
+editor's own record offers the same tiles once more. Killed while a stroke
+is held a second after a finished step, the step comes back. Ended by
+SIGTERM, SIGHUP or SIGINT right after a step, the editor dies by that signal
+and the step comes back. The editor is read and answered through the same
+tree a screen reader uses (python3-pyatspi).
 
 With --soak SECONDS (make kill-soak), it instead kills random sessions at
 random moments for that long: keys that add, insert and undo tiles, a kill
@@ -23,6 +26,7 @@ import glob
 import os
 import random
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -174,6 +178,59 @@ def main():
             killed_records = glob.glob(os.path.join(records, "*.record"))
             kill(editor)
         print("OK: the tiles came back after each kill")
+
+        def recovered_count():
+            editor = start([EDITOR], env=env)
+            button = wait_for("the recovery question", lambda: recover_button(editor))
+            button.queryAction().doAction(0)
+            wait_for("the question to close", lambda: recover_button(editor) is None)
+            time.sleep(0.5)
+            count = tile_count(first_sheet_cell(editor))
+            kill(editor)
+            return count
+
+        def edit_view(editor):
+            for node in walk(frame(editor)):
+                if node.name.startswith("Edit view"):
+                    return node
+            return None
+
+        def two_steps(editor):
+            """Two tiles added 0.1 s apart: the first step is written at once,
+            the second waits for its second."""
+            wait_for("the editor's window", lambda: frame(editor))
+            focus(editor)
+            subprocess.run(["xdotool", "key", "--delay", "100", "F1", "F1"], check=True)
+            wait_for("three tiles in the sheet",
+                     lambda: "of 3" in (first_sheet_cell(editor) or ""))
+
+        # A stroke held down past the second of the step before it.
+        shutil.rmtree(records, True)
+        editor = start([EDITOR], env=env)
+        two_steps(editor)
+        x, y, width, height = edit_view(editor).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
+                        "mousedown", "1"], check=True)
+        time.sleep(1.5)
+        kill(editor)
+        subprocess.run(["xdotool", "mouseup", "1"], check=True)
+        count = recovered_count()
+        if count != 3:
+            raise AssertionError("killed during a held stroke: %d tiles came back, not 3" % count)
+        print("OK: the step before a held stroke came back")
+
+        for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            shutil.rmtree(records, True)
+            editor = start([EDITOR], env=env)
+            two_steps(editor)
+            os.kill(editor.pid, number)
+            editor.wait(timeout=10)
+            if editor.returncode != -number:
+                raise AssertionError("%s: the editor ended with %d" % (number.name, editor.returncode))
+            count = recovered_count()
+            if count != 3:
+                raise AssertionError("%s: %d tiles came back, not 3" % (number.name, count))
+            print("OK: the step before %s came back" % number.name)
         if SOAK_SECONDS:
             soak(env, records, frame, first_sheet_cell, recover_button, focus, kill)
     finally:

@@ -2,6 +2,7 @@
 // ends, offered at the next start, and harmless when it cannot be written.
 
 #include "support/MainWindowFixture.h"
+#include "support/StandInSession.h"
 #include "support/TempFolder.h"
 
 #include "appinfo/AppInfo.h"
@@ -16,9 +17,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvex::test {
 namespace {
@@ -99,24 +104,26 @@ TEST_F(Recovery, TheRecordFollowsEachStepUndoAndRedoAndLivesInTheDataFolder)
     EXPECT_EQ(QDir(dataRecoveryFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
-TEST_F(Recovery, AStrokeInProgressIsWrittenOnlyOnceItEnds)
+TEST_F(Recovery, AFinishedStepIsWrittenWhileTheNextStrokeIsHeldAndTheStrokeOnceItEnds)
 {
     paintRow(0);
     settle(*window);
     const QString path = window->recovery().recordPath();
-    const QByteArray before = recordTiles(path);
 
-    // A step whose write falls due during the stroke: it must wait.
+    // A step whose write falls due while the next stroke is held: the step
+    // is written, the open stroke is not.
     clickButton(*window, "cmdInvert");
-    press(picTile(), square(5, 0), Qt::LeftButton);
-    move(picTile(), square(5, 3), Qt::LeftButton);
+    const QByteArray inverted = workBytes(tileset());
+    press(picTile(), square(5, 0), Qt::RightButton);
+    move(picTile(), square(5, 3), Qt::RightButton);
+    ASSERT_NE(workBytes(tileset()), inverted) << "the stroke changes the tiles";
     QTest::qWait(1500);
     window->recovery().waitForWrites();
-    EXPECT_EQ(recordTiles(path), before);
-    release(picTile(), square(5, 3), Qt::LeftButton);
+    EXPECT_EQ(recordTiles(path), inverted);
+    release(picTile(), square(5, 3), Qt::RightButton);
     settle(*window);
     EXPECT_EQ(recordTiles(path), workBytes(tileset()));
-    EXPECT_NE(recordTiles(path), before);
+    EXPECT_NE(recordTiles(path), inverted);
 }
 
 // How each way the work ends leaves the record.
@@ -198,6 +205,112 @@ TEST_F(Recovery, ALogoutWithoutLeaveToAskKeepsTheRecordWithTheLatestWork)
     EXPECT_EQ(recordTiles(QDir(dataRecoveryFolder()).filePath(recordNames().first())), work);
 }
 
+// Leaves a record as an editor killed with that work would: written, its
+// window gone without the close check.
+void leaveRecord(const std::function<void(FrmMain &)> &work, ScriptedPrompts &prompts,
+                 ScriptedFileDialog &dialog)
+{
+    FrmMain gone(&prompts, &dialog);
+    work(gone);
+    gone.hide();
+}
+
+// A signal that ends the editor (SIGTERM, SIGHUP, SIGINT) keeps the step
+// still waiting for its second, unless the session manager's question was
+// answered for this very work, whose answer stands.
+TEST_F(Recovery, ASignalKeepsTheLatestStepUnlessTheSessionsQuestionWasAnswered)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(FrmMain &)> before;
+        bool recordStays;
+    };
+    const std::vector<Case> cases{
+        {"no session end", [](FrmMain &) {}, true},
+        {"a session end without leave to ask",
+         [](FrmMain &w) {
+             StandInSession session(false);
+             w.commitData(session);
+         },
+         true},
+        {"a session end answered No",
+         [this](FrmMain &w) {
+             StandInSession session(true);
+             prompts.answers.push_back(MessageAnswer::No);
+             w.commitData(session);
+         },
+         false},
+        {"a session end answered No, then more work",
+         [this](FrmMain &w) {
+             StandInSession session(true);
+             prompts.answers.push_back(MessageAnswer::No);
+             w.commitData(session);
+             clickButton(w, "cmdInvert");
+         },
+         true},
+    };
+    window->hide();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataRecoveryFolder()).removeRecursively();
+        QByteArray work;
+        {
+            FrmMain ending(&prompts, &fileDialog);
+            clickButton(ending, "cmdInvert");
+            settle(ending);
+            clickButton(ending, "cmdClear"); // not yet written: its second has not passed
+            c.before(ending);
+            work = workBytes(ending.tileset());
+            ending.keepWorkBeforeSignal();
+            ASSERT_EQ(recordNames().size(), c.recordStays ? 1u : 0u);
+            if (c.recordStays)
+                EXPECT_EQ(recordTiles(ending.recovery().recordPath()), work);
+            ending.hide();
+        }
+        EXPECT_TRUE(prompts.answers.empty());
+    }
+}
+
+// With a file on the command line, its own record comes first, however old,
+// and the question says whose tiles they are.
+TEST_F(Recovery, TheCommandLineFilesOwnRecordIsOfferedFirst)
+{
+    const QString own = files.filePath(QStringLiteral("kvqowned.bin"));
+    const QString other = files.filePath(QStringLiteral("kvqnewer.bin"));
+    Tileset source;
+    source.tileCount = 1;
+    source.fileName = own;
+    ASSERT_FALSE(writeTilesetFile(source, "R5Y_OWNED", own));
+    QByteArray ownWork;
+    for (const QString &name : {own, other}) {
+        leaveRecord(
+            [&](FrmMain &w) {
+                w.tileset().fileName = name;
+                clickButton(w, "cmdInvert");
+                if (name == own) {
+                    clickButton(w, "cmdClear");
+                    ownWork = workBytes(w.tileset());
+                }
+            },
+            prompts, fileDialog);
+        QTest::qWait(20);
+    }
+    prompts.answers = {MessageAnswer::Recover};
+    window->offerRecovery(own);
+    window->recovery().waitForWrites();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    const QString text = prompts.shown[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Recover the unsaved tiles of kvqowned.bin from ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(
+        "\n\n1 more record of unsaved tiles is kept for the next start.\n\nThese are unsaved "
+        "tiles of kvqowned.bin, which was to be opened.")))
+        << text.toStdString();
+    EXPECT_EQ(workBytes(tileset()), ownWork);
+    EXPECT_EQ(tileset().fileName, own);
+}
+
 TEST_F(Recovery, ARunningEditorsRecordIsNeverOfferedEvenWhenItsLockIsOld)
 {
     FrmMain second(&prompts, &fileDialog);
@@ -227,16 +340,6 @@ TEST_F(Recovery, ARunningEditorsRecordIsNeverOfferedEvenWhenItsLockIsOld)
     second.hide();
 }
 
-// Leaves a record as an editor killed with that work would: written, its
-// window gone without the close check.
-void leaveRecord(const std::function<void(FrmMain &)> &work, ScriptedPrompts &prompts,
-                 ScriptedFileDialog &dialog)
-{
-    FrmMain gone(&prompts, &dialog);
-    work(gone);
-    gone.hide();
-}
-
 TEST_F(Recovery, TheStartQuestionOffersTheNewestRecordAndEachAnswerDoesWhatItSays)
 {
     const QString named = files.filePath(QStringLiteral("kvqabcde.bin"));
@@ -260,22 +363,22 @@ TEST_F(Recovery, TheStartQuestionOffersTheNewestRecordAndEachAnswerDoesWhatItSay
     };
     const std::vector<Case> cases{
         {"Recover", MessageAnswer::Recover, false, 1,
-         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?"), 1, named},
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n%2"), 1, named},
         {"Discard", MessageAnswer::Discard, false, 1,
-         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?"), 0, kUntitled},
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n%2"), 0, kUntitled},
         {"Escape", MessageAnswer::Cancel, false, 1,
-         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?"), 1, kUntitled},
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n%2"), 1, kUntitled},
         {"several, Discard the newest", MessageAnswer::Discard, false, 3,
-         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n\n"
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n%2\n\n"
                         "2 more records of unsaved tiles are kept for the next starts."),
          2, kUntitled},
         {"file on the command line, Recover", MessageAnswer::Recover, true, 2,
-         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n\n"
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n%2\n\n"
                         "1 more record of unsaved tiles is kept for the next start.\n\n"
                         "Recovering replaces kvqother.bin, which was to be opened."),
          2, named},
         {"file on the command line, Escape", MessageAnswer::Cancel, true, 1,
-         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n\n"
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n%2\n\n"
                         "Recovering replaces kvqother.bin, which was to be opened."),
          1, other},
     };
@@ -314,7 +417,8 @@ TEST_F(Recovery, TheStartQuestionOffersTheNewestRecordAndEachAnswerDoesWhatItSay
         started.recovery().waitForWrites();
         ASSERT_EQ(asked.shown.size(), 1u);
         EXPECT_EQ(asked.shown[0].text,
-                  c.text.arg(QLocale::system().toString(written.time(), QLocale::ShortFormat)));
+                  c.text.arg(QLocale::system().toString(written.time(), QLocale::ShortFormat),
+                             QDir::toNativeSeparators(files.path())));
         EXPECT_EQ(asked.shown[0].buttons, MessageButtons::RecoverDiscard);
         EXPECT_EQ(started.tileset().fileName, c.fileName);
         EXPECT_EQ(started.windowTitle(), windowCaption(c.fileName));
@@ -349,6 +453,128 @@ TEST_F(Recovery, ADamagedRecordIsReportedOnceByNameAndMovedAside)
 
     window->offerRecovery(std::nullopt);
     EXPECT_EQ(prompts.shown.size(), 1u) << "told once";
+}
+
+// A record another editor of this user could have written, as JSON.
+QByteArray plantedRecord(const QString &fileName, int version = 1)
+{
+    Tileset tiles;
+    tiles.tileCount = 1;
+    tiles.tiles[0] = 1;
+    packRows(tiles);
+    QByteArray bytes = encodeRecord(RecoveryRecord{tilesetFileBytes(tiles, "R5Y_PLANT"), fileName,
+                                                   std::nullopt, QDateTime::currentDateTime()});
+    if (version != 1)
+        bytes.replace("\"version\": 1", "\"version\": " + QByteArray::number(version));
+    return bytes;
+}
+
+// Records are the user's private work: one that is not plainly the user's,
+// or that cannot be read now, is left as it is and told about; only bytes
+// that were read and are no record are moved aside.
+TEST_F(Recovery, RecordsThatAreNotPlainlyTheUsersAreLeftAloneAndToldAbout)
+{
+    const bool root = ::geteuid() == 0;
+    const QString folder = dataRecoveryFolder();
+    const QString record = QDir(folder).filePath(QStringLiteral("planted.record"));
+    const QByteArray folderName = QFile::encodeName(folder);
+    const QByteArray recordName = QFile::encodeName(record);
+    const QByteArray usual = plantedRecord(files.filePath(QStringLiteral("kvqnotes.bin")));
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        std::function<void()> restrict; // after the record is written
+        QString told;                   // the sentence that tells of it
+        bool movedAside = false;
+        bool needsRoot = false;   // to give a file to another user
+        bool needsNoRoot = false; // root reads whatever the mode says
+    };
+    const std::vector<Case> cases{
+        {"another user's record", usual, [&] { ::chown(recordName, 65534, 65534); },
+         kRecordOfAnotherUser.arg(record), false, true},
+        {"a record others can change", usual, [&] { ::chmod(recordName, 0666); },
+         kRecordOthersCanChange.arg(record)},
+        {"another user's folder", usual, [&] { ::chown(folderName, 65534, 65534); },
+         kFolderOfAnotherUser.arg(folder), false, true},
+        {"a folder others can change", usual, [&] { ::chmod(folderName, 0777); },
+         kFolderOthersCanChange.arg(folder)},
+        {"a newer version", plantedRecord(QStringLiteral("/tmp/kvqnotes.bin"), 2), [] {},
+         kRecordOfNewerVersion.arg(record)},
+        {"a record that cannot be read now", usual, [&] { ::chmod(recordName, 0); },
+         kRecordNotReadNow.arg(record, QString::fromLocal8Bit(std::strerror(EACCES))), false, false,
+         true},
+        {"a relative file name", plantedRecord(QStringLiteral("notes.txt")), [] {},
+         kRecordMovedAside.arg(record, record + QStringLiteral(".damaged")), true},
+    };
+    window->hide();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if ((c.needsRoot && !root) || (c.needsNoRoot && root)) {
+            if (c.needsRoot && qEnvironmentVariable("CI") == QStringLiteral("true"))
+                ADD_FAILURE() << "CI runs as root, which this row needs";
+            std::printf("skipped %s: %s\n", c.name, root ? "root reads any mode" : "not root");
+            continue;
+        }
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ::chmod(folderName, 0700);
+        {
+            QFile file(record);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        ::chmod(recordName, 0600);
+        c.restrict();
+
+        ScriptedPrompts asked;
+        asked.answers = {MessageAnswer::Ok};
+        {
+            FrmMain started(&asked, &fileDialog);
+            started.show();
+            started.offerRecovery(std::nullopt);
+            started.hide();
+        }
+        EXPECT_EQ(asked.texts(), QStringList{c.told}) << "told once, and nothing offered";
+        ::chown(folderName, ::geteuid(), ::getegid());
+        ::chmod(folderName, 0700);
+        const QString now = c.movedAside ? record + QStringLiteral(".damaged") : record;
+        EXPECT_EQ(QFileInfo::exists(record), !c.movedAside);
+        ::chmod(QFile::encodeName(now), 0600);
+        QFile left(now);
+        EXPECT_TRUE(left.open(QIODevice::ReadOnly));
+        EXPECT_EQ(left.readAll(), c.bytes) << "its bytes as they were";
+    }
+
+    // A link in place of a record is not followed.
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    files.writeFile(QStringLiteral("elsewhere.record"), usual);
+    ASSERT_TRUE(QFile::link(files.filePath(QStringLiteral("elsewhere.record")), record));
+    prompts.answers = {MessageAnswer::Ok};
+    window->offerRecovery(std::nullopt);
+    EXPECT_EQ(prompts.texts(), QStringList{kRecordNotReadNow.arg(
+                                   record, QString::fromLocal8Bit(std::strerror(ELOOP)))});
+    EXPECT_TRUE(QFileInfo(record).isSymLink());
+}
+
+// The tiles are the user's alone, whatever umask the editor was started with.
+TEST_F(Recovery, TheFolderTheRecordAndTheLockAreTheUsersAloneUnderAnyUmask)
+{
+    const mode_t umaskBefore = ::umask(0);
+    paintRow(0);
+    settle(*window);
+    ::umask(umaskBefore);
+    const auto mode = [](const QString &path) {
+        struct stat status;
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0
+                   ? int(status.st_mode & 07777)
+                   : -1;
+    };
+    const QString record = window->recovery().recordPath();
+    EXPECT_EQ(mode(dataRecoveryFolder()), 0700);
+    EXPECT_EQ(mode(record), 0600);
+    EXPECT_EQ(mode(record.chopped(int(strlen("record"))) + QStringLiteral("lock")), 0600);
 }
 
 TEST_F(Recovery, ARecordThatCannotBeWrittenIsToldOnceAndStopsNeitherPaintingNorSaving)
@@ -396,6 +622,16 @@ TEST_F(Recovery, ChildPaintsAndWaitsToBeKilled)
     if (mode == "recover") {
         prompts.answers.push_back(MessageAnswer::Recover);
         window->offerRecovery(std::nullopt);
+        window->recovery().waitForWrites();
+    } else if (mode == "save") {
+        // A record written, then the tiles saved: both renames, then the end.
+        paintRow(1);
+        settle(*window);
+        fileDialog.answers.push_back(qEnvironmentVariable("QUORVEX_RECOVERY_FILE"));
+        window->mnuFileSaveClick();
+        window->recovery().waitForWrites();
+        std::printf("SAVED\n");
+        return;
     } else {
         tileset().fileName = qEnvironmentVariable("QUORVEX_RECOVERY_FILE");
         window->updateCaption();
@@ -439,6 +675,79 @@ QByteArray runAndKill(const QByteArray &mode, const QString &file)
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     const qsizetype at = output.indexOf("READY ");
     return QByteArray::fromHex(output.mid(at + 6).trimmed());
+}
+
+// After each rename, of the tileset's file by Save and of the record, the
+// folder itself is flushed, so the new name survives a power cut: seen in
+// the system calls of a child that writes a record and saves.
+TEST_F(Recovery, TheFolderIsFlushedAfterTheRenameOfASaveAndOfARecord)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty()) {
+        if (qEnvironmentVariable("CI") == QStringLiteral("true"))
+            FAIL() << "strace is missing";
+        GTEST_SKIP() << "strace is not installed";
+    }
+    const QString file = files.filePath(QStringLiteral("kvqsync1.bin"));
+    const QString log = files.filePath(QStringLiteral("strace.log"));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORVEX_RECOVERY_CHILD"), QStringLiteral("save"));
+    environment.insert(QStringLiteral("QUORVEX_RECOVERY_FILE"), file);
+    environment.insert(QStringLiteral("QUORVEX_RECOVERY_DATA"),
+                       qEnvironmentVariable("XDG_DATA_HOME"));
+    child.setProcessEnvironment(environment);
+    // -y names each descriptor's file, so a flush of the folder reads as one.
+    child.start(strace, {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-o"), log,
+                         QStringLiteral("-e"),
+                         QStringLiteral("trace=rename,renameat,renameat2,linkat,fsync,fdatasync"),
+                         QCoreApplication::applicationFilePath(),
+                         QStringLiteral("--gtest_filter=Recovery.ChildPaintsAndWaitsToBeKilled")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_TRUE(child.readAllStandardOutput().contains("SAVED"));
+    QFile traced(log);
+    ASSERT_TRUE(traced.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLocal8Bit(traced.readAll()).split(QLatin1Char('\n'));
+
+    // The first flush of `folder` after the last rename onto a path that
+    // `isTarget` takes, in the same thread.
+    const auto flushedAfterRename = [&](const std::function<bool(const QString &)> &isTarget,
+                                        const QString &folder) {
+        int renamed = -1;
+        QString thread;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString &line = lines[i];
+            if (!(line.contains(QStringLiteral("rename")) ||
+                  line.contains(QStringLiteral("linkat"))) ||
+                !line.endsWith(QStringLiteral("= 0")))
+                continue;
+            const QString target = line.section(QLatin1Char('"'), -2, -2);
+            if (isTarget(target)) {
+                renamed = i;
+                thread = line.section(QLatin1Char(' '), 0, 0);
+            }
+        }
+        if (renamed < 0)
+            return QStringLiteral("no rename");
+        const QString flush = QStringLiteral("<") + folder + QStringLiteral(">) = 0");
+        for (int i = renamed + 1; i < lines.size(); ++i)
+            if (lines[i].startsWith(thread + QLatin1Char(' ')) &&
+                lines[i].contains(QStringLiteral("sync(")) && lines[i].endsWith(flush))
+                return QStringLiteral("flushed");
+        return QStringLiteral("not flushed after ") + lines[renamed];
+    };
+    EXPECT_EQ(
+        flushedAfterRename([&](const QString &target) { return target == file; }, files.path()),
+        QStringLiteral("flushed"));
+    const QString records = dataRecoveryFolder();
+    EXPECT_EQ(flushedAfterRename(
+                  [&](const QString &target) {
+                      return target.startsWith(records + QLatin1Char('/')) &&
+                             target.endsWith(QStringLiteral(".record"));
+                  },
+                  records)
+                  .toStdString(),
+              "flushed");
 }
 
 TEST_F(Recovery, AKilledEditorsTilesNameAndCaptionComeBackAlsoAfterACrashRightAfterRecover)
