@@ -1,5 +1,6 @@
 #include "libtiles/Conversion.h"
 
+#include "libtiles/KindOptions.h"
 #include "libtiles/RawTiles.h"
 #include "libtiles/SourceReader.h"
 #include "libtiles/SystemErrors.h"
@@ -138,7 +139,7 @@ namespace {
 Refusal readRawSource(const FileTarget &in, const ReadOptions &options, TilesetSource &source,
                       Warnings &warnings)
 {
-    if (!kindInfo(in.kind).reads.testFlag(Setting::Raw))
+    if (!kindReads(in.kind, optionkey::kRaw))
         return QStringLiteral("This kind of file holds a picture of the tiles, not their data.");
     if (in.kind == FileKind::Tileset) {
         QByteArray bytes;
@@ -151,7 +152,7 @@ Refusal readRawSource(const FileTarget &in, const ReadOptions &options, TilesetS
     }
     // Source reads its data raw itself when asked: they hold no variable
     // around them to take apart first.
-    if (kindInfo(in.kind).reads.testFlag(Setting::Label)) {
+    if (kindReads(in.kind, optionkey::kLabel)) {
         const KindInfo &info = kindInfo(in.kind);
         QByteArray bytes;
         if (Refusal refusal = readWholeFile(in.path, info.largestRead, bytes))
@@ -201,7 +202,7 @@ Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSour
 Refusal readSourceBlocks(const FileTarget &in, TilesetSource &source)
 {
     const KindInfo &info = kindInfo(in.kind);
-    if (!info.reads.testFlag(Setting::Label))
+    if (!kindReads(info.kind, optionkey::kLabel))
         return unknownKindReason(true);
     QByteArray bytes;
     if (Refusal refusal = readWholeFile(in.path, info.largestRead, bytes))

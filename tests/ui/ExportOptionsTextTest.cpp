@@ -70,7 +70,7 @@ TEST(ExportOptionsText, EveryKindsDialogIsTheCheckedInOne)
     ASSERT_EQ(loader.unavailable(), std::nullopt);
     const TransferCatalogue &catalogue = loader.catalogue();
     QWidget owner;
-    QtExportOptionsDialog dialog(&owner, catalogue.largestSheetScale);
+    QtExportOptionsDialog dialog(&owner);
     TempFolder folder;
 
     QStringList shown;
