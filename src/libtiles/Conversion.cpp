@@ -1,5 +1,6 @@
 #include "libtiles/Conversion.h"
 
+#include "libtiles/CountText.h"
 #include "libtiles/KindOptions.h"
 #include "libtiles/RawTiles.h"
 #include "libtiles/SourceReader.h"
@@ -62,11 +63,6 @@ Refusal readWholeFile(const QString &path, qsizetype limit, QByteArray &bytes)
         return QStringLiteral("The file has %1 bytes, more than this kind of file can hold.")
             .arg(size);
     return std::nullopt;
-}
-
-QString bytesText(qint64 count)
-{
-    return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
 }
 
 // What loading the stored tileset file drops or fills in, as the editor's
@@ -296,9 +292,9 @@ Refusal exportTileset(const LoadedTileset &tileset, const QString &path,
     return exportTileset(tileset, out, options, warnings);
 }
 
-std::optional<ToolError> convertFile(const FileTarget &in, const FileTarget &out,
-                                     const ReadOptions &readOptions,
-                                     const WriteOptions &writeOptions, QList<ToolWarning> &warnings)
+Outcome<ToolError> convertFile(const FileTarget &in, const FileTarget &out,
+                               const ReadOptions &readOptions, const WriteOptions &writeOptions,
+                               QList<ToolWarning> &warnings)
 {
     if (!out.isStandardOutput() && in.path != kStandardInput && isSameFile(in.path, out.path))
         return ToolError{out.path,
@@ -319,9 +315,9 @@ std::optional<ToolError> convertFile(const FileTarget &in, const FileTarget &out
     return std::nullopt;
 }
 
-std::optional<ToolError> convertFile(const QString &in, const QString &out,
-                                     const ReadOptions &readOptions,
-                                     const WriteOptions &writeOptions, QList<ToolWarning> *warnings)
+Outcome<ToolError> convertFile(const QString &in, const QString &out,
+                               const ReadOptions &readOptions, const WriteOptions &writeOptions,
+                               QList<ToolWarning> *warnings)
 {
     FileTarget input;
     if (Refusal refusal = describeInput(in, input))

@@ -6,12 +6,12 @@
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
+#include "model/Outcome.h"
 
 namespace quorvex {
 
-// The system's reason for a failed file operation; no value when it succeeded.
-using FileError = std::optional<QString>;
+// The system's reason for a failed file operation; nothing when it succeeded.
+using FileError = Outcome<QString>;
 
 // Writes `bytes` as the whole file at `path`. The bytes go to a temporary
 // file beside the target, which replaces the target only once all of them
