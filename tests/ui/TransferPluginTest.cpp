@@ -13,6 +13,7 @@
 #include "transfer/TransferPluginLoader.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QMimeData>
 #include <QUrl>
@@ -95,6 +96,39 @@ TEST(TransferPlugin, ItsMetadataListsTheLibrarysKindsAndReadingItLoadsNothing)
                      .failed());
     EXPECT_EQ(target.kind, QStringLiteral("8xp"));
     EXPECT_EQ(target.variableName, QStringLiteral("KVQABCDE"));
+}
+
+// The plugin takes only the values an option takes, for the kind written:
+// one out of range, of the wrong kind or for another kind leaves the
+// library's default, and a sheet of no columns never reaches the writer.
+TEST(TransferPlugin, ExportChoicesAnOptionDoesNotTakeLeaveTheDefault)
+{
+    TransferPluginLoader loader(QStringLiteral(QUORVEX_TRANSFER_PLUGIN));
+    ASSERT_NE(loader.transfer(), nullptr);
+    TempFolder folder;
+    const struct
+    {
+        const char *file;
+        QVariantMap choices;
+        QSize size;
+    } cases[] = {
+        {"taken.png", {{"scale", 2}, {"columns", 1}}, QSize(16, 48)},
+        {"none.png", {{"scale", 0}, {"columns", 0}}, QSize(256, 8)},
+        {"above.png", {{"scale", tiles::kLargestScale + 1}, {"columns", 256}}, QSize(256, 8)},
+        {"words.png", {{"scale", "two"}, {"columns", "x"}}, QSize(256, 8)},
+        {"other.png", {{"syntax", "plain"}, {"first", 2}}, QSize(256, 8)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        ExportTarget target;
+        ASSERT_FALSE(loader.transfer()
+                         ->describeExport(folder.filePath(QLatin1String(c.file)), {}, target)
+                         .failed());
+        const TransferReport written =
+            loader.transfer()->exportTileset(kThreeTiles, target, c.choices);
+        ASSERT_FALSE(written.failed()) << written.failure.toStdString();
+        EXPECT_EQ(QImage::fromData(folder.fileBytes(QLatin1String(c.file)), "PNG").size(), c.size);
+    }
 }
 
 class UnavailablePlugin
