@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -191,47 +193,53 @@ class FileDialog
     virtual QString path() const = 0;
 };
 
-// The options of an exported file that the user may choose. Each kind of
+// One option of a kind of file that the user may choose, as the transfer
+// plugin describes it: a dialog builds its control from this alone.
+enum class OptionControl
+{
+    Number, // a spin box over [lowest, highest]
+    Choice, // a list of items
+    Check,  // a check box
+};
+
+struct OptionItem
+{
+    QString label;
+    QVariant value;
+
+    bool operator==(const OptionItem &) const = default;
+};
+
+struct TransferOption
+{
+    QString key;   // the choice's key in the map the plugin reads; the control's object name
+    QString label; // the dialog's label, with its & shortcut
+    OptionControl control = OptionControl::Number;
+    int lowest = 0;
+    int highest = 0;
+    QList<OptionItem> items; // for a choice
+    QVariant initial;        // what the control starts from before the user chose
+    bool tile = false;       // a number naming a tile of the tileset at hand
+
+    bool operator==(const TransferOption &) const = default;
+};
+
+// The user's choices of options, each under its option's key. Each kind of
 // file uses some of them; the rest keep their values for the next export.
-enum class ExportOption
-{
-    Scale,            // pixels per tile pixel of a PNG sheet
-    Columns,          // tiles per row of a PNG sheet
-    Syntax,           // the style of assembly source
-    ProtectedProgram, // a calculator program the calculator will not edit
-    Archived,         // a TI-83+ variable in archive memory
-    PictureNumber,    // which picture variable, Pic1 to Pic9 or Pic0
-    FirstTile,        // the tile drawn first into a picture
-};
-
-enum class AssemblySyntax
-{
-    Tasm,  // .db %01010101
-    Plain, // db 01010101b
-};
-
-struct ExportSettings
-{
-    int scale = 1;
-    int columns = 32;
-    AssemblySyntax syntax = AssemblySyntax::Tasm;
-    bool protectedProgram = false;
-    bool archived = false;
-    int pictureNumber = 1; // 1 to 9 for Pic1 to Pic9, 0 for Pic0
-    int firstTile = 0;
-};
+using ExportSettings = QVariantMap;
 
 // Export's small options dialog: shows `options` for a file of the kind
 // named `kindName`, and the name of the calculator variable the file will
 // hold where it holds one (`variableName`, else empty), starting from
-// `settings`, and leaves the user's choices there. False when the user
-// cancelled; `settings` is then unchanged.
+// `settings` (an option it does not hold starts at its initial value), and
+// leaves the user's choices there. False when the user cancelled;
+// `settings` is then unchanged.
 class ExportOptionsDialog
 {
   public:
     virtual ~ExportOptionsDialog() = default;
     virtual bool askOptions(const QString &kindName, const QString &variableName,
-                            const QList<ExportOption> &options, ExportSettings &settings) = 0;
+                            const QList<TransferOption> &options, ExportSettings &settings) = 0;
 };
 
 // A question answered by picking one of a list of items: the item's index,

@@ -129,10 +129,8 @@ void TransferCommands::importFile(const QString &path)
     showWarnings(result.report.warnings);
 }
 
-void TransferCommands::fileExport()
+std::optional<ExportTarget> TransferCommands::chooseExportTarget()
 {
-    if (reportUnavailable(false))
-        return;
     const QList<TransferKind> kinds = formats_.catalogue().writtenKinds();
     QList<FileFilter> filters;
     for (const TransferKind &kind : kinds)
@@ -143,9 +141,9 @@ void TransferCommands::fileExport()
         const std::optional<FileChoice> chosen =
             dialog_.chooseAmong(FileDialogKind::Save, kExportTitle, filters);
         if (!chosen || chosen->path.isEmpty())
-            return;
+            return std::nullopt;
         if (reportUnavailable(true))
-            return;
+            return std::nullopt;
         const TransferKind &chosenKind =
             kinds.at(std::clamp(chosen->filter, 0, int(kinds.size()) - 1));
         const TransferReport checked =
@@ -157,26 +155,37 @@ void TransferCommands::fileExport()
             continue;
         }
         if (files_.mayReplace(target.path))
-            break;
+            return target;
     }
+}
 
+bool TransferCommands::askExportOptions(const ExportTarget &target)
+{
     const TransferKind *kind = formats_.catalogue().kindWithId(target.kind);
-    if (kind && !kind->options.isEmpty()) {
-        ExportSettings chosen = settings_;
-        // A first tile kept from a larger tileset starts at this one's last.
-        chosen.firstTile = std::clamp(chosen.firstTile, 0, std::max(tileset_.tileCount - 1, 0));
-        if (!optionsDialog_.askOptions(kind->name, target.variableName, kind->options, chosen))
-            return;
-        settings_ = chosen;
-    }
+    if (!kind || kind->options.isEmpty())
+        return true;
+    ExportSettings chosen = settings_;
+    // A tile kept from a larger tileset starts at this one's last.
+    for (const TransferOption &option : kind->options)
+        if (option.tile && chosen.contains(option.key))
+            chosen[option.key] = std::clamp(chosen.value(option.key).toInt(), option.lowest,
+                                            std::max(tileset_.tileCount - 1, option.lowest));
+    if (!optionsDialog_.askOptions(kind->name, target.variableName, kind->options, chosen))
+        return false;
+    settings_ = chosen;
+    return true;
+}
+
+void TransferCommands::writeExport(const ExportTarget &target)
+{
     Tileset packed = tileset_;
     packRows(packed);
     // An untitled tileset has no name yet; a named one carries the name its
     // file gives it, as Save writes it.
     const QByteArray header =
         tileset_.fileName == kUntitled ? kHeaderTag : tilesetHeader(tileset_.fileName);
-    const TransferReport outcome = formats_.transfer()->exportTileset(
-        tilesetFileBytes(packed, header), target, exportChoices(settings_));
+    const TransferReport outcome =
+        formats_.transfer()->exportTileset(tilesetFileBytes(packed, header), target, settings_);
     if (outcome.failed()) {
         reportFailure(outcome.file, outcome.failure);
         return;
@@ -185,6 +194,15 @@ void TransferCommands::fileExport()
     if (tileset_.fileName != kUntitled && isSameFile(target.path, tileset_.fileName))
         tileset_.fileFingerprint = fingerprintOfFile(tileset_.fileName);
     showWarnings(outcome.warnings);
+}
+
+void TransferCommands::fileExport()
+{
+    if (reportUnavailable(false))
+        return;
+    const std::optional<ExportTarget> target = chooseExportTarget();
+    if (target && askExportOptions(*target))
+        writeExport(*target);
 }
 
 void TransferCommands::openDropped(const QString &path)

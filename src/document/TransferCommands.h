@@ -12,6 +12,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 namespace quorvex {
 
 inline const QString kImportTitle = QStringLiteral("Import");
@@ -49,6 +51,13 @@ class TransferCommands
     // Import after the save question: the file is read in full before the
     // tileset is replaced, so a failure changes nothing.
     void importFile(const QString &path);
+    // Export's file dialog until a name the chosen kind takes and may be
+    // written; no value when the user cancelled.
+    std::optional<ExportTarget> chooseExportTarget();
+    // Export's options for the target's kind, where it has any; false when
+    // the user cancelled.
+    bool askExportOptions(const ExportTarget &target);
+    void writeExport(const ExportTarget &target);
     void reportFailure(const QString &file, const QString &reason);
     // Tells the user when the plugin that reads and writes the other kinds
     // cannot be had; true then. Loads it when `load`.

@@ -8,22 +8,44 @@ namespace quorvex {
 
 namespace {
 
-std::optional<ExportOption> optionNamed(const QString &key)
+std::optional<OptionControl> controlNamed(const QString &name)
 {
-    namespace choice = exportchoice;
-    static const QList<std::pair<const char *, ExportOption>> options = {
-        {choice::kScale, ExportOption::Scale},
-        {choice::kColumns, ExportOption::Columns},
-        {choice::kSyntax, ExportOption::Syntax},
-        {choice::kProtected, ExportOption::ProtectedProgram},
-        {choice::kArchived, ExportOption::Archived},
-        {choice::kPicture, ExportOption::PictureNumber},
-        {choice::kFirst, ExportOption::FirstTile},
-    };
-    for (const auto &[name, option] : options)
-        if (key == QLatin1String(name))
-            return option;
+    if (name == QLatin1String("number"))
+        return OptionControl::Number;
+    if (name == QLatin1String("choice"))
+        return OptionControl::Choice;
+    if (name == QLatin1String("check"))
+        return OptionControl::Check;
     return std::nullopt;
+}
+
+// The options described under `key` of a kind's entry; one of a control
+// the editor does not know, or without a key or label, is left out.
+QList<TransferOption> optionsListed(const QJsonObject &kind, const QString &key)
+{
+    QList<TransferOption> options;
+    for (const QJsonValue &entry : kind.value(key).toArray()) {
+        const QJsonObject object = entry.toObject();
+        const std::optional<OptionControl> control =
+            controlNamed(object.value(QStringLiteral("control")).toString());
+        TransferOption option;
+        option.key = object.value(QStringLiteral("key")).toString();
+        option.label = object.value(QStringLiteral("label")).toString();
+        if (!control || option.key.isEmpty() || option.label.isEmpty())
+            continue;
+        option.control = *control;
+        option.lowest = object.value(QStringLiteral("lowest")).toInt();
+        option.highest = object.value(QStringLiteral("highest")).toInt();
+        option.initial = object.value(QStringLiteral("initial")).toVariant();
+        option.tile = object.value(QStringLiteral("tile")).toBool();
+        for (const QJsonValue &item : object.value(QStringLiteral("items")).toArray())
+            option.items.append({item[QStringLiteral("label")].toString(),
+                                 item[QStringLiteral("value")].toVariant()});
+        if (option.control == OptionControl::Choice && option.items.isEmpty())
+            continue;
+        options << option;
+    }
+    return options;
 }
 
 QList<TransferKind> kindsWhere(const QList<TransferKind> &kinds, bool TransferKind::*able)
@@ -71,8 +93,6 @@ bool TransferCatalogue::reads(const QString &path) const
 TransferCatalogue catalogueFromMetaData(const QJsonObject &metaData)
 {
     TransferCatalogue catalogue;
-    catalogue.largestSheetScale =
-        std::max(metaData.value(QStringLiteral("largestScale")).toInt(), 1);
     for (const QJsonValue &entry : metaData.value(QStringLiteral("kinds")).toArray()) {
         const QJsonObject object = entry.toObject();
         TransferKind kind;
@@ -84,30 +104,13 @@ TransferCatalogue catalogueFromMetaData(const QJsonObject &metaData)
         kind.reads = object.value(QStringLiteral("reads")).toBool();
         kind.writes = object.value(QStringLiteral("writes")).toBool();
         kind.tilesetFile = object.value(QStringLiteral("tilesetFile")).toBool();
-        for (const QJsonValue &choice : object.value(QStringLiteral("choices")).toArray())
-            if (const std::optional<ExportOption> option = optionNamed(choice.toString()))
-                kind.options << *option;
+        kind.options = optionsListed(object, QStringLiteral("exportOptions"));
+        kind.readOptions = optionsListed(object, QStringLiteral("readOptions"));
         if (kind.id.isEmpty() || kind.name.isEmpty() || kind.extensions.isEmpty())
             continue;
         catalogue.kinds << kind;
     }
     return catalogue;
-}
-
-QVariantMap exportChoices(const ExportSettings &settings)
-{
-    namespace choice = exportchoice;
-    return QVariantMap{
-        {QLatin1String(choice::kScale), settings.scale},
-        {QLatin1String(choice::kColumns), settings.columns},
-        {QLatin1String(choice::kSyntax), settings.syntax == AssemblySyntax::Plain
-                                             ? QStringLiteral("plain")
-                                             : QStringLiteral("tasm")},
-        {QLatin1String(choice::kProtected), settings.protectedProgram},
-        {QLatin1String(choice::kArchived), settings.archived},
-        {QLatin1String(choice::kPicture), settings.pictureNumber},
-        {QLatin1String(choice::kFirst), settings.firstTile},
-    };
 }
 
 } // namespace quorvex

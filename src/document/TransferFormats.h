@@ -23,14 +23,14 @@ struct TransferKind
     QStringList extensions; // lower case, without the dot; the first is added to an untyped name
     bool reads = false;
     bool writes = false;
-    bool tilesetFile = false; // the editor's own kind, which Open and Save As handle
-    QList<ExportOption> options; // what Export asks about a file of this kind
+    bool tilesetFile = false;          // the editor's own kind, which Open and Save As handle
+    QList<TransferOption> options;     // what Export asks about a file of this kind
+    QList<TransferOption> readOptions; // what a reading of it may be asked
 };
 
 struct TransferCatalogue
 {
     QList<TransferKind> kinds;
-    int largestSheetScale = 1;
 
     // The kinds Import and Export offer: all but the editor's own.
     QList<TransferKind> readKinds() const;
@@ -44,9 +44,6 @@ struct TransferCatalogue
 // The catalogue in a plugin's metadata (the object under "MetaData"). What it
 // does not understand it leaves out.
 TransferCatalogue catalogueFromMetaData(const QJsonObject &metaData);
-
-// The choices of `settings` under the keys the plugin reads.
-QVariantMap exportChoices(const ExportSettings &settings);
 
 class TransferFormats
 {

@@ -65,7 +65,7 @@ FileError calculatorFileBytes(FileKind kind, const QByteArray &tilesetBytes, con
 {
     const bool appVar = kind == FileKind::Ti83PlusAppVar;
     if (const auto problem = programNameProblem(name, appVar))
-        return problem;
+        return *problem;
     if (appVar && options.protectedProgram)
         return QStringLiteral("An AppVar cannot be protected.");
     // The data is the tileset file's length as a little-endian word, then

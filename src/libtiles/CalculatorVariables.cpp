@@ -130,23 +130,20 @@ QString calculatorModelText(FileKind kind)
     return modelFor(kind) == CALC_TI83 ? QStringLiteral("TI-83") : QStringLiteral("TI-83+");
 }
 
-FileError writeVariableFile(FileKind kind, const StoredVariable &variable, QByteArray &file)
-{
-    initialiseLibrary();
-    if (variable.name.isEmpty() || variable.name.size() > kNameBytes)
-        return QStringLiteral("A variable name is one to %1 bytes.").arg(kNameBytes);
-    if (variable.data.size() > 0xFFFF)
-        return QStringLiteral("%1 bytes do not fit in one variable.").arg(variable.data.size());
+namespace {
 
+// The library's content of one variable; null when out of memory.
+Content contentFor(FileKind kind, const StoredVariable &variable)
+{
     Content content(tifiles_content_create_regular(modelFor(kind)));
     if (!content)
-        return QStringLiteral("Out of memory.");
+        return nullptr;
     std::memset(content->comment, 0, sizeof content->comment);
     std::strncpy(content->comment, kComment, sizeof content->comment - 1);
 
     VarEntry *entry = tifiles_ve_create_alloc_data(static_cast<uint32_t>(variable.data.size()));
     if (!entry)
-        return QStringLiteral("Out of memory.");
+        return nullptr;
     std::memset(entry->name, 0, sizeof entry->name);
     std::memcpy(entry->name, variable.name.constData(), static_cast<size_t>(variable.name.size()));
     entry->type = variable.type;
@@ -155,9 +152,14 @@ FileError writeVariableFile(FileKind kind, const StoredVariable &variable, QByte
     entry->size = static_cast<uint32_t>(variable.data.size());
     std::memcpy(entry->data, variable.data.constData(), static_cast<size_t>(variable.data.size()));
     tifiles_content_add_entry(content.get(), entry);
+    return content;
+}
 
-    // The library writes to a path only: a private folder keeps the partial
-    // file away from the output, which gets the finished bytes in one go.
+// The file's bytes as the library writes `content`. It writes to a path
+// only: a private folder keeps the partial file away from the output, which
+// gets the finished bytes in one go.
+FileError libraryFileBytes(FileKind kind, FileContent *content, QByteArray &written)
+{
     QTemporaryDir folder;
     if (!folder.isValid())
         return folder.errorString();
@@ -168,7 +170,7 @@ FileError writeVariableFile(FileKind kind, const StoredVariable &variable, QByte
     {
         // The library prints some of its complaints itself; ours are the words.
         const QuietStderr quiet;
-        result = tifiles_file_write_regular(encodedPath.constData(), content.get(), &writtenName);
+        result = tifiles_file_write_regular(encodedPath.constData(), content, &writtenName);
     }
     if (writtenName)
         tifiles_filename_free(writtenName);
@@ -178,10 +180,14 @@ FileError writeVariableFile(FileKind kind, const StoredVariable &variable, QByte
     QFile out(path);
     if (!out.open(QIODevice::ReadOnly))
         return out.errorString();
-    const QByteArray written = out.readAll();
+    written = out.readAll();
+    return std::nullopt;
+}
 
-    // The library reports success without checking its own writes: a file
-    // cut short (a full disk) is caught by reading it back.
+// The library reports success without checking its own writes: a file cut
+// short (a full disk) is caught by reading it back.
+FileError checkWrittenBack(FileKind kind, const StoredVariable &variable, const QByteArray &written)
+{
     StoredVariable back;
     if (const FileError error =
             readVariableFile(kind, written, QStringLiteral("one variable"), back))
@@ -189,6 +195,91 @@ FileError writeVariableFile(FileKind kind, const StoredVariable &variable, QByte
     if (back.type != variable.type || back.name != variable.name ||
         back.archived != variable.archived || back.data != variable.data)
         return QStringLiteral("The variable file came out different from its contents.");
+    return std::nullopt;
+}
+
+// The library's reading of `file`, through a private copy, since it reads
+// from a path only.
+FileError readThroughLibrary(FileKind kind, const QByteArray &file, Content &content)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return folder.errorString();
+    const QString path = folder.filePath(QStringLiteral("in.") + extensionFor(kind));
+    {
+        QFile in(path);
+        if (!in.open(QIODevice::WriteOnly) || in.write(file) != file.size())
+            return in.errorString();
+    }
+    const QByteArray encodedPath = QFile::encodeName(path);
+    content.reset(tifiles_content_create_regular(CALC_NONE));
+    if (!content)
+        return QStringLiteral("Out of memory.");
+    int result = 0;
+    {
+        const QuietStderr quiet;
+        result = tifiles_file_read_regular(encodedPath.constData(), content.get());
+    }
+    if (result != 0) {
+        // A failed read has already released the content.
+        (void)content.release();
+        return QStringLiteral("The %1 variable file is cut short or damaged.")
+            .arg(calculatorModelText(kind));
+    }
+    return std::nullopt;
+}
+
+// Refuses what the library read but only notes: a file of another model
+// the extension could stand for, a checksum that does not match, other than
+// one variable.
+FileError checkReadContent(FileKind kind, const FileContent &content, const QString &wanted)
+{
+    const char *signature = tifiles_calctype2signature(content.model);
+    const char *expected = tifiles_calctype2signature(modelFor(kind));
+    if (!signature || std::strcmp(signature, expected) != 0)
+        return QStringLiteral("The file is not a %1 variable file.").arg(calculatorModelText(kind));
+    if (content.checksum != content.stored_checksum)
+        return QStringLiteral("The file's checksum is %1 where its contents add up to %2.")
+            .arg(content.stored_checksum, 4, 16, QLatin1Char('0'))
+            .arg(content.checksum, 4, 16, QLatin1Char('0'));
+    if (content.num_entries != 1)
+        return QStringLiteral("The file holds %1 variables; a tileset is %2.")
+            .arg(content.num_entries)
+            .arg(wanted);
+    return std::nullopt;
+}
+
+StoredVariable storedVariable(const VarEntry &entry)
+{
+    StoredVariable variable;
+    variable.type = entry.type;
+    variable.name =
+        QByteArray(entry.name, static_cast<qsizetype>(strnlen(
+                                   entry.name, std::min<size_t>(sizeof entry.name, kNameBytes))));
+    variable.archived = entry.attr == ATTRB_ARCHIVED;
+    if (entry.data)
+        variable.data = QByteArray(reinterpret_cast<const char *>(entry.data),
+                                   static_cast<qsizetype>(entry.size));
+    return variable;
+}
+
+} // namespace
+
+FileError writeVariableFile(FileKind kind, const StoredVariable &variable, QByteArray &file)
+{
+    initialiseLibrary();
+    if (variable.name.isEmpty() || variable.name.size() > kNameBytes)
+        return QStringLiteral("A variable name is one to %1 bytes.").arg(kNameBytes);
+    if (variable.data.size() > 0xFFFF)
+        return QStringLiteral("%1 bytes do not fit in one variable.").arg(variable.data.size());
+    const Content content = contentFor(kind, variable);
+    if (!content)
+        return QStringLiteral("Out of memory.");
+    QByteArray written;
+    if (const FileError error = libraryFileBytes(kind, content.get(), written))
+        return error;
+    if (const FileError error = checkWrittenBack(kind, variable, written))
+        return error;
     file = written;
     return std::nullopt;
 }
@@ -203,54 +294,12 @@ FileError readVariableFile(FileKind kind, const QByteArray &file, const QString 
         return QStringLiteral("The file is empty.");
     if (!file.startsWith(signatureFor(kind)))
         return QStringLiteral("The file is not a %1 variable file.").arg(calculatorModelText(kind));
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return folder.errorString();
-    const QString path = folder.filePath(QStringLiteral("in.") + extensionFor(kind));
-    {
-        QFile in(path);
-        if (!in.open(QIODevice::WriteOnly) || in.write(file) != file.size())
-            return in.errorString();
-    }
-    const QByteArray encodedPath = QFile::encodeName(path);
-    Content content(tifiles_content_create_regular(CALC_NONE));
-    if (!content)
-        return QStringLiteral("Out of memory.");
-    int result = 0;
-    {
-        const QuietStderr quiet;
-        result = tifiles_file_read_regular(encodedPath.constData(), content.get());
-    }
-    if (result != 0) {
-        // A failed read has already released the content.
-        (void)content.release();
-        return QStringLiteral("The %1 variable file is cut short or damaged.")
-            .arg(calculatorModelText(kind));
-    }
-    // The library reads files of every model the extension could stand for,
-    // and only notes a checksum that does not match.
-    const char *signature = tifiles_calctype2signature(content->model);
-    const char *expected = tifiles_calctype2signature(modelFor(kind));
-    if (!signature || std::strcmp(signature, expected) != 0)
-        return QStringLiteral("The file is not a %1 variable file.").arg(calculatorModelText(kind));
-    if (content->checksum != content->stored_checksum)
-        return QStringLiteral("The file's checksum is %1 where its contents add up to %2.")
-            .arg(content->stored_checksum, 4, 16, QLatin1Char('0'))
-            .arg(content->checksum, 4, 16, QLatin1Char('0'));
-    if (content->num_entries != 1)
-        return QStringLiteral("The file holds %1 variables; a tileset is %2.")
-            .arg(content->num_entries)
-            .arg(wanted);
-    const VarEntry *entry = content->entries[0];
-    variable = StoredVariable{};
-    variable.type = entry->type;
-    variable.name = QByteArray(
-        entry->name, static_cast<qsizetype>(
-                         strnlen(entry->name, std::min<size_t>(sizeof entry->name, kNameBytes))));
-    variable.archived = entry->attr == ATTRB_ARCHIVED;
-    if (entry->data)
-        variable.data = QByteArray(reinterpret_cast<const char *>(entry->data),
-                                   static_cast<qsizetype>(entry->size));
+    Content content;
+    if (const FileError error = readThroughLibrary(kind, file, content))
+        return error;
+    if (const FileError error = checkReadContent(kind, *content, wanted))
+        return error;
+    variable = storedVariable(*content->entries[0]);
     variable.fileWarnings = wholeFileWarnings(file, content->num_entries);
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "libtiles/Conversion.h"
 
+#include "libtiles/CountText.h"
+#include "libtiles/KindOptions.h"
 #include "libtiles/RawTiles.h"
 #include "libtiles/SourceReader.h"
 #include "libtiles/SystemErrors.h"
@@ -61,11 +63,6 @@ Refusal readWholeFile(const QString &path, qsizetype limit, QByteArray &bytes)
         return QStringLiteral("The file has %1 bytes, more than this kind of file can hold.")
             .arg(size);
     return std::nullopt;
-}
-
-QString bytesText(qint64 count)
-{
-    return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
 }
 
 // What loading the stored tileset file drops or fills in, as the editor's
@@ -138,7 +135,7 @@ namespace {
 Refusal readRawSource(const FileTarget &in, const ReadOptions &options, TilesetSource &source,
                       Warnings &warnings)
 {
-    if (!kindInfo(in.kind).reads.testFlag(Setting::Raw))
+    if (!kindReads(in.kind, optionkey::kRaw))
         return QStringLiteral("This kind of file holds a picture of the tiles, not their data.");
     if (in.kind == FileKind::Tileset) {
         QByteArray bytes;
@@ -151,7 +148,7 @@ Refusal readRawSource(const FileTarget &in, const ReadOptions &options, TilesetS
     }
     // Source reads its data raw itself when asked: they hold no variable
     // around them to take apart first.
-    if (kindInfo(in.kind).reads.testFlag(Setting::Label)) {
+    if (kindReads(in.kind, optionkey::kLabel)) {
         const KindInfo &info = kindInfo(in.kind);
         QByteArray bytes;
         if (Refusal refusal = readWholeFile(in.path, info.largestRead, bytes))
@@ -201,7 +198,7 @@ Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSour
 Refusal readSourceBlocks(const FileTarget &in, TilesetSource &source)
 {
     const KindInfo &info = kindInfo(in.kind);
-    if (!info.reads.testFlag(Setting::Label))
+    if (!kindReads(info.kind, optionkey::kLabel))
         return unknownKindReason(true);
     QByteArray bytes;
     if (Refusal refusal = readWholeFile(in.path, info.largestRead, bytes))
@@ -295,9 +292,9 @@ Refusal exportTileset(const LoadedTileset &tileset, const QString &path,
     return exportTileset(tileset, out, options, warnings);
 }
 
-std::optional<ToolError> convertFile(const FileTarget &in, const FileTarget &out,
-                                     const ReadOptions &readOptions,
-                                     const WriteOptions &writeOptions, QList<ToolWarning> &warnings)
+Outcome<ToolError> convertFile(const FileTarget &in, const FileTarget &out,
+                               const ReadOptions &readOptions, const WriteOptions &writeOptions,
+                               QList<ToolWarning> &warnings)
 {
     if (!out.isStandardOutput() && in.path != kStandardInput && isSameFile(in.path, out.path))
         return ToolError{out.path,
@@ -318,9 +315,9 @@ std::optional<ToolError> convertFile(const FileTarget &in, const FileTarget &out
     return std::nullopt;
 }
 
-std::optional<ToolError> convertFile(const QString &in, const QString &out,
-                                     const ReadOptions &readOptions,
-                                     const WriteOptions &writeOptions, QList<ToolWarning> *warnings)
+Outcome<ToolError> convertFile(const QString &in, const QString &out,
+                               const ReadOptions &readOptions, const WriteOptions &writeOptions,
+                               QList<ToolWarning> *warnings)
 {
     FileTarget input;
     if (Refusal refusal = describeInput(in, input))

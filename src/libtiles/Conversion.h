@@ -108,15 +108,14 @@ struct ToolWarning
 
 // Reads `in` and writes `out` (both described), refusing to write over the
 // input. With options.strict, any warning is a refusal.
-std::optional<ToolError> convertFile(const FileTarget &in, const FileTarget &out,
-                                     const ReadOptions &readOptions,
-                                     const WriteOptions &writeOptions,
-                                     QList<ToolWarning> &warnings);
+Outcome<ToolError> convertFile(const FileTarget &in, const FileTarget &out,
+                               const ReadOptions &readOptions, const WriteOptions &writeOptions,
+                               QList<ToolWarning> &warnings);
 
 // The same from one path to another, the kinds from their extensions.
-std::optional<ToolError> convertFile(const QString &in, const QString &out,
-                                     const ReadOptions &readOptions = {},
-                                     const WriteOptions &writeOptions = {},
-                                     QList<ToolWarning> *warnings = nullptr);
+Outcome<ToolError> convertFile(const QString &in, const QString &out,
+                               const ReadOptions &readOptions = {},
+                               const WriteOptions &writeOptions = {},
+                               QList<ToolWarning> *warnings = nullptr);
 
 } // namespace quorvex::tiles

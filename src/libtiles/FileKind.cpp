@@ -25,20 +25,10 @@ std::optional<FileKind> kindWhere(const QString &path, bool KindInfo::*able)
 
 const QList<KindInfo> &fileKinds()
 {
-    const Settings sheetFacts =
-        Setting::Scale | Setting::Count | Setting::SolidStart | Setting::HurtyStart | Setting::Name;
-    const Settings pictureFacts =
-        Setting::Count | Setting::SolidStart | Setting::HurtyStart | Setting::Name;
-    // Raw sprites in source hold no name or starts; a tileset file there
-    // does, and what is typed wins.
-    const Settings sourceFacts =
-        Setting::Label | Setting::SolidStart | Setting::HurtyStart | Setting::Name | Setting::Raw;
     static const QList<KindInfo> kinds = {
         {FileKind::Tileset,
          QStringLiteral("Quorvex tileset"),
          {QStringLiteral("bin")},
-         {},
-         Setting::Raw,
          {},
          readTilesetKind,
          writeTilesetKind,
@@ -48,8 +38,6 @@ const QList<KindInfo> &fileKinds()
          QStringLiteral("PNG tile sheet"),
          {QStringLiteral("png")},
          {},
-         sheetFacts,
-         Setting::Scale | Setting::Columns,
          readPngKind,
          writePngKind,
          kLargestPngFile},
@@ -57,8 +45,6 @@ const QList<KindInfo> &fileKinds()
          QStringLiteral("Assembly source"),
          {QStringLiteral("asm"), QStringLiteral("inc"), QStringLiteral("z80")},
          QStringLiteral("asm"),
-         sourceFacts,
-         Setting::Syntax,
          readSourceKind,
          writeSourceKind,
          kLargestSourceFile},
@@ -66,8 +52,6 @@ const QList<KindInfo> &fileKinds()
          QStringLiteral("C source"),
          {QStringLiteral("c")},
          QStringLiteral("c"),
-         sourceFacts,
-         Setting::Syntax,
          readSourceKind,
          writeSourceKind,
          kLargestSourceFile},
@@ -75,8 +59,6 @@ const QList<KindInfo> &fileKinds()
          QStringLiteral("C header"),
          {QStringLiteral("h")},
          QStringLiteral("h"),
-         sourceFacts,
-         Setting::Syntax,
          readSourceKind,
          writeSourceKind,
          kLargestSourceFile},
@@ -84,8 +66,6 @@ const QList<KindInfo> &fileKinds()
          QStringLiteral("TI-83 program"),
          {QStringLiteral("83p")},
          {},
-         Setting::Raw,
-         Setting::Protected,
          readVariableKind,
          writeVariableKind,
          kLargestCalculatorFile},
@@ -93,8 +73,6 @@ const QList<KindInfo> &fileKinds()
          QStringLiteral("TI-83+ program"),
          {QStringLiteral("8xp")},
          {},
-         Setting::Raw,
-         Setting::Protected | Setting::Archived,
          readVariableKind,
          writeVariableKind,
          kLargestCalculatorFile},
@@ -102,8 +80,6 @@ const QList<KindInfo> &fileKinds()
          QStringLiteral("TI-83+ AppVar"),
          {QStringLiteral("8xv")},
          {},
-         Setting::Raw,
-         Setting::Archived,
          readVariableKind,
          writeVariableKind,
          kLargestCalculatorFile},
@@ -111,8 +87,6 @@ const QList<KindInfo> &fileKinds()
          QStringLiteral("Hex sprite text"),
          {QStringLiteral("hex"), QStringLiteral("txt")},
          QStringLiteral("hex"),
-         Setting::Count | Setting::Name | Setting::SolidStart | Setting::HurtyStart | Setting::Raw,
-         {},
          readHexKind,
          writeHexKind,
          kLargestHexFile},
@@ -120,8 +94,6 @@ const QList<KindInfo> &fileKinds()
          QStringLiteral("TI-83 picture"),
          {QStringLiteral("83i")},
          {},
-         pictureFacts,
-         Setting::Picture | Setting::First,
          readPictureKind,
          writePictureKind,
          kLargestCalculatorFile},
@@ -129,8 +101,6 @@ const QList<KindInfo> &fileKinds()
          QStringLiteral("TI-83+ picture"),
          {QStringLiteral("8xi")},
          {},
-         pictureFacts,
-         Setting::Picture | Setting::First,
          readPictureKind,
          writePictureKind,
          kLargestCalculatorFile},
@@ -206,8 +176,6 @@ QString extensionList(bool readable)
     return extensions.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
-namespace {
-
 QString joinedWithOr(QStringList items)
 {
     if (items.size() < 2)
@@ -215,8 +183,6 @@ QString joinedWithOr(QStringList items)
     const QString last = items.takeLast();
     return items.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
-
-} // namespace
 
 QString kindList(bool readable)
 {

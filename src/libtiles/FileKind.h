@@ -3,12 +3,12 @@
 // Which format a file is in, decided by its extension alone, and the one
 // table of the kinds: what each is called, its extensions, how it is read
 // and written, and whether it is written as text to standard output. A kind
-// is one row of the table; nothing else lists the kinds.
+// is one row of the table; nothing else lists the kinds. What a user can
+// say about reading or writing each is in the option table (KindOptions.h).
 
 #include "libtiles/Notice.h"
 
 #include <QByteArray>
-#include <QFlags>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,27 +32,6 @@ enum class FileKind
     Ti83PlusAppVar,  // .8xv, a TI-83+ AppVar holding the tileset file
 };
 
-// What a user can set about reading or writing a kind; the command line and
-// the editor's export dialog offer exactly those the kind takes.
-enum class Setting : unsigned
-{
-    Scale = 1u << 0,      // pixels per tile pixel of a sheet
-    Count = 1u << 1,      // the tile count, where the file does not say
-    SolidStart = 1u << 2, // the first solid tile, where the file does not say
-    HurtyStart = 1u << 3, // the first hurty tile, where the file does not say
-    Name = 1u << 4,       // the tileset's name, where the file does not say
-    Columns = 1u << 5,    // tiles per row of a sheet
-    Syntax = 1u << 6,     // the assembler's syntax
-    Protected = 1u << 7,  // a protected program
-    Archived = 1u << 8,   // the variable in the archive
-    Picture = 1u << 9,    // which picture variable, Pic1 to Pic0
-    First = 1u << 10,     // the first tile drawn into a picture
-    Raw = 1u << 11,       // the data read as raw 8-byte tiles
-    Label = 1u << 12,     // which label or array of a source file
-};
-Q_DECLARE_FLAGS(Settings, Setting)
-Q_DECLARE_OPERATORS_FOR_FLAGS(Settings)
-
 struct FileTarget;
 struct LoadedTileset;
 struct ReadOptions;
@@ -71,12 +50,10 @@ using KindWriter = Refusal (*)(const LoadedTileset &tileset, const FileTarget &o
 struct KindInfo
 {
     KindInfo(FileKind kind, QString displayName, QStringList extensions, QString textName,
-             Settings reads, Settings writes, KindReader reader, KindWriter writer,
-             qsizetype largestRead, bool readsStart = false)
+             KindReader reader, KindWriter writer, qsizetype largestRead, bool readsStart = false)
         : kind(kind), displayName(std::move(displayName)), extensions(std::move(extensions)),
           readable(reader != nullptr), writable(writer != nullptr), textName(std::move(textName)),
-          reads(reads), writes(writes), reader(reader), writer(writer), largestRead(largestRead),
-          readsStart(readsStart)
+          reader(reader), writer(writer), largestRead(largestRead), readsStart(readsStart)
     {
     }
 
@@ -86,8 +63,6 @@ struct KindInfo
     bool readable = false;  // it has a reader
     bool writable = false;  // it has a writer
     QString textName;       // how standard output asks for it; empty when it is not text
-    Settings reads;         // what can be said about reading it
-    Settings writes;        // what can be chosen about writing it
     KindReader reader = nullptr;
     KindWriter writer = nullptr;
     // The most bytes the reader takes: a larger file is refused, or with
@@ -119,6 +94,8 @@ QString extensionList(bool readable);
 // The kinds read (or written), each as its extensions joined by '/', as
 // ".bin, .png, .asm/.inc/.z80 or .8xi".
 QString kindList(bool readable);
+// `items` as "a, b or c".
+QString joinedWithOr(QStringList items);
 // The names standard output is asked for by, as "asm, c, h or hex".
 QString textKindNames();
 // The one refusal of a file whose extension names no kind that is read

@@ -1,6 +1,7 @@
 #include "libtiles/FileKindIo.h"
 
 #include "libtiles/Conversion.h"
+#include "libtiles/CountText.h"
 #include "libtiles/HexFormat.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/RawTiles.h"
@@ -32,11 +33,6 @@ QString tileRangeText(int from, int to)
     if (to == from + 1)
         return QStringLiteral("tiles %1 and %2").arg(from).arg(to);
     return QStringLiteral("tiles %1 to %2").arg(from).arg(to);
-}
-
-QString tilesText(qsizetype count)
-{
-    return count == 1 ? QStringLiteral("1 tile") : QStringLiteral("%1 tiles").arg(count);
 }
 
 } // namespace

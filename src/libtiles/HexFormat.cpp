@@ -253,7 +253,7 @@ class HexReader
                 continue;
             if (hasBasePrefix(value)) {
                 QString why;
-                const auto byte = readByteValue(value, NumberForms::HexList, why);
+                const auto byte = readByteValue(value, NumberForms::List, why);
                 if (!byte) {
                     refusal = QStringLiteral("Line %1 holds %2, %3.")
                                   .arg(number)

@@ -6,10 +6,10 @@
 // show the same words; where a setting would help, it is named apart, and
 // each front end says it in its own terms.
 
+#include "model/Outcome.h"
+
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace quorvex::tiles {
 
@@ -39,8 +39,8 @@ struct Notice
     int value = 0;
 };
 
-// No value when the work succeeded; otherwise why it did not.
-using Refusal = std::optional<Notice>;
+// Nothing when the work succeeded; otherwise why it did not.
+using Refusal = Outcome<Notice>;
 using Warnings = QList<Notice>;
 
 // Who reads a notice: the command line names the option that is the remedy,

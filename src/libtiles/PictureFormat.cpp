@@ -105,16 +105,12 @@ FileError pictureFileBytes(FileKind kind, QByteArrayView rows, const PictureWrit
     return std::nullopt;
 }
 
-FileError readPictureFile(FileKind kind, const QByteArray &file, std::optional<int> count,
-                          CalculatorPicture &picture, QStringList &warnings)
+namespace {
+
+// The one picture variable of `file`, its data a length word and a whole
+// screen.
+FileError readPictureVariable(FileKind kind, const QByteArray &file, StoredVariable &variable)
 {
-    if (!isPictureKind(kind))
-        return QStringLiteral("This kind of file is no picture.");
-    if (count && (*count < 1 || *count > kPictureTiles))
-        return QStringLiteral("A picture holds 1 to %1 tiles, not %2.")
-            .arg(kPictureTiles)
-            .arg(*count);
-    StoredVariable variable;
     if (const FileError error =
             readVariableFile(kind, file, QStringLiteral("one picture variable"), variable))
         return error;
@@ -134,24 +130,37 @@ FileError readPictureFile(FileKind kind, const QByteArray &file, std::optional<i
             .arg(kPictureDataSize)
             .arg(kPictureWidth)
             .arg(kPictureHeight);
-    const QString name = detokenizedName(kind, variable.name, kPictureType);
-    int number = -1;
-    for (int candidate = 0; candidate <= 9; ++candidate)
-        if (name == pictureName(candidate))
-            number = candidate;
-    if (number < 0)
-        return QStringLiteral("The file's picture variable is named \"%1\", not Pic0 to Pic9.")
-            .arg(name.isEmpty() ? QString::fromLatin1(variable.name.toHex(' ')) : name);
+    return std::nullopt;
+}
 
-    const QByteArrayView screen = QByteArrayView(variable.data).sliced(2);
+// Which of Pic0 to Pic9 the variable is.
+FileError pictureNumber(FileKind kind, const StoredVariable &variable, int &number)
+{
+    const QString name = detokenizedName(kind, variable.name, kPictureType);
+    for (int candidate = 0; candidate <= 9; ++candidate)
+        if (name == pictureName(candidate)) {
+            number = candidate;
+            return std::nullopt;
+        }
+    return QStringLiteral("The file's picture variable is named \"%1\", not Pic0 to Pic9.")
+        .arg(name.isEmpty() ? QString::fromLatin1(variable.name.toHex(' ')) : name);
+}
+
+// The screen's cells, 12 to a row from the top-left corner, as tile rows.
+QByteArray screenCells(QByteArrayView screen)
+{
     QByteArray cells(qsizetype(kPictureTiles) * kRowBytesPerTile, '\0');
     for (int cell = 0; cell < kPictureTiles; ++cell)
         for (int row = 0; row < kTileSize; ++row)
             cells[cell * kRowBytesPerTile + row] = screen[cellRowOffset(cell, row)];
+    return cells;
+}
 
-    warnings += variable.fileWarnings;
-    const int tiles = count.value_or(tilesReadBack(cells, kPictureTiles));
-    if (!count && tiles == 1 && isBlank(cells, 0))
+// What reading `tiles` of the cells leaves out of the picture or makes up.
+QStringList screenWarnings(QByteArrayView screen, const QByteArray &cells, int tiles, bool counted)
+{
+    QStringList warnings;
+    if (!counted && tiles == 1 && isBlank(cells, 0))
         warnings.append(QStringLiteral("The picture is blank; it is read as one blank tile."));
     int darkAfter = 0;
     for (int cell = tiles; cell < kPictureTiles; ++cell)
@@ -173,6 +182,32 @@ FileError readPictureFile(FileKind kind, const QByteArray &file, std::optional<i
                                 .arg(kPictureHeight - kCellsHeight));
             break;
         }
+    return warnings;
+}
+
+} // namespace
+
+FileError readPictureFile(FileKind kind, const QByteArray &file, std::optional<int> count,
+                          CalculatorPicture &picture, QStringList &warnings)
+{
+    if (!isPictureKind(kind))
+        return QStringLiteral("This kind of file is no picture.");
+    if (count && (*count < 1 || *count > kPictureTiles))
+        return QStringLiteral("A picture holds 1 to %1 tiles, not %2.")
+            .arg(kPictureTiles)
+            .arg(*count);
+    StoredVariable variable;
+    if (const FileError error = readPictureVariable(kind, file, variable))
+        return error;
+    int number = -1;
+    if (const FileError error = pictureNumber(kind, variable, number))
+        return error;
+
+    const QByteArrayView screen = QByteArrayView(variable.data).sliced(2);
+    const QByteArray cells = screenCells(screen);
+    const int tiles = count.value_or(tilesReadBack(cells, kPictureTiles));
+    warnings += variable.fileWarnings;
+    warnings += screenWarnings(screen, cells, tiles, count.has_value());
 
     picture = CalculatorPicture{};
     picture.rows = cells.left(qsizetype(tiles) * kRowBytesPerTile);

@@ -71,11 +71,6 @@ std::optional<QString> tilesetNameProblem(const QString &name)
     return std::nullopt;
 }
 
-QByteArray headerForName(const QString &name)
-{
-    return (kHeaderTag + name.toUpper().toLatin1()).leftJustified(kHeaderSize, ' ', true);
-}
-
 namespace {
 
 // The sheet's rows, one bit per pixel, the leftmost in the most significant
@@ -546,7 +541,7 @@ Refusal readPng(const QByteArray &png, const ReadOptions &options, TilesetSource
     if (auto dark = darkBeyondCount(sheet, layout.tiles, layout.blocks))
         warnings.append(*dark);
     source = TilesetSource{};
-    source.bytes = tilesetFileBytes(record, headerForName(settled.name.value_or(QString())));
+    source.bytes = tilesetFileBytes(record, tilesetHeaderForName(settled.name.value_or(QString())));
     source.storedSize = source.bytes.size();
     return std::nullopt;
 }

@@ -46,7 +46,4 @@ inline bool isPrintableAscii(QChar character)
     return character.unicode() >= 0x20 && character.unicode() <= 0x7e;
 }
 
-// The 9-byte header carrying the name, upper-cased as the editor does.
-QByteArray headerForName(const QString &name);
-
 } // namespace quorvex::tiles

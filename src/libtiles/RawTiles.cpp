@@ -1,23 +1,10 @@
 #include "libtiles/RawTiles.h"
 
+#include "libtiles/CountText.h"
 #include "libtiles/TileRows.h"
 #include "model/TilesetFile.h"
 
 namespace quorvex::tiles {
-
-namespace {
-
-QString bytesText(qsizetype count)
-{
-    return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
-}
-
-QString tilesText(qsizetype count)
-{
-    return count == 1 ? QStringLiteral("1 tile") : QStringLiteral("%1 tiles").arg(count);
-}
-
-} // namespace
 
 Refusal readRawTiles(QByteArrayView data, TilesetSource &source, Warnings &warnings)
 {

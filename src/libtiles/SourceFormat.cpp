@@ -1,5 +1,6 @@
 #include "libtiles/SourceFormat.h"
 
+#include "libtiles/CountText.h"
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 
@@ -61,8 +62,8 @@ QByteArray assemblyText(const LoadedTileset &tileset, bool tasm)
     QString text;
     QTextStream out(&text);
     out << "; Quorvex tileset \"" << commentText(headerName(tileset.header))
-        << "\": " << record.tileCount << (record.tileCount == 1 ? " tile" : " tiles")
-        << ", first solid " << record.solidStart << ", first hurty " << record.hurtyStart << '\n';
+        << "\": " << tilesText(record.tileCount) << ", first solid " << record.solidStart
+        << ", first hurty " << record.hurtyStart << '\n';
     out << sourceLabel(tileset.header) << ":\n";
     out << directive << decimalList(tileset.header) << " ; \""
         << commentText(QString::fromLatin1(tileset.header)) << "\"\n";
@@ -92,9 +93,8 @@ QByteArray cText(const LoadedTileset &tileset, bool header)
     QString text;
     QTextStream out(&text);
     out << "/* Quorvex tileset \"" << commentText(headerName(tileset.header))
-        << "\": " << record.tileCount << (record.tileCount == 1 ? " tile" : " tiles")
-        << ", first solid " << record.solidStart << ", first hurty " << record.hurtyStart
-        << " */\n";
+        << "\": " << tilesText(record.tileCount) << ", first solid " << record.solidStart
+        << ", first hurty " << record.hurtyStart << " */\n";
     const QString label = sourceLabel(tileset.header);
     const QString guard = label.toUpper() + QStringLiteral("_H");
     if (header)

@@ -1,5 +1,6 @@
 #include "libtiles/SourceReader.h"
 
+#include "libtiles/CountText.h"
 #include "libtiles/PngFormat.h"
 #include "libtiles/RawTiles.h"
 #include "libtiles/TextNumbers.h"
@@ -466,11 +467,6 @@ QList<SourceBlock> cBlocks(QByteArrayView text)
     return blocks;
 }
 
-QString bytesText(qsizetype count)
-{
-    return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
-}
-
 // The named blocks whose data are plain bytes, as "a (48 bytes), b (8 bytes)".
 QStringList readableBlocks(const QList<SourceBlock> &blocks)
 {
@@ -560,12 +556,6 @@ Refusal blockData(const QList<SourceBlock> &blocks, SourceLanguage language,
 
 } // namespace
 
-Refusal sourceData(QByteArrayView text, SourceLanguage language,
-                   const std::optional<QString> &label, QByteArray &bytes)
-{
-    return blockData(sourceBlocks(text, language), language, label, bytes);
-}
-
 Refusal readSourceText(QByteArrayView text, SourceLanguage language, const ReadOptions &options,
                        TilesetSource &source, Warnings &warnings)
 {
@@ -585,7 +575,7 @@ Refusal readSourceText(QByteArrayView text, SourceLanguage language, const ReadO
         read.headStored = false;
     }
     if (options.name)
-        read.bytes.replace(0, kHeaderSize, headerForName(*options.name));
+        read.bytes.replace(0, kHeaderSize, tilesetHeaderForName(*options.name));
     if (options.solidStart && read.bytes.size() > kSolidStartOffset)
         read.bytes[kSolidStartOffset] = static_cast<char>(*options.solidStart);
     if (options.hurtyStart && read.bytes.size() > kHurtyStartOffset)

@@ -37,12 +37,6 @@ struct SourceBlock
 // data. Safe for any bytes.
 QList<SourceBlock> sourceBlocks(QByteArrayView text, SourceLanguage language);
 
-// The bytes the text's data hold: every block in order, or with `label`
-// the block of that name only. Refuses data that are not plain bytes and a
-// label not found, naming the labels or arrays that would read.
-Refusal sourceData(QByteArrayView text, SourceLanguage language,
-                   const std::optional<QString> &label, QByteArray &bytes);
-
 // The tileset a source file holds: data that begin with the tileset file's
 // tag are that file, anything else is raw 8-byte tiles.
 Refusal readSourceText(QByteArrayView text, SourceLanguage language, const ReadOptions &options,

@@ -114,7 +114,7 @@ Parsed cNumber(QByteArrayView token)
     return parsed(token, 10);
 }
 
-Parsed listNumber(QByteArrayView token, bool bareDecimal)
+Parsed listNumber(QByteArrayView token)
 {
     if (token.startsWith('$'))
         return parsed(token.sliced(1), 16);
@@ -124,9 +124,7 @@ Parsed listNumber(QByteArrayView token, bool bareDecimal)
         return parsed(token.sliced(2), 16);
     if (startsWithPrefix(token, 'b'))
         return parsed(token.sliced(2), 2);
-    if (bareDecimal)
-        return parsed(token, 10);
-    return parsed(token, 16);
+    return parsed(token, 10);
 }
 
 } // namespace
@@ -149,10 +147,7 @@ std::optional<std::uint8_t> readByteValue(QByteArrayView token, NumberForms form
         number = cNumber(unsignedToken);
         break;
     case NumberForms::List:
-        number = listNumber(unsignedToken, true);
-        break;
-    case NumberForms::HexList:
-        number = listNumber(unsignedToken, false);
+        number = listNumber(unsignedToken);
         break;
     }
     if (!number.number) {

@@ -16,8 +16,9 @@ enum class NumberForms
 {
     Assembly, // 60, $3C, 0x3C, 3Ch, %00111100, 0b00111100, 00111100b
     C,        // 60, 0x3C, 0b00111100 and octal 074, with u/l suffixes
-    List,     // inside {…} of hex text: 60, $3C, 0x3C, %00111100, 0b00111100
-    HexList,  // a comma list of hex text: $3C, 0x3C, %00111100, 0b00111100
+    // Hex text's lists: 60, $3C, 0x3C, %00111100, 0b00111100 (bare digits
+    // are decimal; a comma list passes only values with a prefix)
+    List,
 };
 
 // Reads `token` (without spaces around it) as one byte. On failure, gives

@@ -2,6 +2,7 @@
 
 #include "libtiles/PngFormat.h"
 #include "model/TilesetFile.h"
+#include "model/TilesetFileName.h"
 
 namespace quorvex::tiles {
 
@@ -14,7 +15,7 @@ QByteArray tilesetBytesFromRows(const QByteArray &rows, const QString &name, int
                                 int hurtyStart)
 {
     const qsizetype count = std::min<qsizetype>(rows.size() / kRowBytesPerTile, kMaxTiles);
-    QByteArray bytes = headerForName(name);
+    QByteArray bytes = tilesetHeaderForName(name);
     bytes.append(static_cast<char>(count));
     bytes.append(static_cast<char>(solidStart));
     bytes.append(static_cast<char>(hurtyStart));

@@ -59,7 +59,7 @@ struct ReadOptions
     std::optional<int> hurtyStart;
     std::optional<QString> name;
     // Read the data as raw 8-byte tiles, whatever their first bytes are
-    // (see RawTiles.h); for the kinds whose reads take Setting::Raw.
+    // (see RawTiles.h); for the kinds whose reading takes --raw.
     bool raw = false;
     // A source file's one label (assembly) or array (C) to read; unset, all
     // of its data in order.

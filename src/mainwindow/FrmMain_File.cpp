@@ -95,8 +95,7 @@ void FrmMain::openCommandLineFile(const QString &path)
 ExportOptionsDialog &FrmMain::exportOptionsDialog()
 {
     if (!exportOptionsDialog_) {
-        ownExportOptionsDialog_ = std::make_unique<QtExportOptionsDialog>(
-            this, transferFormats().catalogue().largestSheetScale);
+        ownExportOptionsDialog_ = std::make_unique<QtExportOptionsDialog>(this);
         exportOptionsDialog_ = ownExportOptionsDialog_.get();
     }
     return *exportOptionsDialog_;

@@ -4,6 +4,7 @@
 // program's other formats share.
 
 #include "model/FileFingerprint.h"
+#include "model/Outcome.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,8 +14,8 @@
 
 namespace quorvex {
 
-// The system's reason for a failed file operation; no value when it succeeded.
-using FileError = std::optional<QString>;
+// The system's reason for a failed file operation; nothing when it succeeded.
+using FileError = Outcome<QString>;
 
 // Who may read and write a file that writeFileBytes creates or replaces.
 enum class FileAccess

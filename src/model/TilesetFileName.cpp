@@ -52,11 +52,15 @@ QByteArray tilesetHeader(const QString &path)
     // Without a "kvq" its position counts as 0, so the name starts at the
     // third character: "tiles.bin" is named "LES.B".
     const qsizetype nameStart = prefixAt >= 0 ? prefixAt + kTilesetNamePrefix.size() : 2;
+    return tilesetHeaderForName(component.mid(nameStart));
+}
 
+QByteArray tilesetHeaderForName(const QString &name)
+{
     QByteArray header = kHeaderTag;
     int taken = 0;
     // One byte per character, surrogate pairs counting as one character.
-    const QList<uint> characters = component.mid(nameStart).toUcs4();
+    const QList<uint> characters = name.toUcs4();
     for (uint character : characters) {
         if (taken == kTilesetNameLength)
             break;

@@ -35,4 +35,9 @@ bool isTilesetFilePath(const QString &path);
 // character set does not share, is written as '?'.
 QByteArray tilesetHeader(const QString &path);
 
+// The 9-byte header carrying the tileset name `name`: "R5Y_", then its first
+// five characters, a to z in upper case and a character outside ASCII as
+// '?', filled up with spaces. Every header is built here.
+QByteArray tilesetHeaderForName(const QString &name);
+
 } // namespace quorvex

@@ -8,10 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
-#include <tuple>
 
 namespace quorvex {
 
@@ -53,42 +51,6 @@ class EmptyRegistry : public Registry
         return false;
     }
     void closeKey(Key) override {}
-};
-
-// Keys and values set by a test. Like a real registry it matches key paths
-// and value names without regard to ASCII case, and it counts the keys left
-// open so a test can see that every one was closed.
-class InMemoryRegistry : public Registry
-{
-  public:
-    // Creates the key when needed; an empty name is the key's default value.
-    void setValue(RegistryRoot root, const QByteArray &keyPath, const QByteArray &valueName,
-                  std::uint32_t type, const QByteArray &data);
-    // A key without values.
-    void addKey(RegistryRoot root, const QByteArray &keyPath);
-
-    std::optional<Key> openKey(RegistryRoot root, const QByteArray &keyPath) override;
-    bool queryValue(Key key, const QByteArray &valueName, std::uint32_t &type,
-                    std::span<std::uint8_t> buffer) override;
-    void closeKey(Key key) override;
-
-    std::size_t openKeyCount() const { return open_.size(); }
-    // Closing a key that was not open (or was closed already) counts here.
-    int badCloses() const { return badCloses_; }
-
-  private:
-    struct Value
-    {
-        std::uint32_t type = 0;
-        QByteArray data;
-    };
-    using Values = std::map<QByteArray, Value>;
-    using KeyName = std::tuple<RegistryRoot, QByteArray>;
-
-    std::map<KeyName, Values> keys_;
-    std::map<Key, KeyName> open_;
-    Key nextKey_ = 1;
-    int badCloses_ = 0;
 };
 
 } // namespace quorvex

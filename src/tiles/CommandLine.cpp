@@ -1,12 +1,15 @@
 #include "tiles/CommandLine.h"
 
 #include "libtiles/Conversion.h"
+#include "libtiles/KindOptions.h"
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 #include "tiles/TilesetReport.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 namespace quorvex::tiles {
 
@@ -21,106 +24,105 @@ struct UsageError
     QString message;
 };
 
-struct Options
-{
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
-    QCommandLineOption version{QStringLiteral("version")};
-    QCommandLineOption json{QStringLiteral("json")};
-    QCommandLineOption strict{QStringLiteral("strict")};
-    QCommandLineOption to{QStringLiteral("to"), QString(), QStringLiteral("KIND")};
-    QCommandLineOption from{QStringLiteral("from"), QString(), QStringLiteral("KIND")};
-    QCommandLineOption columns{QStringLiteral("columns"), QString(), QStringLiteral("N")};
-    QCommandLineOption scale{QStringLiteral("scale"), QString(), QStringLiteral("N")};
-    QCommandLineOption count{QStringLiteral("count"), QString(), QStringLiteral("N")};
-    QCommandLineOption solid{QStringLiteral("solid"), QString(), QStringLiteral("N")};
-    QCommandLineOption hurty{QStringLiteral("hurty"), QString(), QStringLiteral("N")};
-    QCommandLineOption name{QStringLiteral("name"), QString(), QStringLiteral("NAME")};
-    QCommandLineOption syntax{QStringLiteral("syntax"), QString(), QStringLiteral("S")};
-    QCommandLineOption protectedProgram{QStringLiteral("protected")};
-    QCommandLineOption archived{QStringLiteral("archived")};
-    QCommandLineOption picture{QStringLiteral("picture"), QString(), QStringLiteral("D")};
-    QCommandLineOption first{QStringLiteral("first"), QString(), QStringLiteral("N")};
-    QCommandLineOption raw{QStringLiteral("raw")};
-    QCommandLineOption label{QStringLiteral("label"), QString(), QStringLiteral("NAME")};
-
-    // Each option that says something about reading or writing a kind, and
-    // the setting it is. Every kind's table entry says which it takes, so an
-    // option that none of the files at hand takes is refused as wrong usage.
-    QList<std::pair<const QCommandLineOption *, Setting>> settings() const
-    {
-        return {{&scale, Setting::Scale},       {&count, Setting::Count},
-                {&solid, Setting::SolidStart},  {&hurty, Setting::HurtyStart},
-                {&name, Setting::Name},         {&columns, Setting::Columns},
-                {&syntax, Setting::Syntax},     {&protectedProgram, Setting::Protected},
-                {&archived, Setting::Archived}, {&picture, Setting::Picture},
-                {&first, Setting::First},       {&raw, Setting::Raw},
-                {&label, Setting::Label}};
-    }
-};
-
 void fail(const QString &message)
 {
     throw UsageError{message};
 }
 
-QString optionName(const QCommandLineOption &option)
+QString optionName(const KindOption &option)
 {
-    return QStringLiteral("--") + option.names().constLast();
+    return QStringLiteral("--") + option.key;
 }
 
-// An option's number, refused as wrong usage outside [lowest, highest].
-int number(const QCommandLineParser &parser, const QCommandLineOption &option, int lowest,
-           int highest)
+// Refuses options that only the other command takes.
+void refuseOtherCommands(const QCommandLineParser &parser, const QString &command)
 {
-    const QString text = parser.value(option);
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    if (!ok || value < lowest || value > highest)
-        fail(QStringLiteral("%1 takes a number from %2 to %3, not \"%4\".")
-                 .arg(optionName(option))
-                 .arg(lowest)
-                 .arg(highest)
-                 .arg(text));
-    return value;
+    for (const KindOption &option : kindOptions())
+        if (!option.command.isEmpty() && option.command != command && parser.isSet(option.key))
+            fail(QStringLiteral("%1 applies only to %2.").arg(optionName(option), option.command));
 }
 
-// Refuses options that only another command takes.
-void refuseUnless(const QCommandLineParser &parser,
-                  const QList<const QCommandLineOption *> &options, const QString &command)
-{
-    for (const QCommandLineOption *option : options)
-        if (parser.isSet(*option))
-            fail(QStringLiteral("%1 applies only to %2.").arg(optionName(*option), command));
-}
-
-// The extensions of the kinds that take `setting`, reading or writing.
-QString kindsTaking(Setting setting, bool reading)
+// The extensions of `kinds`, in the kind table's order.
+QString extensionsOf(const QList<FileKind> &kinds)
 {
     QStringList extensions;
     for (const KindInfo &info : fileKinds())
-        if ((reading ? info.reads : info.writes).testFlag(setting))
+        if (kinds.contains(info.kind))
             for (const QString &extension : info.extensions)
                 extensions << QLatin1Char('.') + extension;
     return extensions.join(QStringLiteral(", "));
 }
 
-// Refuses a setting neither the input nor the output takes.
-void refuseSettingsNotTaken(const QCommandLineParser &parser, const Options &options,
-                            Settings taken)
+// Refuses an option neither the input (`reading`) nor the output (`writing`)
+// takes: it would change nothing.
+void refuseOptionsNotTaken(const QCommandLineParser &parser, const QList<FileKind> &reading,
+                           std::optional<FileKind> writing)
 {
-    for (const auto &[option, setting] : options.settings()) {
-        if (!parser.isSet(*option) || taken.testFlag(setting))
+    for (const KindOption &option : kindOptions()) {
+        if (!option.isKindOption() || !parser.isSet(option.key))
             continue;
-        const QString reading = kindsTaking(setting, true);
-        const QString writing = kindsTaking(setting, false);
+        const bool taken =
+            std::any_of(reading.begin(), reading.end(),
+                        [&](FileKind kind) { return option.reads.contains(kind); }) ||
+            (writing && option.writes.contains(*writing));
+        if (taken)
+            continue;
         QStringList where;
-        if (!reading.isEmpty())
-            where << QStringLiteral("reading %1").arg(reading);
-        if (!writing.isEmpty())
-            where << QStringLiteral("writing %1").arg(writing);
+        if (!option.reads.isEmpty())
+            where << QStringLiteral("reading %1").arg(extensionsOf(option.reads));
+        if (!option.writes.isEmpty())
+            where << QStringLiteral("writing %1").arg(extensionsOf(option.writes));
         fail(QStringLiteral("%1 applies only to %2.")
-                 .arg(optionName(*option), where.join(QStringLiteral(" and "))));
+                 .arg(optionName(option), where.join(QStringLiteral(" and "))));
     }
+}
+
+// The value typed for `option`, refused as wrong usage where the option does
+// not take it.
+QVariant typedValue(const QCommandLineParser &parser, const KindOption &option)
+{
+    const QString text = parser.value(option.key);
+    switch (option.value) {
+    case OptionValue::Switch:
+        return true;
+    case OptionValue::Number: {
+        bool ok = false;
+        const int value = text.toInt(&ok, 10);
+        if (!ok || value < option.lowest || value > option.highest)
+            fail(QStringLiteral("%1 takes a number from %2 to %3, not \"%4\".")
+                     .arg(optionName(option))
+                     .arg(option.lowest)
+                     .arg(option.highest)
+                     .arg(text));
+        return value;
+    }
+    case OptionValue::Word: {
+        QStringList words;
+        for (const OptionChoice &choice : option.choices)
+            words << choice.word;
+        if (!words.contains(text))
+            fail(QStringLiteral("%1 is %2, not \"%3\".")
+                     .arg(optionName(option), joinedWithOr(words), text));
+        return text;
+    }
+    case OptionValue::Text:
+        if (option.problem)
+            if (const std::optional<QString> problem = option.problem(text))
+                fail(QStringLiteral("%1: %2").arg(optionName(option), *problem));
+        return text;
+    }
+    return {};
+}
+
+// Refuses a word whose choice does not suit the output's kind.
+void refuseMisfit(const KindOption &option, const QString &word, const FileTarget &out)
+{
+    for (const OptionChoice &choice : option.choices)
+        if (choice.word == word && !choice.kinds.isEmpty() && !choice.kinds.contains(out.kind))
+            fail(option.misfit.arg(
+                word, out.isStandardOutput()
+                          ? QStringLiteral("--to %1").arg(kindInfo(out.kind).textName)
+                          : QStringLiteral("a .%1 file").arg(fileExtension(out.path))));
 }
 
 void printNotice(QTextStream &err, const QString &file, const Notice &notice, bool warning)
@@ -130,67 +132,50 @@ void printNotice(QTextStream &err, const QString &file, const Notice &notice, bo
 }
 
 // What the user said about the input.
-ReadOptions readOptions(const QCommandLineParser &parser, const Options &options)
+ReadOptions readOptions(const QCommandLineParser &parser)
 {
     ReadOptions result;
-    if (parser.isSet(options.scale))
-        result.scale = number(parser, options.scale, 1, kLargestScale);
-    if (parser.isSet(options.count))
-        result.count = number(parser, options.count, 1, kMaxTiles);
-    if (parser.isSet(options.solid))
-        result.solidStart = number(parser, options.solid, 0, 255);
-    if (parser.isSet(options.hurty))
-        result.hurtyStart = number(parser, options.hurty, 0, 255);
-    result.raw = parser.isSet(options.raw);
-    if (parser.isSet(options.label))
-        result.label = parser.value(options.label);
-    if (parser.isSet(options.name)) {
-        result.name = parser.value(options.name);
-        if (const auto problem = tilesetNameProblem(*result.name))
-            fail(QStringLiteral("%1: %2").arg(optionName(options.name), *problem));
-    }
+    for (const KindOption &option : kindOptions())
+        if (option.read && parser.isSet(option.key))
+            option.read(typedValue(parser, option), result);
     return result;
 }
 
 // The kind standard input is read as, when an IN is "-": --from must name
 // it then, and only then.
-std::optional<FileKind> standardInputKind(const QCommandLineParser &parser, const Options &options,
-                                          bool standardInput)
+std::optional<FileKind> standardInputKind(const QCommandLineParser &parser, bool standardInput)
 {
     if (!standardInput) {
-        if (parser.isSet(options.from))
+        if (parser.isSet(optionkey::kFrom))
             fail(QStringLiteral("--from applies only to an IN of - (standard input)."));
         return std::nullopt;
     }
-    if (!parser.isSet(options.from))
+    if (!parser.isSet(optionkey::kFrom))
         fail(QStringLiteral("An IN of - (standard input) needs --from KIND, KIND being %1.")
                  .arg(readableKindNames()));
-    const auto kind = readableKindNamed(parser.value(options.from));
+    const auto kind = readableKindNamed(parser.value(optionkey::kFrom));
     if (!kind)
         fail(QStringLiteral("--from is %1, not \"%2\".")
-                 .arg(readableKindNames(), parser.value(options.from)));
+                 .arg(readableKindNames(), parser.value(optionkey::kFrom)));
     return kind;
 }
 
-int runInfo(const QCommandLineParser &parser, const Options &options, const QStringList &files,
-            QTextStream &out, QTextStream &err)
+int runInfo(const QCommandLineParser &parser, const QStringList &files, QTextStream &out,
+            QTextStream &err)
 {
     if (files.isEmpty())
         fail(QStringLiteral("info needs at least one FILE."));
-    refuseUnless(parser,
-                 {&options.columns, &options.syntax, &options.protectedProgram, &options.archived,
-                  &options.picture, &options.first, &options.strict, &options.to},
-                 QStringLiteral("convert"));
+    refuseOtherCommands(parser, QStringLiteral("info"));
     const std::optional<FileKind> fromKind =
-        standardInputKind(parser, options, files.contains(kStandardInput));
+        standardInputKind(parser, files.contains(kStandardInput));
     // An input option none of the files takes would change nothing.
-    Settings taken;
+    QList<FileKind> reading;
     for (const QString &file : files)
         if (const auto kind = file == kStandardInput ? fromKind : readableKind(file))
-            taken |= kindInfo(*kind).reads;
-    refuseSettingsNotTaken(parser, options, taken);
-    const bool json = parser.isSet(options.json);
-    const ReadOptions given = readOptions(parser, options);
+            reading << *kind;
+    refuseOptionsNotTaken(parser, reading, std::nullopt);
+    const bool json = parser.isSet(optionkey::kJson);
+    const ReadOptions given = readOptions(parser);
     int exitCode = kExitSuccess;
     bool first = true;
     for (const QString &file : files) {
@@ -207,7 +192,7 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
         // A source file that does not read as a whole still shows its
         // labels, so one can be picked.
         TilesetSource blocks;
-        if (readFailure && kindInfo(in.kind).reads.testFlag(Setting::Label))
+        if (readFailure && kindReads(in.kind, optionkey::kLabel))
             (void)readSourceBlocks(in, blocks);
         if (json) {
             QJsonObject object =
@@ -231,36 +216,17 @@ int runInfo(const QCommandLineParser &parser, const Options &options, const QStr
     return exitCode;
 }
 
-WriteOptions writeOptions(const QCommandLineParser &parser, const Options &options,
-                          const FileTarget &out)
+WriteOptions writeOptions(const QCommandLineParser &parser, const FileTarget &out)
 {
     WriteOptions result;
-    if (parser.isSet(options.scale))
-        result.png.scale = number(parser, options.scale, 1, kLargestScale);
-    if (parser.isSet(options.columns))
-        result.png.columns = number(parser, options.columns, 1, kMaxTiles);
-    if (parser.isSet(options.syntax)) {
-        const QString text = parser.value(options.syntax);
-        const auto syntax = sourceSyntaxNamed(text);
-        if (!syntax)
-            fail(QStringLiteral("--syntax is tasm, plain or c, not \"%1\".").arg(text));
-        const bool c = out.kind == FileKind::CSource || out.kind == FileKind::CHeader;
-        if ((*syntax == SourceSyntax::C) != c)
-            fail(QStringLiteral("--syntax %1 does not suit %2: c is for .c and .h, tasm and "
-                                "plain for .asm, .inc and .z80.")
-                     .arg(text, out.isStandardOutput()
-                                    ? QStringLiteral("--to %1").arg(kindInfo(out.kind).textName)
-                                    : QStringLiteral("a .%1 file").arg(fileExtension(out.path))));
-        if (!c)
-            result.syntax = *syntax;
+    for (const KindOption &option : kindOptions()) {
+        if (!option.write || !parser.isSet(option.key))
+            continue;
+        const QVariant value = typedValue(parser, option);
+        if (option.value == OptionValue::Word)
+            refuseMisfit(option, value.toString(), out);
+        option.write(value, result);
     }
-    if (parser.isSet(options.picture))
-        result.pictureNumber = number(parser, options.picture, 0, 9);
-    if (parser.isSet(options.first))
-        result.firstTile = number(parser, options.first, 0, kMaxTiles - 1);
-    result.program.protectedProgram = parser.isSet(options.protectedProgram);
-    result.program.archived = parser.isSet(options.archived);
-    result.strict = parser.isSet(options.strict);
     return result;
 }
 
@@ -277,16 +243,15 @@ void refuseNameOtherThanFiles(const ReadOptions &read, const FileTarget &out)
                  .arg(*read.name, fileName, fileNameComponent(out.path)));
 }
 
-int runConvert(const QCommandLineParser &parser, const Options &options, const QStringList &files,
-               QTextStream &err)
+int runConvert(const QCommandLineParser &parser, const QStringList &files, QTextStream &err)
 {
     if (files.size() != 2)
         fail(QStringLiteral("convert takes IN and OUT, %1 given.").arg(files.size()));
-    refuseUnless(parser, {&options.json}, QStringLiteral("info"));
+    refuseOtherCommands(parser, QStringLiteral("convert"));
     const QString &inPath = files[0];
     const QString &outPath = files[1];
     FileTarget in;
-    if (const auto kind = standardInputKind(parser, options, inPath == kStandardInput)) {
+    if (const auto kind = standardInputKind(parser, inPath == kStandardInput)) {
         (void)describeStandardInput(*kind, in);
     } else {
         if (!readableKind(inPath))
@@ -296,15 +261,15 @@ int runConvert(const QCommandLineParser &parser, const Options &options, const Q
 
     std::optional<FileKind> textKind;
     if (outPath == kStandardOutput) {
-        if (!parser.isSet(options.to))
+        if (!parser.isSet(optionkey::kTo))
             fail(QStringLiteral("An OUT of - (standard output) needs --to %1.")
                      .arg(textKindNames()));
-        textKind = textKindNamed(parser.value(options.to));
+        textKind = textKindNamed(parser.value(optionkey::kTo));
         if (!textKind)
             fail(QStringLiteral("--to is %1, not \"%2\".")
-                     .arg(textKindNames(), parser.value(options.to)));
+                     .arg(textKindNames(), parser.value(optionkey::kTo)));
     } else {
-        if (parser.isSet(options.to))
+        if (parser.isSet(optionkey::kTo))
             fail(QStringLiteral("--to applies only to an OUT of - (standard output)."));
         if (!writableKind(outPath))
             fail(QStringLiteral("%1: %2").arg(outPath, unknownKindReason(false)));
@@ -312,9 +277,9 @@ int runConvert(const QCommandLineParser &parser, const Options &options, const Q
 
     FileTarget out;
     const Refusal outRefusal = describeOutput(outPath, textKind, out);
-    refuseSettingsNotTaken(parser, options, kindInfo(in.kind).reads | kindInfo(out.kind).writes);
-    const ReadOptions read = readOptions(parser, options);
-    const WriteOptions write = writeOptions(parser, options, out);
+    refuseOptionsNotTaken(parser, {in.kind}, out.kind);
+    const ReadOptions read = readOptions(parser);
+    const WriteOptions write = writeOptions(parser, out);
     if (!outRefusal)
         refuseNameOtherThanFiles(read, out);
     if (outRefusal) {
@@ -357,22 +322,22 @@ QString parseErrorText(const QCommandLineParser &parser, const QStringList &argu
 
 int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    Options options;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({options.help, options.version, options.json, options.strict, options.to,
-                       options.from, options.columns, options.scale, options.count, options.solid,
-                       options.hurty, options.name, options.syntax, options.protectedProgram,
-                       options.archived, options.picture, options.first, options.raw,
-                       options.label});
+    for (const KindOption &option : kindOptions()) {
+        QStringList names{option.key};
+        if (!option.shortName.isEmpty())
+            names.prepend(option.shortName);
+        parser.addOption(QCommandLineOption(names, QString(), option.valueName));
+    }
     try {
         if (!parser.parse(arguments))
             fail(parseErrorText(parser, arguments));
-        if (parser.isSet(options.help)) {
+        if (parser.isSet(optionkey::kHelp)) {
             out << helpText();
             return kExitSuccess;
         }
-        if (parser.isSet(options.version)) {
+        if (parser.isSet(optionkey::kVersion)) {
             out << kProgramName << ' ' << QStringLiteral(QUORVEX_VERSION) << '\n';
             return kExitSuccess;
         }
@@ -381,9 +346,9 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
             fail(QStringLiteral("No command given."));
         const QString command = positional.takeFirst();
         if (command == QLatin1String("info"))
-            return runInfo(parser, options, positional, out, err);
+            return runInfo(parser, positional, out, err);
         if (command == QLatin1String("convert"))
-            return runConvert(parser, options, positional, err);
+            return runConvert(parser, positional, err);
         fail(QStringLiteral("Unknown command \"%1\"; the commands are info and convert.")
                  .arg(command));
     } catch (const UsageError &error) {

@@ -1,6 +1,7 @@
 #include "tiles/CommandLine.h"
 
 #include "libtiles/FileKind.h"
+#include "libtiles/KindOptions.h"
 
 namespace quorvex::tiles {
 
@@ -39,6 +40,26 @@ QString convertKinds()
     return wrapped(text, 20, 76);
 }
 
+// Each option's name and value in a column of their own, its lines beside
+// them, from the option table.
+QString optionLines()
+{
+    constexpr int kColumn = 20;
+    QString text;
+    for (const KindOption &option : kindOptions()) {
+        QString name = QStringLiteral("--") + option.key;
+        if (!option.shortName.isEmpty())
+            name.prepend(QStringLiteral("-%1, ").arg(option.shortName));
+        if (!option.valueName.isEmpty())
+            name += QLatin1Char(' ') + option.valueName;
+        QString lines = option.help;
+        lines.replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(kColumn, QLatin1Char(' ')));
+        text += QStringLiteral("  ") + name.leftJustified(kColumn - 3) + QLatin1Char(' ') + lines +
+                QLatin1Char('\n');
+    }
+    return text;
+}
+
 } // namespace
 
 QString helpText()
@@ -57,48 +78,7 @@ Commands:
   convert IN OUT    @KINDS@
 
 Options:
-  --json            info: one JSON object per file, one per line.
-                    info also takes --scale, --count, --label, --solid,
-                    --hurty and --name, as convert does for its IN.
-  --columns N       PNG out: tiles per row of the sheet (1-255, default 32).
-  --scale N         PNG out and in: pixels per tile pixel (1-16; default 1,
-                    when reading the picture's own scale if it has one).
-  --count N         PNG, hex, .83i/.8xi in: take the first N blocks, tiles or
-                    cells (default: the PNG's count, or every block; all of
-                    the hex text; a picture's cells up to the last that is
-                    not blank).
-  --label NAME      .asm/.inc/.z80, .c/.h in: read only the data under this
-                    label, or this array (default: every value in order).
-  --solid N         PNG, hex, source, picture in: first solid tile
-                    (default: the PNG's or the source's tileset head, or 0).
-  --hurty N         PNG, hex, source, picture in: first hurty tile
-                    (default: the PNG's or the source's tileset head, or 0).
-  --name NAME       PNG, hex, source, picture in: the tileset name, up to
-                    five characters.
-                    What is typed wins over the picture's text chunks, with
-                    a warning where they disagree.
-  --syntax S        .asm/.inc/.z80 out: tasm (default, ".db %01010101") or
-                    plain ("db 01010101b", for pasmo and z80asm); .c/.h out
-                    is always c (.h: a static array behind an include guard;
-                    .c: an array and LABEL_len to declare extern).
-  --protected       .83p/.8xp out: a protected program.
-  --archived        .8xp/.8xv out: set the archive flag.
-  --picture D       .83i/.8xi out: the variable, Pic1 to Pic9 or Pic0
-                    (0-9, default 1).
-  --first N         .83i/.8xi out: the tile drawn first; a picture holds 84
-                    tiles, and more are refused without it.
-  --to KIND         With OUT "-": write @TEXT@ to standard output.
-  --from KIND       With IN "-": read standard input as KIND, one of
-                    @FROM@.
-  --raw             .bin, program, AppVar, source, hex in: read the data as raw
-                    8-byte tiles, as Axe games keep sprites. A program or
-                    AppVar whose data lack the tileset head is refused
-                    without it.
-  --strict          convert: refuse, writing nothing, where a warning would
-                    be given.
-  -h, --help        Show this help.
-  --version         Show the version.
-
+@OPTIONS@
 Examples:
   quorvex-tiles info kvqabcde.bin
   quorvex-tiles info --json kvq*.bin
@@ -139,6 +119,7 @@ failed write, 2 for wrong usage. What a conversion loses or makes up is said
 in a line "quorvex-tiles: FILE: warning: WHAT", with exit 0. An output is never half written, and the
 input is never written over.
 )")
+        .replace(QStringLiteral("@OPTIONS@"), optionLines())
         .replace(QStringLiteral("@KINDS@"), convertKinds())
         .replace(QStringLiteral("@TEXT@"), textKindNames())
         .replace(QStringLiteral("@FROM@"), readableKindNames());

@@ -4,7 +4,8 @@
 // other kinds of file through quorvex-tiles' library. Only Qt's value types
 // cross: the tileset as the bytes of its file, paths, names and messages as
 // strings, the export's choices as a map. The plugin's metadata lists the
-// kinds it handles, so the editor offers them without loading the library.
+// kinds it handles and describes the options each takes, keyed as in that
+// map, so the editor offers them without loading the library.
 //
 // The interface's id ends in a hash of this file, worked out by the build,
 // so an editor never loads a plugin built against another version of it.
@@ -59,18 +60,6 @@ struct ExportTarget
     QString kind;         // the kind's id in the metadata, "png" or "8xp"
     QString variableName; // what a calculator file names its variable; empty for the other kinds
 };
-
-// The keys of an export's choices; the metadata lists, for each kind, those
-// it takes.
-namespace exportchoice {
-inline constexpr char kScale[] = "scale";         // int, pixels per tile pixel of a sheet
-inline constexpr char kColumns[] = "columns";     // int, tiles per row of a sheet
-inline constexpr char kSyntax[] = "syntax";       // "tasm" or "plain" assembly
-inline constexpr char kProtected[] = "protected"; // bool, a program the calculator will not edit
-inline constexpr char kArchived[] = "archived";   // bool, a variable in archive memory
-inline constexpr char kPicture[] = "picture";     // int, 1 to 9 for Pic1 to Pic9, 0 for Pic0
-inline constexpr char kFirst[] = "first";         // int, the tile drawn first into a picture
-} // namespace exportchoice
 
 class TilesetTransferInterface
 {

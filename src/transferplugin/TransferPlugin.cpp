@@ -1,6 +1,7 @@
 #include "transferplugin/TransferPlugin.h"
 
 #include "libtiles/Conversion.h"
+#include "libtiles/KindOptions.h"
 #include "model/TilesetFile.h"
 
 namespace quorvex {
@@ -9,7 +10,6 @@ namespace {
 
 using tiles::FileKind;
 using tiles::KindInfo;
-using tiles::Setting;
 
 QString windowText(const tiles::Notice &notice)
 {
@@ -38,35 +38,18 @@ std::optional<FileKind> kindWithId(const QString &id)
     return std::nullopt;
 }
 
-// The editor's choices, each only where the kind takes it; the rest keep the
-// library's defaults.
+// The editor's choices, each only where the kind takes it and only a value
+// the option takes; the rest keep the library's defaults.
 tiles::WriteOptions writeOptions(const QVariantMap &choices, FileKind kind)
 {
-    namespace choice = exportchoice;
-    const tiles::Settings takes = tiles::kindInfo(kind).writes;
-    const auto given = [&](Setting setting, const char *key) {
-        return takes.testFlag(setting) && choices.contains(QString::fromLatin1(key));
-    };
-    const auto value = [&](const char *key) { return choices.value(QString::fromLatin1(key)); };
     tiles::WriteOptions options;
-    if (given(Setting::Scale, choice::kScale))
-        options.png.scale = value(choice::kScale).toInt();
-    if (given(Setting::Columns, choice::kColumns))
-        options.png.columns = value(choice::kColumns).toInt();
-    if (kind == FileKind::Assembly && given(Setting::Syntax, choice::kSyntax))
-        options.syntax = value(choice::kSyntax).toString() == QLatin1String("plain")
-                             ? tiles::SourceSyntax::Plain
-                             : tiles::SourceSyntax::Tasm;
-    if (given(Setting::Protected, choice::kProtected))
-        options.program.protectedProgram = value(choice::kProtected).toBool();
-    if (given(Setting::Archived, choice::kArchived))
-        options.program.archived = value(choice::kArchived).toBool();
-    if (given(Setting::Picture, choice::kPicture))
-        options.pictureNumber = value(choice::kPicture).toInt();
-    // Given, a large tileset makes a picture of the tiles from the first one
-    // chosen instead of being refused.
-    if (given(Setting::First, choice::kFirst))
-        options.firstTile = value(choice::kFirst).toInt();
+    for (const tiles::KindOption &option : tiles::kindOptions()) {
+        if (!option.write || !option.writes.contains(kind) || !choices.contains(option.key))
+            continue;
+        if (const std::optional<QVariant> value =
+                tiles::acceptedValue(option, choices.value(option.key), kind))
+            option.write(*value, options);
+    }
     return options;
 }
 
@@ -103,8 +86,7 @@ QList<SourcePart> TransferPlugin::sourceParts(const QString &path) const
 {
     tiles::FileTarget in;
     tiles::TilesetSource listing;
-    if (tiles::describeInput(path, in) ||
-        !tiles::kindInfo(in.kind).reads.testFlag(Setting::Label) ||
+    if (tiles::describeInput(path, in) || !tiles::kindReads(in.kind, tiles::optionkey::kLabel) ||
         tiles::readSourceBlocks(in, listing))
         return {};
     QList<SourcePart> parts;

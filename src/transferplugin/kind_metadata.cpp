@@ -1,13 +1,11 @@
-// Writes the transfer plugin's metadata from quorvex-tiles' kind table, so
-// the table stays the one place that says which kinds there are: the
-// editor's file dialogs and drops read the kinds from the plugin's metadata
-// without loading the library.
+// Writes the transfer plugin's metadata from quorvex-tiles' kind and option
+// tables, so they stay the one place that says which kinds there are and
+// what can be chosen about each: the editor's file dialogs, drops and option
+// dialogs read them from the plugin's metadata without loading the library.
 //
 //   transfer_kind_metadata OUTPUT.json
 
-#include "libtiles/FileKind.h"
-#include "libtiles/PngFormat.h"
-#include "transferinterface/TilesetTransferInterface.h"
+#include "libtiles/KindOptions.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -15,34 +13,78 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 using quorvex::tiles::FileKind;
 using quorvex::tiles::KindInfo;
-using quorvex::tiles::Setting;
+using quorvex::tiles::KindOption;
+using quorvex::tiles::OptionChoice;
+using quorvex::tiles::OptionValue;
 
-// What Export's dialog asks about a kind: the settings the library says it
-// takes when written, in the dialog's order.
-QJsonArray exportChoices(const KindInfo &info)
+// The words a dialog offers for `option` on `kind`: those with a label.
+QList<OptionChoice> offeredChoices(const KindOption &option, FileKind kind)
 {
-    namespace choice = quorvex::exportchoice;
-    QJsonArray choices;
-    const auto offer = [&](Setting setting, const char *key) {
-        if (info.writes.testFlag(setting))
-            choices << QString::fromLatin1(key);
-    };
-    offer(Setting::Scale, choice::kScale);
-    offer(Setting::Columns, choice::kColumns);
-    // C output is written in the one syntax of C; only assembly leaves a choice.
-    if (info.kind == FileKind::Assembly)
-        offer(Setting::Syntax, choice::kSyntax);
-    offer(Setting::Protected, choice::kProtected);
-    offer(Setting::Archived, choice::kArchived);
-    offer(Setting::Picture, choice::kPicture);
-    offer(Setting::First, choice::kFirst);
-    return choices;
+    QList<OptionChoice> offered;
+    for (const OptionChoice &choice : option.choicesFor(kind))
+        if (!choice.label.isEmpty())
+            offered << choice;
+    return offered;
+}
+
+// One option as a dialog builds its control from it.
+QJsonObject described(const KindOption &option, FileKind kind)
+{
+    QJsonObject object{{QStringLiteral("key"), option.key},
+                       {QStringLiteral("label"), option.label},
+                       {QStringLiteral("initial"), QJsonValue::fromVariant(option.initial)}};
+    const QList<OptionChoice> choices = offeredChoices(option, kind);
+    if (!choices.isEmpty()) {
+        QJsonArray items;
+        for (const OptionChoice &choice : choices)
+            items << QJsonObject{{QStringLiteral("label"), choice.label},
+                                 {QStringLiteral("value"), option.value == OptionValue::Number
+                                                               ? QJsonValue(choice.word.toInt())
+                                                               : QJsonValue(choice.word)}};
+        object.insert(QStringLiteral("control"), QStringLiteral("choice"));
+        object.insert(QStringLiteral("items"), items);
+    } else if (option.value == OptionValue::Number) {
+        object.insert(QStringLiteral("control"), QStringLiteral("number"));
+        object.insert(QStringLiteral("lowest"), option.lowest);
+        object.insert(QStringLiteral("highest"), option.highest);
+    } else if (option.value == OptionValue::Switch) {
+        object.insert(QStringLiteral("control"), QStringLiteral("check"));
+    } else {
+        object.insert(QStringLiteral("control"), QStringLiteral("text"));
+    }
+    if (option.tile)
+        object.insert(QStringLiteral("tile"), true);
+    return object;
+}
+
+// What a dialog asks about reading (or writing) a kind, in the dialog's
+// order: the options the kind takes that a dialog offers. A list of words
+// offers a choice only where two or more suit the kind.
+QJsonArray dialogOptions(const KindInfo &info, bool reading)
+{
+    QList<const KindOption *> offered;
+    for (const KindOption &option : quorvex::tiles::kindOptions()) {
+        const QList<FileKind> &kinds = reading ? option.reads : option.writes;
+        if (!kinds.contains(info.kind) || option.label.isEmpty())
+            continue;
+        if (option.value == OptionValue::Word && offeredChoices(option, info.kind).size() < 2)
+            continue;
+        offered << &option;
+    }
+    std::stable_sort(offered.begin(), offered.end(), [](const KindOption *a, const KindOption *b) {
+        return a->dialogRank < b->dialogRank;
+    });
+    QJsonArray options;
+    for (const KindOption *option : offered)
+        options << described(*option, info.kind);
+    return options;
 }
 
 QJsonObject metadata()
@@ -55,14 +97,14 @@ QJsonObject metadata()
             {QStringLiteral("extensions"), QJsonArray::fromStringList(info.extensions)},
             {QStringLiteral("reads"), info.readable},
             {QStringLiteral("writes"), info.writable},
-            {QStringLiteral("choices"), exportChoices(info)},
+            {QStringLiteral("exportOptions"), dialogOptions(info, false)},
+            {QStringLiteral("readOptions"), dialogOptions(info, true)},
             // Open and Save As handle the editor's own file; the library reads
             // it when it is dropped without the tileset file's name or head.
             {QStringLiteral("tilesetFile"), info.kind == FileKind::Tileset},
         };
     }
-    return QJsonObject{{QStringLiteral("kinds"), kinds},
-                       {QStringLiteral("largestScale"), quorvex::tiles::kLargestScale}};
+    return QJsonObject{{QStringLiteral("kinds"), kinds}};
 }
 
 } // namespace
@@ -74,8 +116,8 @@ int main(int argc, char **argv)
         return 2;
     }
     QSaveFile file(QFile::decodeName(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(metadata()).toJson()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(metadata()).toJson()) < 0 ||
+        !file.commit()) {
         std::fprintf(stderr, "transfer_kind_metadata: %s: %s\n", argv[1],
                      qPrintable(file.errorString()));
         return 1;

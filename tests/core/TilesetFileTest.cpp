@@ -309,12 +309,12 @@ TEST_F(TilesetFile, ReportsASaveThatCannotCreateItsFileAndLeavesNothingBehind)
     ASSERT_TRUE(QDir(folder.path()).mkdir("kvqisdir.bin"));
     Tileset t = blankTileset(1);
     const FileError intoDirectory = writeTilesetFile(t, "R5Y_ISDIR", path("kvqisdir.bin"));
-    ASSERT_TRUE(intoDirectory.has_value());
+    ASSERT_TRUE(intoDirectory.failed());
     EXPECT_FALSE(intoDirectory->isEmpty());
     EXPECT_TRUE(QFileInfo(path("kvqisdir.bin")).isDir());
 
     const FileError noFolder = writeTilesetFile(t, "R5Y_NONE1", path("missing/kvqnone1.bin"));
-    ASSERT_TRUE(noFolder.has_value());
+    ASSERT_TRUE(noFolder.failed());
     EXPECT_FALSE(noFolder->isEmpty());
     EXPECT_EQ(entries(), QStringList({"kvqisdir.bin"}));
 }
@@ -355,7 +355,7 @@ TEST_F(TilesetFile, ReportsAFileThatCannotBeReadAndLeavesTheBytesAlone)
         SCOPED_TRACE(name.toStdString());
         QByteArray bytes("untouched");
         const FileError error = readTilesetFile(path(name), bytes);
-        ASSERT_TRUE(error.has_value());
+        ASSERT_TRUE(error.failed());
         EXPECT_FALSE(error->isEmpty());
         EXPECT_EQ(bytes, QByteArray("untouched"));
     }

@@ -115,16 +115,19 @@ class ScriptedExportOptions : public ExportOptionsDialog
     std::deque<std::optional<std::function<void(ExportSettings &)>>> answers;
     QStringList kindNames;
     QStringList variableNames;
-    std::vector<QList<ExportOption>> optionLists;
+    std::vector<QStringList> optionLists; // the keys of the options shown
     // The settings the dialog started from at each showing.
     std::vector<ExportSettings> startSettings;
 
     bool askOptions(const QString &kindName, const QString &variableName,
-                    const QList<ExportOption> &options, ExportSettings &settings) override
+                    const QList<TransferOption> &options, ExportSettings &settings) override
     {
         kindNames << kindName;
         variableNames << variableName;
-        optionLists.push_back(options);
+        QStringList keys;
+        for (const TransferOption &option : options)
+            keys << option.key;
+        optionLists.push_back(keys);
         startSettings.push_back(settings);
         if (answers.empty())
             throw std::logic_error("unexpected export options: " + kindName.toStdString());

@@ -4,6 +4,7 @@
 // A kind added to the table must say here what it keeps.
 
 #include "libtiles/Conversion.h"
+#include "libtiles/KindOptions.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/TileRows.h"
 #include "model/TilesetFileName.h"
@@ -53,17 +54,17 @@ QByteArray randomName(std::mt19937 &random)
 WriteOptions randomOptions(const KindInfo &info, std::mt19937 &random)
 {
     WriteOptions options;
-    if (info.writes.testFlag(Setting::Scale))
+    if (kindWrites(info.kind, QStringLiteral("scale")))
         options.png.scale = 1 + int(random() % 4);
-    if (info.writes.testFlag(Setting::Columns))
+    if (kindWrites(info.kind, QStringLiteral("columns")))
         options.png.columns = 1 + int(random() % 40);
     if (info.kind == FileKind::Assembly)
         options.syntax = random() % 2 ? SourceSyntax::Tasm : SourceSyntax::Plain;
-    if (info.writes.testFlag(Setting::Protected))
+    if (kindWrites(info.kind, QStringLiteral("protected")))
         options.program.protectedProgram = random() % 2;
-    if (info.writes.testFlag(Setting::Archived))
+    if (kindWrites(info.kind, QStringLiteral("archived")))
         options.program.archived = random() % 2;
-    if (info.writes.testFlag(Setting::Picture))
+    if (kindWrites(info.kind, QStringLiteral("picture")))
         options.pictureNumber = int(random() % 10);
     return options;
 }
@@ -77,7 +78,7 @@ TEST(KindRoundTrip, EveryKindReadAndWrittenGivesBackWhatItKeeps)
         const auto kept = kKept.find(info.kind);
         ASSERT_NE(kept, kKept.end()) << "say what this kind keeps";
         // A picture holds 84 tiles; the others a whole tileset.
-        const int most = info.writes.testFlag(Setting::First) ? kPictureTiles : kMaxTiles;
+        const int most = kindWrites(info.kind, QStringLiteral("first")) ? kPictureTiles : kMaxTiles;
         for (const int count : {1, 37, 84, 255}) {
             if (count > most)
                 continue;

@@ -1,4 +1,5 @@
 #include "support/FakePrograms.h"
+#include "support/InMemoryRegistry.h"
 #include "support/MainWindowFixture.h"
 #include "dialogs/FrmAbout.h"
 #include "system/Registry.h"

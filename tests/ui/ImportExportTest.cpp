@@ -527,7 +527,7 @@ TEST_F(ImportExport, WhatAPictureLeavesOutIsShownOnceInOneInformationBox)
     tileset().pixel(0, 0, 0) = 1;
     const Tileset before = tileset();
     fileDialog.answers = {path("sheet.8xi")};
-    exportOptions.answers = {[](ExportSettings &s) { s.firstTile = 0; }};
+    exportOptions.answers = {[](ExportSettings &s) { s[QStringLiteral("first")] = 0; }};
     prompts.answers = {MessageAnswer::Ok};
     action("mnuFileExport")->trigger();
 
@@ -552,17 +552,17 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
         const char *typed;
         int filter;
         const char *written;
-        QList<ExportOption> options;
+        QStringList options;
         std::function<void(ExportSettings &)> choose;
         std::function<void(const QByteArray &)> check;
     } cases[] = {
         {"sheet",
          0,
          "sheet.png",
-         {ExportOption::Scale, ExportOption::Columns},
+         {"scale", "columns"},
          [](ExportSettings &s) {
-             s.scale = 3;
-             s.columns = 1;
+             s[QStringLiteral("scale")] = 3;
+             s[QStringLiteral("columns")] = 1;
          },
          [](const QByteArray &bytes) {
              EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), QSize(8 * 3, 2 * 8 * 3));
@@ -573,8 +573,8 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
         {"tiles.83p",
          0,
          "tiles.83p",
-         {ExportOption::ProtectedProgram},
-         [](ExportSettings &s) { s.protectedProgram = true; },
+         {"protected"},
+         [](ExportSettings &s) { s[QStringLiteral("protected")] = true; },
          [](const QByteArray &bytes) {
              tiles::TilesetSource source;
              ASSERT_EQ(tiles::readCalculatorFile(tiles::FileKind::Ti83, bytes, source),
@@ -586,10 +586,10 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
         {"tiles",
          5,
          "tiles.8xp",
-         {ExportOption::ProtectedProgram, ExportOption::Archived},
+         {"protected", "archived"},
          [](ExportSettings &s) {
-             s.protectedProgram = false;
-             s.archived = true;
+             s[QStringLiteral("protected")] = false;
+             s[QStringLiteral("archived")] = true;
          },
          [](const QByteArray &bytes) {
              tiles::TilesetSource source;
@@ -601,8 +601,8 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
         {"tiles.Z80",
          0,
          "tiles.Z80",
-         {ExportOption::Syntax},
-         [](ExportSettings &s) { s.syntax = AssemblySyntax::Plain; },
+         {"syntax"},
+         [](ExportSettings &s) { s[QStringLiteral("syntax")] = QStringLiteral("plain"); },
          [](const QByteArray &bytes) {
              EXPECT_TRUE(bytes.contains("db 11111111b")) << bytes.toStdString();
              EXPECT_FALSE(bytes.contains(".db %"));
@@ -610,8 +610,8 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
         {"tiles",
          1,
          "tiles.asm",
-         {ExportOption::Syntax},
-         [](ExportSettings &s) { s.syntax = AssemblySyntax::Tasm; },
+         {"syntax"},
+         [](ExportSettings &s) { s[QStringLiteral("syntax")] = QStringLiteral("tasm"); },
          [](const QByteArray &bytes) { EXPECT_TRUE(bytes.contains(".db %11111111")); }},
         {"tiles.h",
          0,
@@ -635,8 +635,8 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
         {"tiles.8XV",
          0,
          "tiles.8XV",
-         {ExportOption::Archived},
-         [](ExportSettings &s) { s.archived = true; },
+         {"archived"},
+         [](ExportSettings &s) { s[QStringLiteral("archived")] = true; },
          [](const QByteArray &bytes) {
              tiles::TilesetSource source;
              ASSERT_EQ(tiles::readCalculatorFile(tiles::FileKind::Ti83PlusAppVar, bytes, source),
@@ -672,7 +672,7 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
             EXPECT_EQ(exportOptions.optionLists, std::vector{c.options});
             // The dialog names the variable a calculator file will hold,
             // as the file is written.
-            const bool holdsVariable = c.options.contains(ExportOption::ProtectedProgram) ||
+            const bool holdsVariable = c.options.contains("protected") ||
                                        QLatin1String(c.written).endsWith(QLatin1String(".8XV"));
             EXPECT_EQ(exportOptions.variableNames.back(),
                       holdsVariable ? QStringLiteral("TILES") : QString());
@@ -696,10 +696,11 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
     fileDialog.answers = {path("again.png")};
     exportOptions.answers = {[](ExportSettings &) {}};
     action("mnuFileExport")->trigger();
-    EXPECT_EQ(exportOptions.startSettings.back().scale, 3);
-    EXPECT_EQ(exportOptions.startSettings.back().columns, 1);
-    EXPECT_TRUE(exportOptions.startSettings.back().archived);
-    EXPECT_EQ(exportOptions.startSettings.back().syntax, AssemblySyntax::Tasm);
+    EXPECT_EQ(exportOptions.startSettings.back().value(QStringLiteral("scale")), 3);
+    EXPECT_EQ(exportOptions.startSettings.back().value(QStringLiteral("columns")), 1);
+    EXPECT_TRUE(exportOptions.startSettings.back().value(QStringLiteral("archived")).toBool());
+    EXPECT_EQ(exportOptions.startSettings.back().value(QStringLiteral("syntax")),
+              QStringLiteral("tasm"));
 }
 
 // A picture with a picture number and a first tile reads back through the
@@ -724,15 +725,14 @@ TEST_F(ImportExport, ExportToAPictureDrawsFromTheChosenFirstTileIntoTheChosenPic
         fileDialog.answers = {path("level")};
         fileDialog.chosenFilters = {c.filter};
         exportOptions.answers = {[&c](ExportSettings &s) {
-            s.pictureNumber = c.number;
-            s.firstTile = 1;
+            s[QStringLiteral("picture")] = c.number;
+            s[QStringLiteral("first")] = 1;
         }};
         prompts.answers = {MessageAnswer::Ok};
         action("mnuFileExport")->trigger();
 
         // Tile 0 is left out, and said to be.
-        EXPECT_EQ(exportOptions.optionLists.back(),
-                  QList<ExportOption>({ExportOption::PictureNumber, ExportOption::FirstTile}));
+        EXPECT_EQ(exportOptions.optionLists.back(), QStringList({"picture", "first"}));
         ASSERT_EQ(prompts.shown.size(), 1u);
         expectWarningLines(prompts.shown[0], path(QLatin1String(c.written)),
                            {QStringLiteral("Tile 0 of 3 is left out")});
@@ -759,8 +759,8 @@ TEST_F(ImportExport, ExportToAPictureDrawsFromTheChosenFirstTileIntoTheChosenPic
     exportOptions.answers = {[](ExportSettings &) {}};
     prompts.answers = {MessageAnswer::Yes};
     action("mnuFileExport")->trigger();
-    EXPECT_EQ(exportOptions.startSettings.back().pictureNumber, 7);
-    EXPECT_EQ(exportOptions.startSettings.back().firstTile, 0);
+    EXPECT_EQ(exportOptions.startSettings.back().value(QStringLiteral("picture")), 7);
+    EXPECT_EQ(exportOptions.startSettings.back().value(QStringLiteral("first")), 0);
     EXPECT_TRUE(prompts.answers.empty());
 }
 
@@ -1010,12 +1010,35 @@ TEST(QtFileDialogAmong, ImportIsOfTheOpenKindExportOfTheSaveKindEachWithItsFilte
               std::nullopt);
 }
 
+// Every option any kind's export takes, as the plugin describes them.
+QList<TransferOption> exportOptionsOfKinds()
+{
+    TransferPluginLoader loader(QStringLiteral(QUORVEX_TRANSFER_PLUGIN));
+    QList<TransferOption> options;
+    for (const TransferKind &kind : loader.catalogue().writtenKinds())
+        for (const TransferOption &option : kind.options)
+            if (!options.contains(option))
+                options << option;
+    return options;
+}
+
+QList<TransferOption> optionsNamed(const QList<TransferOption> &options, const QStringList &keys)
+{
+    QList<TransferOption> named;
+    for (const QString &key : keys)
+        for (const TransferOption &option : options)
+            if (option.key == key)
+                named << option;
+    return named;
+}
+
 TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
 {
     QWidget owner;
-    QtExportOptionsDialog dialog(&owner, tiles::kLargestScale);
+    QtExportOptionsDialog dialog(&owner);
+    const QList<TransferOption> options = exportOptionsOfKinds();
     ExportSettings settings;
-    settings.archived = true;
+    settings[QStringLiteral("archived")] = true;
 
     whenModalShows([](QWidget *modal) {
         ASSERT_NE(modal, nullptr);
@@ -1034,14 +1057,14 @@ TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
         QTest::keyClick(modal, Qt::Key_Return);
     });
     ASSERT_TRUE(dialog.askOptions(QStringLiteral("PNG sheets"), QString(),
-                                  {ExportOption::Scale, ExportOption::Columns}, settings));
-    EXPECT_EQ(settings.scale, 4);
-    EXPECT_EQ(settings.columns, 8);
-    EXPECT_TRUE(settings.archived);
+                                  optionsNamed(options, {"scale", "columns"}), settings));
+    EXPECT_EQ(settings.value(QStringLiteral("scale")), 4);
+    EXPECT_EQ(settings.value(QStringLiteral("columns")), 8);
+    EXPECT_TRUE(settings.value(QStringLiteral("archived")).toBool());
 
     whenModalShows([](QWidget *modal) {
         ASSERT_NE(modal, nullptr);
-        auto *protectedProgram = modal->findChild<QCheckBox *>(QStringLiteral("protectedProgram"));
+        auto *protectedProgram = modal->findChild<QCheckBox *>(QStringLiteral("protected"));
         auto *archived = modal->findChild<QCheckBox *>(QStringLiteral("archived"));
         ASSERT_TRUE(protectedProgram && archived);
         EXPECT_TRUE(archived->isChecked());
@@ -1052,9 +1075,8 @@ TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     EXPECT_FALSE(dialog.askOptions(QStringLiteral("TI-83+ programs"), QStringLiteral("KVQABCDE"),
-                                   {ExportOption::ProtectedProgram, ExportOption::Archived},
-                                   settings));
-    EXPECT_FALSE(settings.protectedProgram);
+                                   optionsNamed(options, {"protected", "archived"}), settings));
+    EXPECT_FALSE(settings.value(QStringLiteral("protected")).toBool());
 
     whenModalShows([](QWidget *modal) {
         ASSERT_NE(modal, nullptr);
@@ -1066,14 +1088,14 @@ TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
         modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
     ASSERT_TRUE(dialog.askOptions(QStringLiteral("Assembly source"), QString(),
-                                  {ExportOption::Syntax}, settings));
-    EXPECT_EQ(settings.syntax, AssemblySyntax::Plain);
+                                  optionsNamed(options, {"syntax"}), settings));
+    EXPECT_EQ(settings.value(QStringLiteral("syntax")), QStringLiteral("plain"));
 
     // Pictures in the calculator's order, Pic0 last; the first tile from 0.
     whenModalShows([](QWidget *modal) {
         ASSERT_NE(modal, nullptr);
         auto *picture = modal->findChild<QComboBox *>(QStringLiteral("picture"));
-        auto *first = modal->findChild<QSpinBox *>(QStringLiteral("firstTile"));
+        auto *first = modal->findChild<QSpinBox *>(QStringLiteral("first"));
         ASSERT_TRUE(picture && first);
         EXPECT_EQ(modal->findChild<QSpinBox *>(QStringLiteral("scale")), nullptr);
         QStringList names;
@@ -1089,10 +1111,9 @@ TEST(QtExportOptions, ShowsOnlyTheKindsOptionsAndOkKeepsTheChoices)
         QTest::keyClick(modal, Qt::Key_Return);
     });
     ASSERT_TRUE(dialog.askOptions(QStringLiteral("TI-83+ picture"), QString(),
-                                  {ExportOption::PictureNumber, ExportOption::FirstTile},
-                                  settings));
-    EXPECT_EQ(settings.pictureNumber, 0);
-    EXPECT_EQ(settings.firstTile, 84);
+                                  optionsNamed(options, {"picture", "first"}), settings));
+    EXPECT_EQ(settings.value(QStringLiteral("picture")), 0);
+    EXPECT_EQ(settings.value(QStringLiteral("first")), 84);
 }
 
 // What an import or export dropped is told in an information box, not a warning.

@@ -204,7 +204,7 @@ class SessionExportOptions : public ExportOptionsDialog
     explicit SessionExportOptions(Rng &rng) : rng_(rng) {}
     std::deque<ExportSettings> queue;
 
-    bool askOptions(const QString &, const QString &, const QList<ExportOption> &,
+    bool askOptions(const QString &, const QString &, const QList<TransferOption> &,
                     ExportSettings &settings) override
     {
         if (!queue.empty()) {
@@ -221,11 +221,12 @@ class SessionExportOptions : public ExportOptionsDialog
     static ExportSettings randomSettings(Rng &rng)
     {
         ExportSettings settings;
-        settings.scale = 1 + pick(rng, 4);
-        settings.columns = 1 + pick(rng, 40);
-        settings.syntax = chance(rng, 0.5) ? AssemblySyntax::Tasm : AssemblySyntax::Plain;
-        settings.protectedProgram = chance(rng, 0.5);
-        settings.archived = chance(rng, 0.5);
+        settings[QStringLiteral("scale")] = 1 + pick(rng, 4);
+        settings[QStringLiteral("columns")] = 1 + pick(rng, 40);
+        settings[QStringLiteral("syntax")] =
+            chance(rng, 0.5) ? QStringLiteral("tasm") : QStringLiteral("plain");
+        settings[QStringLiteral("protected")] = chance(rng, 0.5);
+        settings[QStringLiteral("archived")] = chance(rng, 0.5);
         return settings;
     }
 

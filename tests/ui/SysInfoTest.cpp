@@ -1,5 +1,6 @@
 #include "system/SysInfo.h"
 #include "support/FakePrograms.h"
+#include "support/InMemoryRegistry.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,7 @@
 #include "transfer/TransferPluginLoader.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QMimeData>
 #include <QUrl>
@@ -66,10 +67,12 @@ TEST(TransferPlugin, ItsMetadataListsTheLibrarysKindsAndReadingItLoadsNothing)
     EXPECT_TRUE(catalogue.kinds.first().tilesetFile);
     for (const TransferKind &kind : catalogue.readKinds() + catalogue.writtenKinds())
         EXPECT_FALSE(kind.tilesetFile) << kind.name.toStdString();
-    EXPECT_EQ(catalogue.largestSheetScale, tiles::kLargestScale);
     const TransferKind *png = catalogue.kindWithId(QStringLiteral("png"));
     ASSERT_NE(png, nullptr);
-    EXPECT_EQ(png->options, (QList<ExportOption>{ExportOption::Scale, ExportOption::Columns}));
+    ASSERT_EQ(png->options.size(), 2);
+    EXPECT_EQ(png->options[0].key, QStringLiteral("scale"));
+    EXPECT_EQ(png->options[0].highest, tiles::kLargestScale);
+    EXPECT_EQ(png->options[1].key, QStringLiteral("columns"));
     EXPECT_FALSE(mappedIntoProcess(copy));
 
     // A file really written and read loads it.
@@ -93,6 +96,39 @@ TEST(TransferPlugin, ItsMetadataListsTheLibrarysKindsAndReadingItLoadsNothing)
                      .failed());
     EXPECT_EQ(target.kind, QStringLiteral("8xp"));
     EXPECT_EQ(target.variableName, QStringLiteral("KVQABCDE"));
+}
+
+// The plugin takes only the values an option takes, for the kind written:
+// one out of range, of the wrong kind or for another kind leaves the
+// library's default, and a sheet of no columns never reaches the writer.
+TEST(TransferPlugin, ExportChoicesAnOptionDoesNotTakeLeaveTheDefault)
+{
+    TransferPluginLoader loader(QStringLiteral(QUORVEX_TRANSFER_PLUGIN));
+    ASSERT_NE(loader.transfer(), nullptr);
+    TempFolder folder;
+    const struct
+    {
+        const char *file;
+        QVariantMap choices;
+        QSize size;
+    } cases[] = {
+        {"taken.png", {{"scale", 2}, {"columns", 1}}, QSize(16, 48)},
+        {"none.png", {{"scale", 0}, {"columns", 0}}, QSize(256, 8)},
+        {"above.png", {{"scale", tiles::kLargestScale + 1}, {"columns", 256}}, QSize(256, 8)},
+        {"words.png", {{"scale", "two"}, {"columns", "x"}}, QSize(256, 8)},
+        {"other.png", {{"syntax", "plain"}, {"first", 2}}, QSize(256, 8)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        ExportTarget target;
+        ASSERT_FALSE(loader.transfer()
+                         ->describeExport(folder.filePath(QLatin1String(c.file)), {}, target)
+                         .failed());
+        const TransferReport written =
+            loader.transfer()->exportTileset(kThreeTiles, target, c.choices);
+        ASSERT_FALSE(written.failed()) << written.failure.toStdString();
+        EXPECT_EQ(QImage::fromData(folder.fileBytes(QLatin1String(c.file)), "PNG").size(), c.size);
+    }
 }
 
 class UnavailablePlugin
@@ -165,19 +201,36 @@ TEST_F(NewKind, AKindTheMetadataAddsReachesTheImportFiltersAndDrops)
         {QStringLiteral("extensions"), QJsonArray{QStringLiteral("mus"), QStringLiteral("MU2")}},
         {QStringLiteral("reads"), true},
         {QStringLiteral("writes"), false},
-        {QStringLiteral("choices"), QJsonArray{QStringLiteral("scale"), QStringLiteral("later")}}};
+        {QStringLiteral("exportOptions"),
+         QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("shade")},
+                                {QStringLiteral("label"), QStringLiteral("&Shade:")},
+                                {QStringLiteral("control"), QStringLiteral("number")},
+                                {QStringLiteral("lowest"), 0},
+                                {QStringLiteral("highest"), 3},
+                                {QStringLiteral("initial"), 1}},
+                    QJsonObject{{QStringLiteral("key"), QStringLiteral("later")},
+                                {QStringLiteral("label"), QStringLiteral("Later")},
+                                {QStringLiteral("control"), QStringLiteral("dial")}}}}};
     const QJsonObject written{{QStringLiteral("id"), QStringLiteral("out")},
                               {QStringLiteral("name"), QStringLiteral("Written only")},
                               {QStringLiteral("extensions"), QJsonArray{QStringLiteral("out")}},
                               {QStringLiteral("writes"), true}};
-    ListedFormats formats(QJsonObject{{QStringLiteral("kinds"), QJsonArray{made, written}},
-                                      {QStringLiteral("largestScale"), 4}});
+    ListedFormats formats(QJsonObject{{QStringLiteral("kinds"), QJsonArray{made, written}}});
     window->setTransferFormats(&formats);
 
     const TransferKind *kind = formats.catalogue().kindWithId(QStringLiteral("mus"));
     ASSERT_NE(kind, nullptr);
-    // A choice this editor does not know is left out, not guessed at.
-    EXPECT_EQ(kind->options, QList<ExportOption>{ExportOption::Scale});
+    // An option the editor has never heard of comes with all a dialog needs;
+    // one of a control it does not know is left out, not guessed at.
+    ASSERT_EQ(kind->options.size(), 1);
+    EXPECT_EQ(kind->options[0], (TransferOption{QStringLiteral("shade"),
+                                                QStringLiteral("&Shade:"),
+                                                OptionControl::Number,
+                                                0,
+                                                3,
+                                                {},
+                                                1,
+                                                false}));
 
     prompts.answers = {MessageAnswer::No};
     fileDialog.answers = {std::nullopt};
