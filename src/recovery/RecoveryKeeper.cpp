@@ -25,7 +25,7 @@ QByteArray recordBytes(const Tileset &tileset)
     auto copy = std::make_unique<Tileset>(tileset);
     packRows(*copy);
     const QByteArray header =
-        copy->fileName == kUntitled ? QByteArray("R5Y_") : tilesetHeader(copy->fileName);
+        copy->fileName == kUntitled ? kHeaderTag : tilesetHeader(copy->fileName);
     return encodeRecord(RecoveryRecord{tilesetFileBytes(*copy, header), copy->fileName,
                                        copy->fileFingerprint, QDateTime::currentDateTime()});
 }
