@@ -2,6 +2,8 @@
 
 #include "model/Tileset.h"
 
+#include <cstdint>
+
 namespace quorvex {
 
 // The whole-tile changes of the buttons beside the edit view. Each works in
@@ -20,6 +22,29 @@ enum class TileTransform
     TurnLeft,   // a quarter turn anticlockwise
     TurnRight,  // a quarter turn clockwise
 };
+
+inline constexpr TileTransform kTileTransforms[] = {
+    TileTransform::Clear,      TileTransform::Invert,   TileTransform::Up,
+    TileTransform::Down,       TileTransform::Left,     TileTransform::Right,
+    TileTransform::Horizontal, TileTransform::Vertical, TileTransform::TurnLeft,
+    TileTransform::TurnRight,
+};
+
+// One row of the transforms' table: everything the editor knows of one.
+struct TransformInfo
+{
+    // Changes one tile's 64 pixels (in the store's layout) in place; `wrap`
+    // is the Rotate box, which only the shifts read.
+    void (*apply)(std::uint8_t *pixels, bool wrap);
+    // Whether the Rotate box applies.
+    bool wraps;
+    // The button's caption on one line, which is also the step's name.
+    const char *name;
+    // What a screen reader is told once it is done; %1 is the tile.
+    const char *announcement;
+};
+
+const TransformInfo &transformInfo(TileTransform transform);
 
 void clearTile(Tileset &tileset, int tile);
 // Off pixels become on; every other value becomes off.

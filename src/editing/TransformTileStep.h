@@ -10,9 +10,9 @@ namespace quorvex {
 class TransformTileStep : public TileChangeStep
 {
   public:
-    TransformTileStep(EditContext &context, TileTransform transform);
+    TransformTileStep(TilesetDocument &document, TileTransform transform, bool wrap);
 
-    // Runs transformCurrentTile and records the step.
+    // Runs transformCurrentTile.
     static void run(EditHistory &history, TileTransform transform, bool wrap);
 };
 

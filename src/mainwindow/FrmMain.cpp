@@ -43,15 +43,14 @@ FrmMain::FrmMain(Prompts *prompts, FileDialog *fileDialog, QWidget *parent) : QM
     buildToolBar();
     buildStatusBar();
     buildKeyboardAccess();
+    followDocument();
 
     // Direct: the session manager is only valid during the signal.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &FrmMain::commitDataRequest,
             Qt::DirectConnection);
 
-    // The load: a blank one-tile tileset, then the caption that names it.
-    newTileset(tileset_, *this, *this, *this);
-    updateCaption();
-    tileset_.saveAsFromSave = false;
+    // The load: a blank one-tile tileset, shown as the document announces it.
+    newTileset(document_);
 }
 
 FrmMain::~FrmMain()
@@ -90,6 +89,19 @@ void FrmMain::setCaption(const QString &caption)
 void FrmMain::updateCaption()
 {
     setCaption(windowCaption(tileset_.fileName));
+}
+
+void FrmMain::updateTileCountAvailability()
+{
+    const int count = tileset_.tileCount;
+    if (count > 1)
+        moreThan1Tile();
+    else
+        only1Tile();
+    if (count >= kMaxTiles)
+        fullTileset();
+    else
+        lessThan255Tiles();
 }
 
 void FrmMain::setToolbarButtonEnabled(const QString &key, bool enabled)

@@ -3,7 +3,7 @@
 #include "mainwindow/FrmMain.h"
 
 #include "editing/PaintStrokeStep.h"
-#include "editing/TransformTileStep.h"
+#include "editing/TileCommands.h"
 #include "views/TileView.h"
 #include "views/ViewColours.h"
 
@@ -13,62 +13,59 @@ namespace quorvex {
 
 void FrmMain::cmdClearClick()
 {
-    TransformTileStep::run(history_, TileTransform::Clear, false);
-    tellDone(QStringLiteral("Tile %1 cleared").arg(tileset_.currentTile));
+    runTransform(TileTransform::Clear);
 }
 
 void FrmMain::cmdInvertClick()
 {
-    TransformTileStep::run(history_, TileTransform::Invert, false);
-    tellDone(QStringLiteral("Tile %1 inverted").arg(tileset_.currentTile));
+    runTransform(TileTransform::Invert);
 }
 
 void FrmMain::cmdUpClick()
 {
-    TransformTileStep::run(history_, TileTransform::Up, chkRotate->isChecked());
-    tellDone(QStringLiteral("Tile %1 shifted up").arg(tileset_.currentTile));
+    runTransform(TileTransform::Up);
 }
 
 void FrmMain::cmdDownClick()
 {
-    TransformTileStep::run(history_, TileTransform::Down, chkRotate->isChecked());
-    tellDone(QStringLiteral("Tile %1 shifted down").arg(tileset_.currentTile));
+    runTransform(TileTransform::Down);
 }
 
 void FrmMain::cmdLeftClick()
 {
-    TransformTileStep::run(history_, TileTransform::Left, chkRotate->isChecked());
-    tellDone(QStringLiteral("Tile %1 shifted left").arg(tileset_.currentTile));
+    runTransform(TileTransform::Left);
 }
 
 void FrmMain::cmdRightClick()
 {
-    TransformTileStep::run(history_, TileTransform::Right, chkRotate->isChecked());
-    tellDone(QStringLiteral("Tile %1 shifted right").arg(tileset_.currentTile));
+    runTransform(TileTransform::Right);
 }
 
 void FrmMain::cmdHorizontalClick()
 {
-    TransformTileStep::run(history_, TileTransform::Horizontal, false);
-    tellDone(QStringLiteral("Tile %1 flipped horizontally").arg(tileset_.currentTile));
+    runTransform(TileTransform::Horizontal);
 }
 
 void FrmMain::cmdVerticalClick()
 {
-    TransformTileStep::run(history_, TileTransform::Vertical, false);
-    tellDone(QStringLiteral("Tile %1 flipped vertically").arg(tileset_.currentTile));
+    runTransform(TileTransform::Vertical);
 }
 
 void FrmMain::cmdTurnLeftClick()
 {
-    TransformTileStep::run(history_, TileTransform::TurnLeft, false);
-    tellDone(QStringLiteral("Tile %1 turned left").arg(tileset_.currentTile));
+    runTransform(TileTransform::TurnLeft);
 }
 
 void FrmMain::cmdTurnRightClick()
 {
-    TransformTileStep::run(history_, TileTransform::TurnRight, false);
-    tellDone(QStringLiteral("Tile %1 turned right").arg(tileset_.currentTile));
+    runTransform(TileTransform::TurnRight);
+}
+
+void FrmMain::runTransform(TileTransform transform)
+{
+    const TransformInfo &info = transformInfo(transform);
+    transformCurrentTile(history_, transform, info.wraps && chkRotate->isChecked());
+    tellDone(QString::fromLatin1(info.announcement).arg(document_.currentTile()));
 }
 
 void FrmMain::picTileMouseDown(int button, int shift, QPointF position)
@@ -82,22 +79,14 @@ void FrmMain::picTileMouseMove(int buttons, int /*shift*/, QPointF position)
     const auto write = PaintStrokeStep::paint(history_, buttons, position.x(), position.y(),
                                               picTile->innerWidth(), picTile->innerHeight());
     if (write)
-        showPaintedPixel(*write);
+        strokePainted();
 }
 
-void FrmMain::showPaintedPixel(const PixelWrite &write)
+void FrmMain::strokePainted()
 {
     // Undo takes back a stroke in progress, even the first one, before the
-    // history holds a step.
+    // history holds a step. The views follow the document's announcement.
     mnuEditUndo->setEnabled(true);
-    // Only the one square changes in the edit view; the tileset view's cell is
-    // redrawn from the record.
-    const int left = kEditSquareSize * write.column;
-    const int top = kEditSquareSize * write.row;
-    picTile->fillRect(left, top, left + kEditSquareSize - 1, top + kEditSquareSize - 1,
-                      write.value ? kPixelOn : kPixelOff);
-    picTile->refresh();
-    drawTile(tileset_.currentTile);
 }
 
 // A stroke lasts until the last button is up, whichever went down first.

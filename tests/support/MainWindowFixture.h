@@ -4,9 +4,9 @@
 // to reach what the user sees and does: menu items, toolbar buttons, the two
 // views' images and mouse events with exact (also fractional) positions.
 
+#include "mainwindow/FrmMain.h"
 #include "support/MouseEvents.h"
 #include "support/ScriptedDialogs.h"
-#include "mainwindow/FrmMain.h"
 #include "views/TileView.h"
 
 #include <QAction>
@@ -41,6 +41,9 @@ class MainWindowFixture : public ::testing::Test
     }
 
     Tileset &tileset() { return window->tileset(); }
+    TilesetDocument &document() { return window->document(); }
+    EditingState &editing() { return window->editing(); }
+    int currentTile() { return window->document().currentTile(); }
 
     QAction *action(const char *name) const
     {

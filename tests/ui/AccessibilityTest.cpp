@@ -11,8 +11,8 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QPushButton>
-#include <QUndoStack>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include <functional>
 #include <utility>
@@ -317,7 +317,7 @@ TEST_F(Accessibility, SpaceSaysTheNewColour)
 TEST_F(Accessibility, CommandsSayWhatTheyDidAfterTheCellTheyMovedTo)
 {
     tileset().tileCount = 3;
-    setTileCountAvailability(*window, 3);
+    window->updateTileCountAvailability();
     window->drawTileset(0);
     picTileset()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(picTileset(), Qt::Key_Right);
@@ -336,12 +336,17 @@ TEST_F(Accessibility, CommandsSayWhatTheyDidAfterTheCellTheyMovedTo)
         {"Shift", [this] { window->cmdDownClick(); }, "Tile 1 shifted down"},
         {"Add", [this] { window->mnuTilesetAddClick(); }, "Tile 3 added"},
         {"Insert", [this] { window->mnuTilesetInsertClick(); }, "Tile 1 inserted"},
-        {"Solid", [this] { window->mnuTilesetStartSolidClick(); }, "Tile 1 is the first solid tile"},
+        {"Solid", [this] { window->mnuTilesetStartSolidClick(); },
+         "Tile 1 is the first solid tile"},
         {"Hurty popup", [this] { window->mnuTilesetPopupHurtyClick(); },
          "Tile 1 is the first hurty tile"},
         {"Cut", [this] { window->mnuEditCutClick(); }, "Tile 1 cut"},
         {"Paste", [this] { window->mnuEditPasteClick(); }, "Tile 1 pasted"},
-        {"Delete", [this] { prompts.answers = {MessageAnswer::Yes}; window->mnuTilesetDeleteClick(); },
+        {"Delete",
+         [this] {
+             prompts.answers = {MessageAnswer::Yes};
+             window->mnuTilesetDeleteClick();
+         },
          "Tile 1 deleted"},
         {"Delete the last",
          [this] {
@@ -356,7 +361,7 @@ TEST_F(Accessibility, CommandsSayWhatTheyDidAfterTheCellTheyMovedTo)
     for (const auto &c : commands) {
         SCOPED_TRACE(c.what);
         heard.clear();
-        tileset().popupTile = static_cast<std::uint8_t>(tileset().currentTile);
+        editing().setPopupTile(static_cast<std::uint8_t>(currentTile()));
         c.run();
         EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{c.said});
         // Any move of the cursor is told before the message, not after it.
