@@ -10,7 +10,8 @@
 
 namespace quorvex {
 
-enum class StartId
+// One byte, so that a "Set as Start" step keeps it without growing.
+enum class StartId : std::uint8_t
 {
     Solid,
     Hurty
