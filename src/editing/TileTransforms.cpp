@@ -93,20 +93,20 @@ void turnRight(std::uint8_t *pixels, bool /*wrap*/)
 
 // In the order of TileTransform.
 const TransformInfo kTransformTable[] = {
-    {clearPixels, false, "Clear", "Tile %1 cleared"},
-    {invertPixels, false, "Invert", "Tile %1 inverted"},
-    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, -1, 0, wrap); }, true, "Shift Up",
-     "Tile %1 shifted up"},
-    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 1, 0, wrap); }, true, "Shift Down",
-     "Tile %1 shifted down"},
-    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 0, -1, wrap); }, true, "Shift Left",
-     "Tile %1 shifted left"},
-    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 0, 1, wrap); }, true, "Shift Right",
-     "Tile %1 shifted right"},
-    {flipHorizontal, false, "Flip Horizontal", "Tile %1 flipped horizontally"},
-    {flipVertical, false, "Flip Vertical", "Tile %1 flipped vertically"},
-    {turnLeft, false, "Turn Left", "Tile %1 turned left"},
-    {turnRight, false, "Turn Right", "Tile %1 turned right"},
+    {clearPixels, false, u"Clear", u"Tile %1 cleared"},
+    {invertPixels, false, u"Invert", u"Tile %1 inverted"},
+    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, -1, 0, wrap); }, true, u"Shift Up",
+     u"Tile %1 shifted up"},
+    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 1, 0, wrap); }, true, u"Shift Down",
+     u"Tile %1 shifted down"},
+    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 0, -1, wrap); }, true, u"Shift Left",
+     u"Tile %1 shifted left"},
+    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 0, 1, wrap); }, true, u"Shift Right",
+     u"Tile %1 shifted right"},
+    {flipHorizontal, false, u"Flip Horizontal", u"Tile %1 flipped horizontally"},
+    {flipVertical, false, u"Flip Vertical", u"Tile %1 flipped vertically"},
+    {turnLeft, false, u"Turn Left", u"Tile %1 turned left"},
+    {turnRight, false, u"Turn Right", u"Tile %1 turned right"},
 };
 static_assert(std::size(kTransformTable) == std::size(kTileTransforms));
 

@@ -2,6 +2,8 @@
 
 #include "model/Tileset.h"
 
+#include <QStringView>
+
 #include <cstdint>
 
 namespace quorvex {
@@ -39,9 +41,9 @@ struct TransformInfo
     // Whether the Rotate box applies.
     bool wraps;
     // The button's caption on one line, which is also the step's name.
-    const char *name;
+    QStringView name;
     // What a screen reader is told once it is done; %1 is the tile.
-    const char *announcement;
+    QStringView announcement;
 };
 
 const TransformInfo &transformInfo(TileTransform transform);

@@ -25,7 +25,10 @@ TilePixels transformed(const Tileset &tileset, int tile, TileTransform transform
 
 QString transformName(TileTransform transform)
 {
-    return QString::fromLatin1(transformInfo(transform).name);
+    // The table's own characters, not a copy: every transform step holds
+    // its name, and a copy would grow each one on the heap.
+    const QStringView name = transformInfo(transform).name;
+    return QString::fromRawData(name.data(), name.size());
 }
 
 TransformTileStep::TransformTileStep(TilesetDocument &document, TileTransform transform, bool wrap)

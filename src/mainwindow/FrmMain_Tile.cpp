@@ -65,7 +65,7 @@ void FrmMain::runTransform(TileTransform transform)
 {
     const TransformInfo &info = transformInfo(transform);
     transformCurrentTile(history_, transform, info.wraps && chkRotate->isChecked());
-    tellDone(QString::fromLatin1(info.announcement).arg(document_.currentTile()));
+    tellDone(info.announcement.toString().arg(document_.currentTile()));
 }
 
 void FrmMain::picTileMouseDown(int button, int shift, QPointF position)
