@@ -72,22 +72,11 @@ void operator delete(void *pointer, std::size_t) noexcept
 
 namespace {
 
-// The window's side of the commands, doing nothing, so the core cases
-// measure the commands alone.
-class NoWindow : public TileViews, public Outlines, public Availability, public Prompts
+// Every question answered Yes; with no window listening to the document,
+// the core cases measure the commands alone.
+class NoWindow : public Prompts
 {
   public:
-    void editTile(int) override {}
-    void drawTile(int) override {}
-    void drawTileset(int) override {}
-    void placeOutline(OutlineId, int) override {}
-    void setOutlineVisible(OutlineId, bool) override {}
-    bool outlineVisible(OutlineId) const override { return false; }
-    void only1Tile() override {}
-    void moreThan1Tile() override {}
-    void fullTileset() override {}
-    void lessThan255Tiles() override {}
-    void enablePaste() override {}
     MessageAnswer showMessage(const Message &) override { return MessageAnswer::Yes; }
 };
 
@@ -120,9 +109,8 @@ BENCHMARK(PackAndUnpack255Tiles);
 void Transform(benchmark::State &state, TileTransform transform)
 {
     Tileset tileset = randomTileset(8);
-    NoWindow window;
     for (auto _ : state) {
-        transformCurrentTile(tileset, window, transform, true);
+        transformTile(tileset, 0, transform, true);
         benchmark::DoNotOptimize(tileset.tiles.data());
     }
 }
@@ -142,26 +130,29 @@ BENCHMARK_CAPTURE(Transform, TurnRight, TileTransform::TurnRight);
 template <typename Command> void OnTile0Of254(benchmark::State &state, Command command)
 {
     const Tileset start = randomTileset(254);
-    Tileset tileset = start;
+    TilesetDocument document;
+    EditHistory history(document);
     NoWindow window;
     for (auto _ : state) {
         state.PauseTiming();
-        tileset = start;
+        history.clear();
+        document.record() = start;
         state.ResumeTiming();
-        command(tileset, window);
-        benchmark::DoNotOptimize(tileset.tiles.data());
+        command(history, window);
+        benchmark::DoNotOptimize(document.record().tiles.data());
     }
 }
 
 void InsertAtTile0Of254(benchmark::State &state)
 {
-    OnTile0Of254(state, [](Tileset &t, NoWindow &w) { insertTile(t, w, w); });
+    OnTile0Of254(state, [](EditHistory &history, NoWindow &) { insertTile(history); });
 }
 BENCHMARK(InsertAtTile0Of254);
 
 void DeleteAtTile0Of254(benchmark::State &state)
 {
-    OnTile0Of254(state, [](Tileset &t, NoWindow &w) { deleteCurrentTile(t, w, w, w, w); });
+    OnTile0Of254(state,
+                 [](EditHistory &history, NoWindow &yes) { deleteCurrentTile(history, yes); });
 }
 BENCHMARK(DeleteAtTile0Of254);
 
@@ -174,9 +165,10 @@ void HistoryBytesPerStep(benchmark::State &state, int steps,
                          const std::function<void(Tileset &, EditHistory &, int)> &step)
 {
     for (auto _ : state) {
-        Tileset tileset = randomTileset(255);
-        NoWindow window;
-        EditHistory history(tileset, window, window, window);
+        TilesetDocument document;
+        document.record() = randomTileset(255);
+        Tileset &tileset = document.record();
+        EditHistory history(document);
         step(tileset, history, -1); // the stack's first allocations are not the steps'
         const std::size_t newBefore = liveNewBytes;
         const std::size_t heapBefore = mallinfo2().uordblks;
@@ -201,18 +193,16 @@ void TenSquareStroke(Tileset &, EditHistory &history, int i)
 }
 BENCHMARK_CAPTURE(HistoryBytesPerStep, StrokeOfTenSquares, 1000, TenSquareStroke)->Iterations(1);
 BENCHMARK_CAPTURE(HistoryBytesPerStep, Transform, 1000, [](Tileset &, EditHistory &history, int) {
-    TransformTileStep::run(history, TileTransform::Invert, false);
+    transformCurrentTile(history, TileTransform::Invert, false);
 })->Iterations(1);
 BENCHMARK_CAPTURE(HistoryBytesPerStep, DeleteTile0, 250, [](Tileset &, EditHistory &history, int) {
     NoWindow yes;
     RemoveTileStep::deleteCurrent(history, yes);
 })->Iterations(1);
-BENCHMARK_CAPTURE(HistoryBytesPerStep, SetStart, 1000,
-                  [](Tileset &tileset, EditHistory &history, int i) {
-                      tileset.popupTile = static_cast<std::uint8_t>(i & 1);
-                      SetStartStep::run(history, OutlineId::Solid);
-                  })
-    ->Iterations(1);
+BENCHMARK_CAPTURE(HistoryBytesPerStep, SetStart, 1000, [](Tileset &, EditHistory &history, int i) {
+    history.document().editing().setPopupTile(static_cast<std::uint8_t>(i & 1));
+    SetStartStep::run(history, StartId::Solid);
+})->Iterations(1);
 
 // Delete at tile 0 of 255 tiles as the editor runs it (the step recorded),
 // and the undo of that Delete. Each iteration times the one call with the
@@ -232,23 +222,25 @@ void TimedAlone(benchmark::State &state, Timed timed, Between between)
 void DeleteAtTile0Of255(benchmark::State &state)
 {
     const Tileset start = randomTileset(255);
-    Tileset tileset = start;
+    TilesetDocument document;
+    document.record() = start;
     NoWindow window;
-    EditHistory history(tileset, window, window, window);
+    EditHistory history(document);
     TimedAlone(
         state, [&] { RemoveTileStep::deleteCurrent(history, window); },
         [&] {
             history.clear();
-            tileset = start;
+            document.record() = start;
         });
 }
 BENCHMARK(DeleteAtTile0Of255)->UseManualTime();
 
 void UndoDeleteAtTile0Of255(benchmark::State &state)
 {
-    Tileset tileset = randomTileset(255);
+    TilesetDocument document;
+    document.record() = randomTileset(255);
     NoWindow window;
-    EditHistory history(tileset, window, window, window);
+    EditHistory history(document);
     RemoveTileStep::deleteCurrent(history, window);
     TimedAlone(
         state, [&] { history.undo(); }, [&] { history.redo(); });

@@ -2,10 +2,12 @@
 
 namespace quorvex {
 
-void EditHistory::record(std::unique_ptr<TilesetStep> step)
+void EditHistory::push(std::unique_ptr<TilesetStep> step)
 {
-    step->finish();
-    if (step->changesNothing())
+    closeOpenStep();
+    // QUndoStack::push would drop an obsolete step too, but only after
+    // discarding the steps that could be redone.
+    if (step->isObsolete())
         return;
     stack_.push(step.release());
 }
@@ -18,8 +20,12 @@ void EditHistory::open(std::unique_ptr<TilesetStep> step)
 
 void EditHistory::closeOpenStep()
 {
-    if (open_)
-        record(std::move(open_));
+    if (!open_)
+        return;
+    std::unique_ptr<TilesetStep> step = std::move(open_);
+    step->close();
+    if (!step->isObsolete())
+        stack_.push(step.release());
 }
 
 void EditHistory::undo()

@@ -1,16 +1,26 @@
 #pragma once
 
-#include "document/Environment.h"
+#include "document/TilesetDocument.h"
 #include "document/TilesetStep.h"
 
 #include <QUndoStack>
 
 #include <memory>
-#include <utility>
 
 namespace quorvex {
 
-// The undo history of one record, without a limit on the number of steps.
+// The undo history of the record's edits, as far as the file commands see
+// it: a tileset that replaces the record starts a history of its own.
+class History
+{
+  public:
+    virtual ~History() = default;
+    virtual void clear() = 0;
+    // The tiles as they are now have just been written to their file.
+    virtual void markSaved() {}
+};
+
+// The undo history of one document, without a limit on the number of steps.
 // Besides the recorded steps it can hold one open step, which is still
 // growing (a stroke while the buttons are held); the open step is closed,
 // and recorded if it changed anything, before any other step is recorded and
@@ -19,42 +29,29 @@ namespace quorvex {
 class EditHistory : public History
 {
   public:
-    EditHistory(Tileset &tileset, TileViews &views, Outlines &outlines, Availability &availability)
-        : context_{tileset, views, outlines, availability}
-    {
-    }
+    explicit EditHistory(TilesetDocument &document) : document_(document) {}
 
-    EditContext &context() { return context_; }
+    TilesetDocument &document() { return document_; }
     QUndoStack &stack() { return stack_; }
 
-    // Runs one command as a step: closes the open step first, so that the
-    // steps keep the order of their changes, makes a Step from the record as
-    // the command finds it, runs the command and records the step unless the
-    // command changed nothing.
-    template <typename Step, typename Command, typename... StepArguments>
-    void run(Command command, StepArguments &&...arguments)
-    {
-        closeOpenStep();
-        auto step = std::make_unique<Step>(context_, std::forward<StepArguments>(arguments)...);
-        command(context_);
-        record(std::move(step));
-    }
+    // Closes the open step, then does the step's work through its redo()
+    // and records it; a step built obsolete is dropped untouched, so what
+    // could be redone stays.
+    void push(std::unique_ptr<TilesetStep> step);
 
     TilesetStep *openStep() const { return open_.get(); }
     void open(std::unique_ptr<TilesetStep> step);
+    // Records the open step, whose work is done already, unless it turned
+    // out obsolete.
     void closeOpenStep();
 
     void undo();
     void redo();
-    // Forgets every step, the open one included, without touching the record.
+    // Forgets every step, the open one included, without touching the document.
     void clear() override;
 
   private:
-    // Finishes a step whose command has just run and records it, unless it
-    // changed nothing.
-    void record(std::unique_ptr<TilesetStep> step);
-
-    EditContext context_;
+    TilesetDocument &document_;
     QUndoStack stack_;
     std::unique_ptr<TilesetStep> open_;
 };

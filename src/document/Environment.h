@@ -1,7 +1,9 @@
 #pragma once
 
-// The narrow ways in which commands reach the main window. Commands get only
-// the pieces they need, so tests can stand in for each with a small fake.
+// The narrow ways in which commands reach the user through the main window:
+// questions, file dialogs and the session manager. Commands get only the
+// pieces they need, so tests can stand in for each with a small fake. What
+// the window shows follows the document's announcements instead.
 
 #include "model/Tileset.h"
 
@@ -13,82 +15,6 @@
 #include <optional>
 
 namespace quorvex {
-
-// Bringing the two views up to date after the record changed. Each call
-// refreshes its view at its end.
-class TileViews
-{
-  public:
-    virtual ~TileViews() = default;
-    // Draws tile slot `index` magnified in the edit view.
-    virtual void editTile(int index) = 0;
-    // Draws tile slot `index` into its cell of the tileset view.
-    virtual void drawTile(int index) = 0;
-    // Redraws the tileset view's cells from `from` to 255.
-    virtual void drawTileset(int from) = 0;
-};
-
-enum class OutlineId
-{
-    Cursor,
-    Solid,
-    Hurty
-};
-
-// The three outlines over the tileset view.
-class Outlines
-{
-  public:
-    virtual ~Outlines() = default;
-    // Puts the outline on the cell of a slot index 0..255.
-    virtual void placeOutline(OutlineId outline, int index) = 0;
-    virtual void setOutlineVisible(OutlineId outline, bool visible) = 0;
-    virtual bool outlineVisible(OutlineId outline) const = 0;
-};
-
-// Enabled states of the commands that depend on the number of tiles, and of Paste.
-class Availability
-{
-  public:
-    virtual ~Availability() = default;
-    virtual void only1Tile() = 0;        // Delete and Cut off
-    virtual void moreThan1Tile() = 0;    // Delete and Cut on
-    virtual void fullTileset() = 0;      // Add and Insert off
-    virtual void lessThan255Tiles() = 0; // Add and Insert on
-    virtual void enablePaste() = 0;      // menu item, then toolbar button
-};
-
-// The tile-count states as a whole tileset arrives (Open, undo, redo):
-// Delete and Cut need a second tile, Add and Insert room for one more.
-inline void setTileCountAvailability(Availability &availability, int tileCount)
-{
-    if (tileCount > 1)
-        availability.moreThan1Tile();
-    else
-        availability.only1Tile();
-    if (tileCount >= kMaxTiles)
-        availability.fullTileset();
-    else
-        availability.lessThan255Tiles();
-}
-
-// The undo history of the record's edits, as far as the file commands see
-// it: a tileset that replaces the record starts a history of its own.
-class History
-{
-  public:
-    virtual ~History() = default;
-    virtual void clear() = 0;
-    // The tiles as they are now have just been written to their file.
-    virtual void markSaved() {}
-};
-
-class Caption
-{
-  public:
-    virtual ~Caption() = default;
-    virtual void setCaption(const QString &caption) = 0;
-};
 
 enum class MessageButtons
 {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
 
 namespace quorvex {
 
@@ -19,16 +20,16 @@ namespace {
 class SaveAsFromSave
 {
   public:
-    explicit SaveAsFromSave(Tileset &tileset) : tileset_(tileset)
+    explicit SaveAsFromSave(EditingState &editing) : editing_(editing)
     {
-        tileset_.saveAsFromSave = true;
+        editing_.setSaveAsFromSave(true);
     }
-    ~SaveAsFromSave() { tileset_.saveAsFromSave = false; }
+    ~SaveAsFromSave() { editing_.setSaveAsFromSave(false); }
     SaveAsFromSave(const SaveAsFromSave &) = delete;
     SaveAsFromSave &operator=(const SaveAsFromSave &) = delete;
 
   private:
-    Tileset &tileset_;
+    EditingState &editing_;
 };
 
 QString saveFailedText(const QString &path, const QString &reason)
@@ -56,11 +57,6 @@ bool sameWork(const Tileset &a, const Tileset &b)
            std::equal(a.tiles.begin(), a.tiles.begin() + inUse, b.tiles.begin());
 }
 
-void FileCommands::updateCaption()
-{
-    caption_.setCaption(windowCaption(tileset_.fileName));
-}
-
 void FileCommands::reportFailure(const QString &text)
 {
     prompts_.showMessage(
@@ -80,9 +76,8 @@ bool FileCommands::saveQuestionLetsGoOn()
             return true;
         // A name Save As took on for a write that failed is no file of this tileset.
         if (tileset_.fileName != fileNameBefore) {
-            tileset_.fileName = fileNameBefore;
+            document_.setFileName(fileNameBefore);
             tileset_.fileFingerprint = fingerprintBefore;
-            updateCaption();
         }
         return false;
     }
@@ -97,10 +92,9 @@ void FileCommands::fileNew()
 {
     if (!saveQuestionLetsGoOn())
         return;
-    newTileset(tileset_, views_, outlines_, availability_);
+    newTileset(document_);
     if (history_)
         history_->clear();
-    updateCaption();
 }
 
 void FileCommands::fileOpen()
@@ -138,29 +132,24 @@ void FileCommands::openFile(const QString &path)
 
 void FileCommands::takeTileset(const QByteArray &bytes, const QString &fileName)
 {
-    newTileset(tileset_, views_, outlines_, availability_);
     if (history_)
         history_->clear();
-    tileset_.fileName = fileName;
-    loadTilesetBytes(tileset_, bytes);
-    tileset_.currentTile = 0;
-    outlines_.placeOutline(OutlineId::Cursor, 0);
-    unpackRows(tileset_);
-    updateCaption();
-    outlines_.placeOutline(OutlineId::Solid, tileset_.solidStart);
-    outlines_.placeOutline(OutlineId::Hurty, tileset_.hurtyStart);
-    setTileCountAvailability(availability_, tileset_.tileCount);
-    views_.drawTileset(0);
-    views_.editTile(tileset_.currentTile);
+    // Read into a record of its own, so the window hears of the new
+    // tileset once, whole. On the heap: a record is 18 KB.
+    auto loaded = std::make_unique<Tileset>();
+    loaded->fileName = fileName;
+    loadTilesetBytes(*loaded, bytes);
+    unpackRows(*loaded);
+    document_.replace(*loaded);
 }
 
 SaveOutcome FileCommands::fileSave()
 {
     if (tileset_.fileName == kUntitled) {
-        SaveAsFromSave running(tileset_);
+        SaveAsFromSave running(document_.editing());
         fileSaveAs();
     }
-    tileset_.saveAsFromSave = false;
+    document_.editing().setSaveAsFromSave(false);
     if (tileset_.fileName == kUntitled)
         return SaveOutcome::NotNamed;
 
@@ -231,7 +220,7 @@ std::optional<QString> FileCommands::outsideChangeQuestion() const
 
 void FileCommands::fileSaveAs()
 {
-    if (chooseSaveAsPath() && !tileset_.saveAsFromSave)
+    if (chooseSaveAsPath() && !document_.editing().saveAsFromSave())
         fileSave();
 }
 
@@ -260,8 +249,7 @@ bool FileCommands::chooseSaveAsPath()
     // it, so that Save still asks about a change another program made.
     if (tileset_.fileName == kUntitled || !isSameFile(path, tileset_.fileName))
         tileset_.fileFingerprint.reset();
-    tileset_.fileName = path;
-    updateCaption();
+    document_.setFileName(path);
     return true;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 // The File menu's commands and the close check. They move the record to and
-// from tileset files, keep the caption in line with fileName, and ask whether
-// to save before the tileset is replaced or the window closes.
+// from tileset files and ask whether to save before the tileset is replaced
+// or the window closes; the caption follows the document's file name.
 
+#include "document/EditHistory.h"
 #include "document/Environment.h"
+#include "document/TilesetDocument.h"
 #include "model/FileIo.h"
-#include "model/Tileset.h"
 #include "model/TilesetFileName.h"
 
 #include <QString>
@@ -53,10 +54,10 @@ class FileCommands
 {
   public:
     // `history`, when given, is emptied whenever New or Open replaces the tileset.
-    FileCommands(Tileset &tileset, TileViews &views, Outlines &outlines, Availability &availability,
-                 Caption &caption, Prompts &prompts, FileDialog &dialog, History *history = nullptr)
-        : tileset_(tileset), views_(views), outlines_(outlines), availability_(availability),
-          caption_(caption), prompts_(prompts), dialog_(dialog), history_(history)
+    FileCommands(TilesetDocument &document, Prompts &prompts, FileDialog &dialog,
+                 History *history = nullptr)
+        : document_(document), tileset_(document.record()), prompts_(prompts), dialog_(dialog),
+          history_(history)
     {
     }
 
@@ -83,8 +84,8 @@ class FileCommands
     // the tileset asks this first.
     bool saveQuestionLetsGoOn();
     // Replaces the tileset with the one in a tileset file's bytes, which hold
-    // at least one tile, named `fileName`: the views, outlines, enabled states
-    // and caption follow, and the undo history starts afresh.
+    // at least one tile, named `fileName`, with tile 0 current; the undo
+    // history starts afresh.
     void takeTileset(const QByteArray &bytes, const QString &fileName);
     // Before a file at `path` is written: true when that replaces no file but
     // the tileset's own, or the user answered Yes to replacing it.
@@ -113,14 +114,11 @@ class FileCommands
     // tileset's own).
     static bool replacesAFile(const QString &path);
     bool replacesAnotherFile(const QString &path) const;
-    void updateCaption();
     void reportFailure(const QString &text);
 
+    TilesetDocument &document_;
+    // The document's record, for reading it and for its file's fingerprint.
     Tileset &tileset_;
-    TileViews &views_;
-    Outlines &outlines_;
-    Availability &availability_;
-    Caption &caption_;
     Prompts &prompts_;
     FileDialog &dialog_;
     History *history_;

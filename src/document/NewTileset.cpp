@@ -1,22 +1,16 @@
 #include "document/NewTileset.h"
 
+#include <memory>
+
 namespace quorvex {
 
-void newTileset(Tileset &tileset, TileViews &views, Outlines &outlines, Availability &availability)
+void newTileset(TilesetDocument &document)
 {
-    tileset.currentTile = 0;
-    outlines.placeOutline(OutlineId::Cursor, 0);
-    tileset.tiles.fill(0);
-    tileset.tileCount = 1;
-    tileset.solidStart = 0;
-    tileset.hurtyStart = 0;
-    setTileCountAvailability(availability, tileset.tileCount);
-    outlines.placeOutline(OutlineId::Solid, 0);
-    outlines.placeOutline(OutlineId::Hurty, 0);
-    tileset.fileName = kUntitled;
-    tileset.fileFingerprint.reset();
-    views.drawTileset(0);
-    views.editTile(tileset.currentTile);
+    // On the heap: a record is 18 KB, too much for a stack frame.
+    auto blank = std::make_unique<Tileset>();
+    blank->tileCount = 1;
+    blank->fileName = kUntitled;
+    document.replace(*blank);
 }
 
 } // namespace quorvex

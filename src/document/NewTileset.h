@@ -1,14 +1,12 @@
 #pragma once
 
-#include "document/Environment.h"
-#include "model/Tileset.h"
+#include "document/TilesetDocument.h"
 
 namespace quorvex {
 
-// Resets the record to one blank tile, puts the three outlines on cell 0, sets
-// the tile-count commands for a single tile and redraws both views. Leaves the
-// clipboard, Paste, popupTile, saveAsFromSave, the outlines' visibility and
-// the caption as they are.
-void newTileset(Tileset &tileset, TileViews &views, Outlines &outlines, Availability &availability);
+// Makes the document one blank untitled tile, tile 0 current, both starts 0,
+// and announces it all. Leaves the clipboard, popupTile, saveAsFromSave and
+// the outlines' visibility as they are.
+void newTileset(TilesetDocument &document);
 
 } // namespace quorvex

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "document/Environment.h"
-#include "model/Tileset.h"
+#include "document/TilesetDocument.h"
 
 #include <QUndoCommand>
 
@@ -9,54 +8,39 @@
 
 namespace quorvex {
 
-// The record and the window's services that every step of the undo history
-// shares; each step holds a pointer to it, not copies of the references.
-struct EditContext
-{
-    Tileset &tileset;
-    TileViews &views;
-    Outlines &outlines;
-    Availability &availability;
-};
-
-// One step of the undo history. A step is recorded after its command has run,
-// so the redo() that QUndoStack::push calls does nothing; every later undo or
-// redo changes the record back or forth and brings the window up to date.
-// A step keeps only what its command changed, plus the current tile before
-// and after it.
+// One step of the undo history. A command builds its step from the document
+// as it finds it and pushes it; the step's redo() does the work, on the push
+// as on every later redo, and its undo() takes it back, both through the
+// document, which announces what changed. A step that would change nothing
+// marks itself obsolete when it is built and is never recorded. A step keeps
+// only what its command changes, plus the current tile before and after it.
 class TilesetStep : public QUndoCommand
 {
   public:
-    TilesetStep(EditContext &context, const QString &text);
+    TilesetStep(TilesetDocument &document, const QString &text);
 
-    // Called once the command has run: takes what the step needs from the
-    // record as the command left it.
-    virtual void finish();
-    // True when the command left the record as it found it; such a step is
-    // never recorded.
-    virtual bool changesNothing() const = 0;
+    // An open step does its work while it grows (a stroke being painted):
+    // called once it stops growing, before it is recorded.
+    virtual void close() {}
 
     void undo() final;
-    void redo() final;
+    void redo() override;
 
   protected:
-    Tileset &tileset() const { return context_->tileset; }
-    TileViews &views() const { return context_->views; }
+    TilesetDocument &document() const { return *document_; }
+    const Tileset &tileset() const { return document_->record(); }
+    // The tile that is current after the step, when not the one before.
+    void setCurrentAfter(int tile) { currentAfter_ = static_cast<std::int16_t>(tile); }
 
   private:
-    // Change the record (all but currentTile) back to before, or again to after, the step.
+    // Change the document (all but the current tile) back to before, or
+    // again to after, the step.
     virtual void revert() = 0;
-    virtual void reapply() = 0;
-    // Redraws the tileset view's cells the step changes.
-    virtual void redrawCells() = 0;
-    // The edit view, the three outlines and the tile-count commands' enabled
-    // states, after the record was changed back or forth.
-    void showRecord();
+    virtual void apply() = 0;
 
-    EditContext *context_;
+    TilesetDocument *document_;
     std::int16_t currentBefore_;
     std::int16_t currentAfter_;
-    bool pushed_ = false;
 };
 
 } // namespace quorvex

@@ -2,8 +2,8 @@
 
 namespace quorvex {
 
-PaintStrokeStep::PaintStrokeStep(EditContext &context, int tile)
-    : TileChangeStep(context, tile, QStringLiteral("Paint"))
+PaintStrokeStep::PaintStrokeStep(TilesetDocument &document, int tile)
+    : TileChangeStep(document, tile, QStringLiteral("Paint"))
 {
 }
 
@@ -18,11 +18,11 @@ std::optional<PixelWrite> PaintStrokeStep::paint(EditHistory &history, int butto
 
 std::optional<PixelWrite> PaintStrokeStep::paint(EditHistory &history, const PixelWrite &write)
 {
-    Tileset &tileset = history.context().tileset;
+    TilesetDocument &document = history.document();
     const auto *stroke = dynamic_cast<const PaintStrokeStep *>(history.openStep());
-    if (!stroke || stroke->tile() != tileset.currentTile)
-        history.open(std::make_unique<PaintStrokeStep>(history.context(), tileset.currentTile));
-    if (!applyPixelWrite(tileset, write))
+    if (!stroke || stroke->tile() != document.currentTile())
+        history.open(std::make_unique<PaintStrokeStep>(document, document.currentTile()));
+    if (!applyPixelWrite(document, write))
         return std::nullopt;
     return write;
 }
@@ -31,6 +31,21 @@ void PaintStrokeStep::end(EditHistory &history)
 {
     if (dynamic_cast<const PaintStrokeStep *>(history.openStep()))
         history.closeOpenStep();
+}
+
+void PaintStrokeStep::close()
+{
+    takeDifference();
+    workDone_ = true;
+}
+
+void PaintStrokeStep::redo()
+{
+    if (workDone_) {
+        workDone_ = false;
+        return;
+    }
+    TileChangeStep::redo();
 }
 
 } // namespace quorvex

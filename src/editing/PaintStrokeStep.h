@@ -7,11 +7,14 @@
 namespace quorvex {
 
 // One stroke over the edit view, from the press to the release of the
-// buttons, however many squares it paints: one step.
+// buttons, however many squares it paints: one step. Unlike every other
+// step it is painted live while the buttons are held, as the open step of
+// the history, and recorded on release with its work done, so the push's
+// redo() does nothing.
 class PaintStrokeStep : public TileChangeStep
 {
   public:
-    PaintStrokeStep(EditContext &context, int tile);
+    PaintStrokeStep(TilesetDocument &document, int tile);
 
     // Paints as paintCurrentTile does. The first square that a stroke paints
     // opens its step; the step stays open while the stroke goes on.
@@ -22,6 +25,9 @@ class PaintStrokeStep : public TileChangeStep
     static std::optional<PixelWrite> paint(EditHistory &history, const PixelWrite &write);
     // The last button went up: the stroke becomes a step if it changed a pixel.
     static void end(EditHistory &history);
+
+    void close() override;
+    void redo() override;
 };
 
 } // namespace quorvex

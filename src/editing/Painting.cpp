@@ -38,20 +38,20 @@ std::optional<PixelWrite> pixelWriteAt(int buttons, double x, double y, double w
     return PixelWrite{*row, *column, value};
 }
 
-bool applyPixelWrite(Tileset &tileset, const PixelWrite &write)
+bool applyPixelWrite(TilesetDocument &document, const PixelWrite &write)
 {
-    const int tile = tileset.currentTile;
+    const int tile = document.currentTile();
     if (!isTileSlot(tile))
         return false;
-    tileset.pixel(tile, write.row, write.column) = write.value;
+    document.setPixel(tile, write.row, write.column, write.value);
     return true;
 }
 
-std::optional<PixelWrite> paintCurrentTile(Tileset &tileset, int buttons, double x, double y,
-                                           double width, double height)
+std::optional<PixelWrite> paintCurrentTile(TilesetDocument &document, int buttons, double x,
+                                           double y, double width, double height)
 {
     const auto write = pixelWriteAt(buttons, x, y, width, height);
-    if (!write || !applyPixelWrite(tileset, *write))
+    if (!write || !applyPixelWrite(document, *write))
         return std::nullopt;
     return write;
 }

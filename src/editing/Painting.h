@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/CellGeometry.h"
-#include "model/Tileset.h"
+#include "document/TilesetDocument.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,12 +30,12 @@ std::optional<PixelWrite> pixelWriteAt(int buttons, double x, double y, double w
 
 // Writes the pixel into the current tile. False, and nothing written,
 // when the current tile lies outside the pixel store.
-bool applyPixelWrite(Tileset &tileset, const PixelWrite &write);
+bool applyPixelWrite(TilesetDocument &document, const PixelWrite &write);
 
 // Paints the event's pixel into the current tile and returns what it wrote;
 // nothing is written when the event paints nothing or the current tile lies
 // outside the pixel store.
-std::optional<PixelWrite> paintCurrentTile(Tileset &tileset, int buttons, double x, double y,
-                                           double width, double height);
+std::optional<PixelWrite> paintCurrentTile(TilesetDocument &document, int buttons, double x,
+                                           double y, double width, double height);
 
 } // namespace quorvex

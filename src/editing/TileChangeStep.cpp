@@ -4,38 +4,43 @@
 
 namespace quorvex {
 
-TileChangeStep::TileChangeStep(EditContext &context, int tile, const QString &text)
-    : TilesetStep(context, text), inStore_(isTileSlot(tile)),
+TileChangeStep::TileChangeStep(TilesetDocument &document, int tile, const QString &text)
+    : TilesetStep(document, text), inStore_(isTileSlot(tile)),
       tile_(static_cast<std::uint8_t>(inStore_ ? tile : 0))
 {
     if (inStore_)
         difference_.store(tileset().tileData(tile_));
+    else
+        setObsolete(true);
 }
 
-void TileChangeStep::finish()
+TileChangeStep::TileChangeStep(TilesetDocument &document, int tile, const std::uint8_t *after,
+                               const QString &text)
+    : TileChangeStep(document, tile, text)
 {
-    TilesetStep::finish();
+    takeDifferenceTo(after);
+}
+
+void TileChangeStep::takeDifference()
+{
+    takeDifferenceTo(tileset().tileData(tile_));
+}
+
+void TileChangeStep::takeDifferenceTo(const std::uint8_t *after)
+{
     if (!inStore_)
         return;
     TilePixels difference;
-    std::copy_n(tileset().tileData(tile_), kPixelsPerTile, difference.begin());
+    std::copy_n(after, kPixelsPerTile, difference.begin());
     difference_.xorInto(difference.data());
     difference_.store(difference.data());
-}
-
-bool TileChangeStep::changesNothing() const
-{
-    return difference_.allZero();
+    setObsolete(difference_.allZero());
 }
 
 void TileChangeStep::flip()
 {
-    difference_.xorInto(tileset().tileData(tile_));
-}
-
-void TileChangeStep::redrawCells()
-{
-    views().drawTile(tile_);
+    difference_.xorInto(document().record().tileData(tile_));
+    document().tileEdited(tile_);
 }
 
 } // namespace quorvex

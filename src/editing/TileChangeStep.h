@@ -12,24 +12,36 @@ namespace quorvex {
 class TileChangeStep : public TilesetStep
 {
   public:
-    // Takes the tile's pixels as they are now, before the command. A slot
-    // outside the pixel store gives a step that changes nothing.
-    TileChangeStep(EditContext &context, int tile, const QString &text);
+    // The step that gives slot `tile` the 64 pixels at `after`. A slot
+    // outside the pixel store, or pixels equal to the tile's, give an
+    // obsolete step.
+    TileChangeStep(TilesetDocument &document, int tile, const std::uint8_t *after,
+                   const QString &text);
 
     int tile() const { return tile_; }
 
-    void finish() override;
-    bool changesNothing() const override;
+  protected:
+    // A step whose work is done before it is recorded (a stroke): keeps the
+    // tile as it is now, before the work, until takeDifference().
+    TileChangeStep(TilesetDocument &document, int tile, const QString &text);
+    // Takes the difference from the tile as the work left it; an obsolete
+    // step when the work changed nothing.
+    void takeDifference();
+
+    // The work was done live, so the push's redo() must not do it again.
+    // Kept here rather than in the stroke, where it would grow every
+    // stroke's step by the padding of one more field.
+    bool workDone_ = false;
 
   private:
     void revert() override { flip(); }
-    void reapply() override { flip(); }
-    void redrawCells() override;
+    void apply() override { flip(); }
+    void takeDifferenceTo(const std::uint8_t *after);
     void flip();
 
     bool inStore_;
     std::uint8_t tile_;
-    // The tile before the command until finish(), then the difference.
+    // The tile before the work until takeDifference(), then the difference.
     CompactTile difference_;
 };
 

@@ -1,21 +1,12 @@
 #include "editing/TileCommands.h"
 
+#include "editing/TransformTileStep.h"
+
 namespace quorvex {
 
-void transformCurrentTile(Tileset &tileset, TileViews &views, TileTransform transform, bool wrap)
+void transformCurrentTile(EditHistory &history, TileTransform transform, bool wrap)
 {
-    const int tile = tileset.currentTile;
-    if (!isTileSlot(tile))
-        return;
-    transformTile(tileset, tile, transform, wrap);
-    // Clear shows the edit view first; the others the tileset view first.
-    if (transform == TileTransform::Clear) {
-        views.editTile(tile);
-        views.drawTile(tile);
-    } else {
-        views.drawTile(tile);
-        views.editTile(tile);
-    }
+    history.push(std::make_unique<TransformTileStep>(history.document(), transform, wrap));
 }
 
 } // namespace quorvex

@@ -12,57 +12,37 @@ constexpr int kLast = kTileSize - 1;
 using Line = std::array<std::uint8_t, kTileSize>;
 using Grid = std::array<Line, kTileSize>;
 
-Grid copyOf(const Tileset &tileset, int tile)
+std::uint8_t &at(std::uint8_t *pixels, int row, int column)
+{
+    return pixels[pixelOffset(row, column)];
+}
+
+Grid copyOf(std::uint8_t *pixels)
 {
     Grid grid{};
     for (int row = 0; row < kTileSize; ++row)
         for (int column = 0; column < kTileSize; ++column)
-            grid[row][column] = tileset.pixel(tile, row, column);
+            grid[row][column] = at(pixels, row, column);
     return grid;
 }
 
-} // namespace
-
-void clearTile(Tileset &tileset, int tile)
+void clearPixels(std::uint8_t *pixels, bool /*wrap*/)
 {
-    for (int row = 0; row < kTileSize; ++row)
-        for (int column = 0; column < kTileSize; ++column)
-            tileset.pixel(tile, row, column) = 0;
+    for (int i = 0; i < kPixelsPerTile; ++i)
+        pixels[i] = 0;
 }
 
-void invertTile(Tileset &tileset, int tile)
+void invertPixels(std::uint8_t *pixels, bool /*wrap*/)
 {
-    for (int row = 0; row < kTileSize; ++row) {
-        for (int column = 0; column < kTileSize; ++column) {
-            std::uint8_t &pixel = tileset.pixel(tile, row, column);
-            pixel = pixel == 0 ? 1 : 0;
-        }
-    }
+    for (int i = 0; i < kPixelsPerTile; ++i)
+        pixels[i] = pixels[i] == 0 ? 1 : 0;
 }
 
-void shiftTile(Tileset &tileset, int tile, TileTransform direction, bool wrap)
+// Read from a copy, so one loop serves all four directions: read in place,
+// each direction would need its own order of rows or columns.
+void shiftPixels(std::uint8_t *pixels, int rowStep, int columnStep, bool wrap)
 {
-    int rowStep = 0;
-    int columnStep = 0;
-    switch (direction) {
-    case TileTransform::Up:
-        rowStep = -1;
-        break;
-    case TileTransform::Down:
-        rowStep = 1;
-        break;
-    case TileTransform::Left:
-        columnStep = -1;
-        break;
-    case TileTransform::Right:
-        columnStep = 1;
-        break;
-    default:
-        return;
-    }
-    // Read from a copy, so one loop serves all four directions: read in
-    // place, each direction would need its own order of rows or columns.
-    const Grid before = copyOf(tileset, tile);
+    const Grid before = copyOf(pixels);
     for (int row = 0; row < kTileSize; ++row) {
         for (int column = 0; column < kTileSize; ++column) {
             const int fromRow = row - rowStep;
@@ -70,75 +50,78 @@ void shiftTile(Tileset &tileset, int tile, TileTransform direction, bool wrap)
             const bool entering =
                 fromRow < 0 || fromRow > kLast || fromColumn < 0 || fromColumn > kLast;
             if (entering && !wrap)
-                tileset.pixel(tile, row, column) = 0;
+                at(pixels, row, column) = 0;
             else
-                tileset.pixel(tile, row, column) =
+                at(pixels, row, column) =
                     before[(fromRow + kTileSize) % kTileSize][(fromColumn + kTileSize) % kTileSize];
         }
     }
 }
 
-void flipTileHorizontal(Tileset &tileset, int tile)
+void flipHorizontal(std::uint8_t *pixels, bool /*wrap*/)
 {
     for (int row = 0; row < kTileSize; ++row)
         for (int column = 0; column < kTileSize / 2; ++column)
-            std::swap(tileset.pixel(tile, row, column), tileset.pixel(tile, row, kLast - column));
+            std::swap(at(pixels, row, column), at(pixels, row, kLast - column));
 }
 
-void flipTileVertical(Tileset &tileset, int tile)
+void flipVertical(std::uint8_t *pixels, bool /*wrap*/)
 {
     for (int row = 0; row < kTileSize / 2; ++row)
         for (int column = 0; column < kTileSize; ++column)
-            std::swap(tileset.pixel(tile, row, column), tileset.pixel(tile, kLast - row, column));
+            std::swap(at(pixels, row, column), at(pixels, kLast - row, column));
 }
 
 // The turns read only from a copy, since every pixel moves to a place whose
 // own pixel is still to be read.
 
-void turnTileLeft(Tileset &tileset, int tile)
+void turnLeft(std::uint8_t *pixels, bool /*wrap*/)
 {
-    const Grid scratch = copyOf(tileset, tile);
+    const Grid scratch = copyOf(pixels);
     for (int row = 0; row < kTileSize; ++row)
         for (int column = 0; column < kTileSize; ++column)
-            tileset.pixel(tile, kLast - column, row) = scratch[row][column];
+            at(pixels, kLast - column, row) = scratch[row][column];
 }
 
-void turnTileRight(Tileset &tileset, int tile)
+void turnRight(std::uint8_t *pixels, bool /*wrap*/)
 {
-    const Grid scratch = copyOf(tileset, tile);
+    const Grid scratch = copyOf(pixels);
     for (int row = 0; row < kTileSize; ++row)
         for (int column = 0; column < kTileSize; ++column)
-            tileset.pixel(tile, column, kLast - row) = scratch[row][column];
+            at(pixels, column, kLast - row) = scratch[row][column];
+}
+
+// In the order of TileTransform.
+const TransformInfo kTransformTable[] = {
+    {clearPixels, false, u"Clear", u"Tile %1 cleared"},
+    {invertPixels, false, u"Invert", u"Tile %1 inverted"},
+    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, -1, 0, wrap); }, true, u"Shift Up",
+     u"Tile %1 shifted up"},
+    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 1, 0, wrap); }, true, u"Shift Down",
+     u"Tile %1 shifted down"},
+    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 0, -1, wrap); }, true, u"Shift Left",
+     u"Tile %1 shifted left"},
+    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 0, 1, wrap); }, true, u"Shift Right",
+     u"Tile %1 shifted right"},
+    {flipHorizontal, false, u"Flip Horizontal", u"Tile %1 flipped horizontally"},
+    {flipVertical, false, u"Flip Vertical", u"Tile %1 flipped vertically"},
+    {turnLeft, false, u"Turn Left", u"Tile %1 turned left"},
+    {turnRight, false, u"Turn Right", u"Tile %1 turned right"},
+};
+static_assert(std::size(kTransformTable) == std::size(kTileTransforms));
+
+} // namespace
+
+const TransformInfo &transformInfo(TileTransform transform)
+{
+    return kTransformTable[static_cast<std::size_t>(transform)];
 }
 
 void transformTile(Tileset &tileset, int tile, TileTransform transform, bool wrap)
 {
-    switch (transform) {
-    case TileTransform::Clear:
-        clearTile(tileset, tile);
-        break;
-    case TileTransform::Invert:
-        invertTile(tileset, tile);
-        break;
-    case TileTransform::Up:
-    case TileTransform::Down:
-    case TileTransform::Left:
-    case TileTransform::Right:
-        shiftTile(tileset, tile, transform, wrap);
-        break;
-    case TileTransform::Horizontal:
-        flipTileHorizontal(tileset, tile);
-        break;
-    case TileTransform::Vertical:
-        flipTileVertical(tileset, tile);
-        break;
-    case TileTransform::TurnLeft:
-        turnTileLeft(tileset, tile);
-        break;
-    case TileTransform::TurnRight:
-        turnTileRight(tileset, tile);
-        break;
-    }
+    const TransformInfo &info = transformInfo(transform);
+    // A shift reads the Rotate box; nothing else may, whatever it shows.
+    info.apply(tileset.tileData(tile), info.wraps && wrap);
 }
 
 } // namespace quorvex

@@ -2,6 +2,10 @@
 
 #include "model/Tileset.h"
 
+#include <QStringView>
+
+#include <cstdint>
+
 namespace quorvex {
 
 // The whole-tile changes of the buttons beside the edit view. Each works in
@@ -10,7 +14,10 @@ namespace quorvex {
 enum class TileTransform
 {
     Clear,
-    Invert,
+    Invert, // off pixels become on; every other value becomes off
+    // One-pixel shifts. With Rotate the line that leaves re-enters on the
+    // opposite side in its own order; without it that line is lost and the
+    // vacated line is left off.
     Up,
     Down,
     Left,
@@ -21,22 +28,31 @@ enum class TileTransform
     TurnRight,  // a quarter turn clockwise
 };
 
-void clearTile(Tileset &tileset, int tile);
-// Off pixels become on; every other value becomes off.
-void invertTile(Tileset &tileset, int tile);
+inline constexpr TileTransform kTileTransforms[] = {
+    TileTransform::Clear,      TileTransform::Invert,   TileTransform::Up,
+    TileTransform::Down,       TileTransform::Left,     TileTransform::Right,
+    TileTransform::Horizontal, TileTransform::Vertical, TileTransform::TurnLeft,
+    TileTransform::TurnRight,
+};
 
-// A one-pixel shift towards `direction`: Up, Down, Left or Right (any other
-// transform leaves the tile alone). With `wrap` the line that leaves
-// re-enters on the opposite side in its own order; without it that line is
-// lost and the vacated line is left off.
-void shiftTile(Tileset &tileset, int tile, TileTransform direction, bool wrap);
+// One row of the transforms' table: everything the editor knows of one.
+struct TransformInfo
+{
+    // Changes one tile's 64 pixels (in the store's layout) in place; `wrap`
+    // is the Rotate box, which only the shifts read.
+    void (*apply)(std::uint8_t *pixels, bool wrap);
+    // Whether the Rotate box applies.
+    bool wraps;
+    // The button's caption on one line, which is also the step's name.
+    QStringView name;
+    // What a screen reader is told once it is done; %1 is the tile.
+    QStringView announcement;
+};
 
-void flipTileHorizontal(Tileset &tileset, int tile);
-void flipTileVertical(Tileset &tileset, int tile);
-void turnTileLeft(Tileset &tileset, int tile);
-void turnTileRight(Tileset &tileset, int tile);
+const TransformInfo &transformInfo(TileTransform transform);
 
-// Runs one of the above; `wrap` matters only to the four shifts.
+// Runs one transform on a tile; `wrap` is the Rotate box, which only the
+// four shifts read.
 void transformTile(Tileset &tileset, int tile, TileTransform transform, bool wrap);
 
 } // namespace quorvex

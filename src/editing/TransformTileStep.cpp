@@ -1,48 +1,39 @@
 #include "editing/TransformTileStep.h"
 
-#include "editing/TileCommands.h"
+#include <algorithm>
 
 namespace quorvex {
 
+namespace {
+
+// The current tile as the transform leaves it; blank for a slot outside the
+// store, which gives an obsolete step anyway.
+TilePixels transformed(const Tileset &tileset, int tile, TileTransform transform, bool wrap)
+{
+    TilePixels pixels{};
+    if (!isTileSlot(tile))
+        return pixels;
+    std::copy_n(tileset.tileData(tile), kPixelsPerTile, pixels.begin());
+    const TransformInfo &info = transformInfo(transform);
+    info.apply(pixels.data(), info.wraps && wrap);
+    return pixels;
+}
+
+} // namespace
+
 QString transformName(TileTransform transform)
 {
-    switch (transform) {
-    case TileTransform::Clear:
-        return QStringLiteral("Clear");
-    case TileTransform::Invert:
-        return QStringLiteral("Invert");
-    case TileTransform::Up:
-        return QStringLiteral("Shift Up");
-    case TileTransform::Down:
-        return QStringLiteral("Shift Down");
-    case TileTransform::Left:
-        return QStringLiteral("Shift Left");
-    case TileTransform::Right:
-        return QStringLiteral("Shift Right");
-    case TileTransform::Horizontal:
-        return QStringLiteral("Flip Horizontal");
-    case TileTransform::Vertical:
-        return QStringLiteral("Flip Vertical");
-    case TileTransform::TurnLeft:
-        return QStringLiteral("Turn Left");
-    case TileTransform::TurnRight:
-        return QStringLiteral("Turn Right");
-    }
-    return QString();
+    // The table's own characters, not a copy: every transform step holds
+    // its name, and a copy would grow each one on the heap.
+    const QStringView name = transformInfo(transform).name;
+    return QString::fromRawData(name.data(), name.size());
 }
 
-TransformTileStep::TransformTileStep(EditContext &context, TileTransform transform)
-    : TileChangeStep(context, context.tileset.currentTile, transformName(transform))
+TransformTileStep::TransformTileStep(TilesetDocument &document, TileTransform transform, bool wrap)
+    : TileChangeStep(document, document.currentTile(),
+                     transformed(document.record(), document.currentTile(), transform, wrap).data(),
+                     transformName(transform))
 {
-}
-
-void TransformTileStep::run(EditHistory &history, TileTransform transform, bool wrap)
-{
-    history.run<TransformTileStep>(
-        [=](EditContext &context) {
-            transformCurrentTile(context.tileset, context.views, transform, wrap);
-        },
-        transform);
 }
 
 } // namespace quorvex

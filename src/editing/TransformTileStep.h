@@ -10,10 +10,7 @@ namespace quorvex {
 class TransformTileStep : public TileChangeStep
 {
   public:
-    TransformTileStep(EditContext &context, TileTransform transform);
-
-    // Runs transformCurrentTile and records the step.
-    static void run(EditHistory &history, TileTransform transform, bool wrap);
+    TransformTileStep(TilesetDocument &document, TileTransform transform, bool wrap);
 };
 
 // The transform's name as its button shows it, which is also its step's name.

@@ -42,15 +42,14 @@ FrmMain::FrmMain(Prompts *prompts, FileDialog *fileDialog, QWidget *parent) : QM
     buildToolBar();
     buildStatusBar();
     buildKeyboardAccess();
+    followDocument();
 
     // Direct: the session manager is only valid during the signal.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &FrmMain::commitDataRequest,
             Qt::DirectConnection);
 
-    // The load: a blank one-tile tileset, then the caption that names it.
-    newTileset(tileset_, *this, *this, *this);
-    updateCaption();
-    tileset_.saveAsFromSave = false;
+    // The load: a blank one-tile tileset, shown as the document announces it.
+    newTileset(document_);
 }
 
 FrmMain::~FrmMain()
@@ -89,6 +88,19 @@ void FrmMain::setCaption(const QString &caption)
 void FrmMain::updateCaption()
 {
     setCaption(windowCaption(tileset_.fileName));
+}
+
+void FrmMain::updateTileCountAvailability()
+{
+    const int count = tileset_.tileCount;
+    if (count > 1)
+        moreThan1Tile();
+    else
+        only1Tile();
+    if (count >= kMaxTiles)
+        fullTileset();
+    else
+        lessThan255Tiles();
 }
 
 // Each command is one action, shared by its menu item, its tool bar button

@@ -2,7 +2,9 @@
 
 #include "document/EditHistory.h"
 #include "document/Environment.h"
+#include "document/TilesetDocument.h"
 #include "editing/Painting.h"
+#include "editing/TileTransforms.h"
 #include "model/Tileset.h"
 
 #include <QMainWindow>
@@ -40,15 +42,19 @@ class TransferFormats;
 // The main window's X11 WM_WINDOW_ROLE, which bench/startup.sh waits for.
 inline const QString kMainWindowRole = QStringLiteral("main");
 
-// The editor's one working window. It owns the tileset record and offers the
-// commands the narrow services they use: the view redraws, the outlines, the
-// enabled states and the caption. Its handlers are grouped by subsystem in
-// FrmMain_*.cpp files.
-class FrmMain : public QMainWindow,
-                public TileViews,
-                public Outlines,
-                public Availability,
-                public Caption
+// The three outlines over the tileset view.
+enum class OutlineId
+{
+    Cursor,
+    Solid,
+    Hurty
+};
+
+// The editor's one working window. It owns the document, and its views,
+// outlines, enabled states and caption follow what the document announces,
+// whoever changed it. Its handlers are grouped by subsystem in FrmMain_*.cpp
+// files.
+class FrmMain : public QMainWindow
 {
     Q_OBJECT
 
@@ -59,6 +65,8 @@ class FrmMain : public QMainWindow,
                      QWidget *parent = nullptr);
     ~FrmMain() override;
 
+    TilesetDocument &document() { return document_; }
+    EditingState &editing() { return document_.editing(); }
     Tileset &tileset() { return tileset_; }
     const Tileset &tileset() const { return tileset_; }
     EditHistory &history() { return history_; }
@@ -69,25 +77,29 @@ class FrmMain : public QMainWindow,
     RecoveryKeeper &recovery() { return *recovery_; }
     QUndoStack &undoStack() { return history_.stack(); }
 
-    // TileViews
-    void editTile(int index) override;
-    void drawTile(int index) override;
-    void drawTileset(int from) override;
+    // Drawing the two views (FrmMain_TileViews.cpp): tile slot `index`
+    // magnified in the edit view, into its cell of the tileset view, and the
+    // tileset view's cells from `from` to 255.
+    void editTile(int index);
+    void drawTile(int index);
+    void drawTileset(int from);
 
-    // Outlines
-    void placeOutline(OutlineId outline, int index) override;
-    void setOutlineVisible(OutlineId outline, bool visible) override;
-    bool outlineVisible(OutlineId outline) const override;
+    // The outlines over the tileset view (FrmMain_TileViews.cpp); `index` is
+    // a slot 0..255.
+    void placeOutline(OutlineId outline, int index);
+    void setOutlineVisible(OutlineId outline, bool visible);
+    bool outlineVisible(OutlineId outline) const;
 
-    // Availability
-    void only1Tile() override;
-    void moreThan1Tile() override;
-    void fullTileset() override;
-    void lessThan255Tiles() override;
-    void enablePaste() override;
+    // Enabled states of the commands that depend on the number of tiles, and of Paste.
+    void only1Tile();        // Delete and Cut off
+    void moreThan1Tile();    // Delete and Cut on
+    void fullTileset();      // Add and Insert off
+    void lessThan255Tiles(); // Add and Insert on
+    void enablePaste();      // menu item, then toolbar button
+    // Delete and Cut need a second tile, Add and Insert room for one more.
+    void updateTileCountAvailability();
 
-    // Caption
-    void setCaption(const QString &caption) override;
+    void setCaption(const QString &caption);
     // Sets the caption from fileName.
     void updateCaption();
 
@@ -145,14 +157,11 @@ class FrmMain : public QMainWindow,
         // Shown on the button; a picture button shows its picture instead.
         const char *caption;
         std::optional<ButtonPicture> picture;
-        // The command's name: a picture button's tool tip, and what a screen
-        // reader calls the button.
-        const char *name;
+        // The transform, whose row in the transforms' table gives the
+        // command's name (a picture button's tool tip, and what a screen
+        // reader calls the button), whether Rotate applies and what a screen
+        // reader is told once it ran.
         TileTransform transform;
-        // Whether the Rotate box decides if lines wrap.
-        bool wraps;
-        // What a screen reader is told once it ran; %1 is the tile.
-        const char *announcement;
     };
     static const std::array<TransformButton, 10> kTransformButtons;
     void cmdTransformClick(const TransformButton &button);
@@ -214,6 +223,13 @@ class FrmMain : public QMainWindow,
     void buildTilesetPopup();
     void buildToolBar();
     void buildStatusBar();
+    // The views, outlines, enabled states and caption follow the document.
+    void followDocument();
+    void showPixel(int tile, int row, int column);
+    void showTile(int tile);
+    void showTiles(int from);
+    void showCurrentTile(int tile);
+    void showStarts();
     void updateDateTime();
     // The close check: true lets the window close (FrmMain_File.cpp).
     bool queryUnload();
@@ -223,8 +239,8 @@ class FrmMain : public QMainWindow,
     int outlineIndex(OutlineId outline) const;
     // Ends the stroke being painted, if any (FrmMain_Tile.cpp).
     void endStroke();
-    // Shows a pixel a stroke has just painted (FrmMain_Tile.cpp).
-    void showPaintedPixel(const PixelWrite &write);
+    // A stroke has just painted a pixel (FrmMain_Tile.cpp).
+    void strokePainted();
     // What a left click and a right click on a tile in use do
     // (FrmMain_TileViews.cpp); `position` in pixels of the drawing area.
     void selectTile(int index);
@@ -237,7 +253,7 @@ class FrmMain : public QMainWindow,
     QString describeCell(int row, int column) const;
     // Says what a command did to a screen reader.
     void tellDone(const QString &message);
-    void tellStart(OutlineId start);
+    void tellStart(StartId start);
 
     // Clears the undo history and ends the recovery record with it.
     class FileHistory : public History
@@ -251,8 +267,9 @@ class FrmMain : public QMainWindow,
         FrmMain &window_;
     };
 
-    Tileset tileset_;
-    EditHistory history_{tileset_, *this, *this, *this};
+    TilesetDocument document_;
+    Tileset &tileset_ = document_.record();
+    EditHistory history_{document_};
     FileHistory fileHistory_{*this};
     std::unique_ptr<Prompts> ownPrompts_;
     std::unique_ptr<FileDialog> ownFileDialog_;

@@ -32,7 +32,7 @@ void FrmMain::mnuEditRedoClick()
 
 void FrmMain::mnuEditCutClick()
 {
-    const int tile = tileset_.currentTile;
+    const int tile = document_.currentTile();
     const int count = tileset_.tileCount;
     RemoveTileStep::cut(history_);
     if (tileset_.tileCount < count)
@@ -41,7 +41,7 @@ void FrmMain::mnuEditCutClick()
 
 void FrmMain::mnuEditCopyClick()
 {
-    copyTile(tileset_, *this);
+    copyTile(document_);
 }
 
 void FrmMain::mnuEditPasteClick()
@@ -49,7 +49,7 @@ void FrmMain::mnuEditPasteClick()
     const int before = history_.stack().index();
     PasteTileStep::run(history_);
     if (history_.stack().index() != before)
-        tellDone(QStringLiteral("Tile %1 pasted").arg(tileset_.currentTile));
+        tellDone(QStringLiteral("Tile %1 pasted").arg(document_.currentTile()));
 }
 
 void FrmMain::mnuTilesetAddClick()
@@ -65,12 +65,12 @@ void FrmMain::mnuTilesetInsertClick()
     const int count = tileset_.tileCount;
     InsertTileStep::run(history_);
     if (tileset_.tileCount > count)
-        tellDone(QStringLiteral("Tile %1 inserted").arg(tileset_.currentTile));
+        tellDone(QStringLiteral("Tile %1 inserted").arg(document_.currentTile()));
 }
 
 void FrmMain::mnuTilesetDeleteClick()
 {
-    const int tile = tileset_.currentTile;
+    const int tile = document_.currentTile();
     const int count = tileset_.tileCount;
     RemoveTileStep::deleteCurrent(history_, *prompts_);
     if (tileset_.tileCount < count)

@@ -44,8 +44,8 @@ class QtSessionManager : public SessionManager
 
 FileCommands fileCommands(FrmMain &window)
 {
-    return FileCommands(window.tileset(), window, window, window, window, window.prompts(),
-                        window.fileDialog(), &window.fileHistory());
+    return FileCommands(window.document(), window.prompts(), window.fileDialog(),
+                        &window.fileHistory());
 }
 
 } // namespace

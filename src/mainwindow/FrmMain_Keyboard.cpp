@@ -25,7 +25,7 @@ namespace quorvex {
 
 void FrmMain::buildKeyboardAccess()
 {
-    picTile->setAccessibleName(QStringLiteral("Edit view, tile %1").arg(tileset_.currentTile));
+    picTile->setAccessibleName(QStringLiteral("Edit view, tile %1").arg(document_.currentTile()));
     picTileset->setAccessibleName(QStringLiteral("Tile sheet"));
     tbToolBar->setAccessibleName(QStringLiteral("Tool bar"));
     new Announcer(this);
@@ -85,7 +85,7 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 
 QString FrmMain::describePixel(int row, int column) const
 {
-    const bool on = tileset_.pixel(tileset_.currentTile, row, column) != 0;
+    const bool on = tileset_.pixel(document_.currentTile(), row, column) != 0;
     return QStringLiteral("Row %1, column %2, %3")
         .arg(row)
         .arg(column)
@@ -120,9 +120,9 @@ void FrmMain::picTileKeyDown(int key, int shift)
     int column = picTile->keyboardColumn();
     if (key == Qt::Key_Space) {
         endStroke();
-        keyboardPaintValue_ = tileset_.pixel(tileset_.currentTile, row, column) == 0 ? 1 : 0;
-        if (const auto write = PaintStrokeStep::paint(history_, {row, column, keyboardPaintValue_}))
-            showPaintedPixel(*write);
+        keyboardPaintValue_ = tileset_.pixel(document_.currentTile(), row, column) == 0 ? 1 : 0;
+        if (PaintStrokeStep::paint(history_, {row, column, keyboardPaintValue_}))
+            strokePainted();
         endStroke();
         tellDone(keyboardPaintValue_ ? QStringLiteral("black") : QStringLiteral("white"));
         return;
@@ -158,9 +158,8 @@ void FrmMain::picTileKeyDown(int key, int shift)
     }
     picTile->setKeyboardCell(row, column);
     if (painting) {
-        if (const auto write =
-                PaintStrokeStep::paint(history_, {row, column, keyboardPaintValue_})) {
-            showPaintedPixel(*write);
+        if (PaintStrokeStep::paint(history_, {row, column, keyboardPaintValue_})) {
+            strokePainted();
             keyboardStroke_ = true;
         }
     }
@@ -184,7 +183,7 @@ void FrmMain::picTilesetKeyDown(int key, int /*shift*/)
     const int last = tileset_.tileCount - 1;
     if (last < 0)
         return;
-    const int current = tileset_.currentTile;
+    const int current = document_.currentTile();
     int target = current;
     switch (key) {
     case Qt::Key_Left:
@@ -217,7 +216,7 @@ void FrmMain::picTilesetKeyDown(int key, int /*shift*/)
 
 void FrmMain::picTilesetMenuKey()
 {
-    const int index = tileset_.currentTile;
+    const int index = document_.currentTile();
     if (!tileset_.isTileInUse(index))
         return;
     const int half = kCellSize / 2;
@@ -226,16 +225,16 @@ void FrmMain::picTilesetMenuKey()
 
 void FrmMain::mnuTilesetStartSolidClick()
 {
-    tileset_.popupTile = static_cast<std::uint8_t>(tileset_.currentTile);
-    SetStartStep::run(history_, OutlineId::Solid);
-    tellStart(OutlineId::Solid);
+    editing().setPopupTile(static_cast<std::uint8_t>(document_.currentTile()));
+    SetStartStep::run(history_, StartId::Solid);
+    tellStart(StartId::Solid);
 }
 
 void FrmMain::mnuTilesetStartHurtyClick()
 {
-    tileset_.popupTile = static_cast<std::uint8_t>(tileset_.currentTile);
-    SetStartStep::run(history_, OutlineId::Hurty);
-    tellStart(OutlineId::Hurty);
+    editing().setPopupTile(static_cast<std::uint8_t>(document_.currentTile()));
+    SetStartStep::run(history_, StartId::Hurty);
+    tellStart(StartId::Hurty);
 }
 
 void FrmMain::tellDone(const QString &message)
@@ -247,13 +246,12 @@ void FrmMain::tellDone(const QString &message)
     announceMessage(this, message);
 }
 
-void FrmMain::tellStart(OutlineId start)
+void FrmMain::tellStart(StartId start)
 {
-    const int tile = start == OutlineId::Solid ? tileset_.solidStart : tileset_.hurtyStart;
+    const int tile = start == StartId::Solid ? tileset_.solidStart : tileset_.hurtyStart;
     tellDone(QStringLiteral("Tile %1 is the first %2 tile")
                  .arg(tile)
-                 .arg(start == OutlineId::Solid ? QStringLiteral("solid")
-                                                : QStringLiteral("hurty")));
+                 .arg(start == StartId::Solid ? QStringLiteral("solid") : QStringLiteral("hurty")));
 }
 
 } // namespace quorvex

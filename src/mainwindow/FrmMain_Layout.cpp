@@ -143,7 +143,7 @@ void FrmMain::buildControls()
             chkRotate->setFocusPolicy(Qt::TabFocus);
         }
         const QString caption = QString::fromUtf8(row.caption);
-        const QString name = QString::fromUtf8(row.name);
+        const QString name = transformInfo(row.transform).name.toString();
         QPushButton *button = makeButton(inner, row.objectName, caption, row.geometry);
         if (row.picture) {
             button->setIcon(QIcon(QPixmap::fromImage(buttonPicture(*row.picture))));

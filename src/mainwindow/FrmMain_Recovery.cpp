@@ -24,8 +24,7 @@ void FrmMain::offerRecovery(const std::optional<QString> &commandLineFile)
         const MessageAnswer answer = prompts().showMessage(recoveryQuestion(
             newest.record, scan.records.size() - 1, commandLineFile, QDate::currentDate()));
         if (answer == MessageAnswer::Recover) {
-            FileCommands files(tileset_, *this, *this, *this, *this, prompts(), fileDialog(),
-                               &fileHistory());
+            FileCommands files(document_, prompts(), fileDialog(), &fileHistory());
             files.takeTileset(newest.record.tilesetBytes, newest.record.fileName);
             tileset_.fileFingerprint = newest.record.fileFingerprint;
             if (newest.record.fileName != kUntitled)

@@ -4,7 +4,7 @@
 
 #include "art/Pictures.h"
 #include "editing/PaintStrokeStep.h"
-#include "editing/TransformTileStep.h"
+#include "editing/TileCommands.h"
 #include "views/TileView.h"
 #include "views/ViewColours.h"
 
@@ -18,33 +18,34 @@ namespace quorvex {
 // clang-format off
 const std::array<FrmMain::TransformButton, 10> FrmMain::kTransformButtons = {{
     {&FrmMain::cmdClear, "cmdClear", {152, 48, 57, 41}, "Clear", std::nullopt,
-     "Clear", TileTransform::Clear, false, "Tile %1 cleared"},
+     TileTransform::Clear},
     {&FrmMain::cmdInvert, "cmdInvert", {152, 128, 57, 41}, "Invert", std::nullopt,
-     "Invert", TileTransform::Invert, false, "Tile %1 inverted"},
+     TileTransform::Invert},
     {&FrmMain::cmdUp, "cmdUp", {330, 48, 22, 22}, "", ButtonPicture::Up,
-     "Shift Up", TileTransform::Up, true, "Tile %1 shifted up"},
+     TileTransform::Up},
     {&FrmMain::cmdTurnLeft, "cmdTurnLeft", {288, 56, 25, 25}, "", ButtonPicture::TurnLeft,
-     "Turn Left", TileTransform::TurnLeft, false, "Tile %1 turned left"},
+     TileTransform::TurnLeft},
     {&FrmMain::cmdTurnRight, "cmdTurnRight", {368, 56, 25, 25}, "", ButtonPicture::TurnRight,
-     "Turn Right", TileTransform::TurnRight, false, "Tile %1 turned right"},
+     TileTransform::TurnRight},
     {&FrmMain::cmdLeft, "cmdLeft", {272, 98, 22, 22}, "", ButtonPicture::Left,
-     "Shift Left", TileTransform::Left, true, "Tile %1 shifted left"},
+     TileTransform::Left},
     {&FrmMain::cmdRight, "cmdRight", {384, 98, 22, 22}, "", ButtonPicture::Right,
-     "Shift Right", TileTransform::Right, true, "Tile %1 shifted right"},
+     TileTransform::Right},
     {&FrmMain::cmdDown, "cmdDown", {330, 144, 22, 22}, "", ButtonPicture::Down,
-     "Shift Down", TileTransform::Down, true, "Tile %1 shifted down"},
+     TileTransform::Down},
     {&FrmMain::cmdVertical, "cmdVertical", {464, 48, 57, 41}, "Flip\nVertical", std::nullopt,
-     "Flip Vertical", TileTransform::Vertical, false, "Tile %1 flipped vertically"},
+     TileTransform::Vertical},
     {&FrmMain::cmdHorizontal, "cmdHorizontal", {464, 128, 57, 41}, "Flip\nHorizontal", std::nullopt,
-     "Flip Horizontal", TileTransform::Horizontal, false, "Tile %1 flipped horizontally"},
+     TileTransform::Horizontal},
 }};
 // clang-format on
 
 void FrmMain::cmdTransformClick(const TransformButton &button)
 {
+    const TransformInfo &info = transformInfo(button.transform);
     // The Rotate box is read once, at the click.
-    TransformTileStep::run(history_, button.transform, button.wraps && chkRotate->isChecked());
-    tellDone(QString::fromUtf8(button.announcement).arg(tileset_.currentTile));
+    transformCurrentTile(history_, button.transform, info.wraps && chkRotate->isChecked());
+    tellDone(info.announcement.toString().arg(document_.currentTile()));
 }
 
 void FrmMain::picTileMouseDown(int button, int shift, QPointF position)
@@ -58,22 +59,14 @@ void FrmMain::picTileMouseMove(int buttons, int /*shift*/, QPointF position)
     const auto write = PaintStrokeStep::paint(history_, buttons, position.x(), position.y(),
                                               picTile->innerWidth(), picTile->innerHeight());
     if (write)
-        showPaintedPixel(*write);
+        strokePainted();
 }
 
-void FrmMain::showPaintedPixel(const PixelWrite &write)
+void FrmMain::strokePainted()
 {
     // Undo takes back a stroke in progress, even the first one, before the
-    // history holds a step.
+    // history holds a step. The views follow the document's announcement.
     mnuEditUndo->setEnabled(true);
-    // Only the one square changes in the edit view; the tileset view's cell is
-    // redrawn from the record.
-    const int left = kEditSquareSize * write.column;
-    const int top = kEditSquareSize * write.row;
-    picTile->fillRect(left, top, left + kEditSquareSize - 1, top + kEditSquareSize - 1,
-                      write.value ? kPixelOn : kPixelOff);
-    picTile->refresh();
-    drawTile(tileset_.currentTile);
 }
 
 // A stroke lasts until the last button is up, whichever went down first.

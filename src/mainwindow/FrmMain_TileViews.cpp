@@ -20,6 +20,63 @@ const QColor &pixelColour(std::uint8_t value)
 }
 } // namespace
 
+void FrmMain::followDocument()
+{
+    connect(&document_, &TilesetDocument::pixelChanged, this, &FrmMain::showPixel);
+    connect(&document_, &TilesetDocument::tileChanged, this, &FrmMain::showTile);
+    connect(&document_, &TilesetDocument::tilesChanged, this, &FrmMain::showTiles);
+    connect(&document_, &TilesetDocument::currentTileChanged, this, &FrmMain::showCurrentTile);
+    connect(&document_, &TilesetDocument::startsChanged, this, &FrmMain::showStarts);
+    connect(&document_, &TilesetDocument::fileNameChanged, this, &FrmMain::updateCaption);
+    connect(&document_.editing(), &EditingState::clipboardFilled, this, &FrmMain::enablePaste);
+}
+
+void FrmMain::showPixel(int tile, int row, int column)
+{
+    // Only the one square changes in the edit view; the tileset view's cell
+    // is redrawn from the record.
+    if (tile == document_.currentTile()) {
+        const int left = kEditSquareSize * column;
+        const int top = kEditSquareSize * row;
+        picTile->fillRect(left, top, left + kEditSquareSize - 1, top + kEditSquareSize - 1,
+                          pixelColour(tileset_.pixel(tile, row, column)));
+        picTile->refresh();
+    }
+    drawTile(tile);
+}
+
+void FrmMain::showTile(int tile)
+{
+    if (!isTileSlot(tile))
+        return;
+    drawTile(tile);
+    if (tile == document_.currentTile())
+        editTile(tile);
+}
+
+void FrmMain::showTiles(int from)
+{
+    drawTileset(from);
+    const int current = document_.currentTile();
+    if (current >= from && isTileSlot(current))
+        editTile(current);
+    updateTileCountAvailability();
+}
+
+void FrmMain::showCurrentTile(int tile)
+{
+    if (!isTileSlot(tile))
+        return;
+    placeOutline(OutlineId::Cursor, tile);
+    editTile(tile);
+}
+
+void FrmMain::showStarts()
+{
+    placeOutline(OutlineId::Solid, tileset_.solidStart);
+    placeOutline(OutlineId::Hurty, tileset_.hurtyStart);
+}
+
 void FrmMain::editTile(int index)
 {
     for (int row = 0; row < kTileSize; ++row) {
@@ -122,14 +179,12 @@ void FrmMain::picTilesetMouseMove(int buttons, int /*shift*/, QPointF position)
 
 void FrmMain::selectTile(int index)
 {
-    tileset_.currentTile = static_cast<std::int16_t>(index);
-    placeOutline(OutlineId::Cursor, index);
-    editTile(index);
+    document_.setCurrentTile(index);
 }
 
 void FrmMain::openTilesetPopup(int index, QPoint position, bool byKey)
 {
-    tileset_.popupTile = static_cast<std::uint8_t>(index);
+    editing().setPopupTile(static_cast<std::uint8_t>(index));
     // Opened from the keyboard, the menu starts on its first item, which a
     // screen reader then says; opened by the mouse, nothing is highlighted.
     if (byKey) {

@@ -2,7 +2,6 @@
 
 #include "mainwindow/FrmMain.h"
 
-#include "tileset/Markers.h"
 #include "tileset/SetStartStep.h"
 
 #include <QAction>
@@ -13,24 +12,24 @@ namespace quorvex {
 // the time these run; the outline follows what the item now shows.
 void FrmMain::mnuViewSolidClick()
 {
-    showStartOutline(*this, OutlineId::Solid, mnuViewSolid->isChecked());
+    setOutlineVisible(OutlineId::Solid, mnuViewSolid->isChecked());
 }
 
 void FrmMain::mnuViewHurtyClick()
 {
-    showStartOutline(*this, OutlineId::Hurty, mnuViewHurty->isChecked());
+    setOutlineVisible(OutlineId::Hurty, mnuViewHurty->isChecked());
 }
 
 void FrmMain::mnuTilesetPopupSolidClick()
 {
-    SetStartStep::run(history_, OutlineId::Solid);
-    tellStart(OutlineId::Solid);
+    SetStartStep::run(history_, StartId::Solid);
+    tellStart(StartId::Solid);
 }
 
 void FrmMain::mnuTilesetPopupHurtyClick()
 {
-    SetStartStep::run(history_, OutlineId::Hurty);
-    tellStart(OutlineId::Hurty);
+    SetStartStep::run(history_, StartId::Hurty);
+    tellStart(StartId::Hurty);
 }
 
 } // namespace quorvex

@@ -16,7 +16,7 @@ constexpr int kTileSlots = 256;    // slot 255 exists but is never in use
 constexpr int kMaxTiles = 255;
 inline const QString kUntitled = QStringLiteral("Untitled");
 
-// One tile's pixels, or the clipboard tile, in the store's own layout:
+// One tile's pixels in the store's own layout:
 // the byte of (row r, column c) lies at c * 8 + r (column by column).
 using TilePixels = std::array<std::uint8_t, kPixelsPerTile>;
 
@@ -33,8 +33,9 @@ constexpr bool isTileSlot(int tile)
     return tile >= 0 && tile < kTileSlots;
 }
 
-// The one document of the editor. The main window owns it for the whole run;
-// commands read and change it in place.
+// A tileset as data: its tiles, count, starts, file name and what that file
+// held. The editor's document wraps one; the formats library and the
+// recovery record pass them as they are.
 struct Tileset
 {
     std::uint8_t tileCount = 0;
@@ -44,14 +45,10 @@ struct Tileset
     std::array<std::uint8_t, kTileSlots * kPixelsPerTile> tiles{};
     // Row byte (r, t) at t * 8 + r; the leftmost pixel is the most significant bit.
     std::array<std::uint8_t, kTileSlots * kTileSize> packedRows{};
-    std::int16_t currentTile = 0;
-    TilePixels clipboardTile{};
-    std::optional<std::uint8_t> popupTile;
     QString fileName;
     // What fileName held when it was last read or written; none for an
     // untitled tileset.
     std::optional<FileFingerprint> fileFingerprint;
-    bool saveAsFromSave = false;
 
     std::uint8_t &pixel(int tile, int row, int column)
     {

@@ -1,32 +1,33 @@
 #include "tileset/AddTileStep.h"
 
 #include "tileset/TileListCommands.h"
-#include "tileset/TileSlots.h"
 
 namespace quorvex {
 
-AddTileStep::AddTileStep(EditContext &context, int index, const QString &text)
-    : TileListStep(context, index, text)
+AddTileStep::AddTileStep(TilesetDocument &document, int index, const QString &text)
+    : TileListStep(document, index, text)
 {
+    // Inserting just past the last tile is sound, so only an index beyond
+    // that is refused.
+    const int count = document.record().tileCount;
+    setObsolete(count >= kMaxTiles || index < 0 || index > count);
 }
 
 void AddTileStep::run(EditHistory &history)
 {
-    history.run<AddTileStep>(
-        [](EditContext &context) { addTile(context.tileset, context.views, context.availability); },
-        history.context().tileset.tileCount, QStringLiteral("Add a Tile"));
+    addTile(history);
 }
 
 // The new tile is blank again by the time this step is undone, so nothing
 // but its place is kept.
 void AddTileStep::revert()
 {
-    closeTileSlot(tileset(), index());
+    document().closeTileSlot(index());
 }
 
-void AddTileStep::reapply()
+void AddTileStep::apply()
 {
-    openTileSlot(tileset(), index());
+    document().openTileSlot(index());
 }
 
 } // namespace quorvex

@@ -4,16 +4,14 @@
 
 namespace quorvex {
 
-InsertTileStep::InsertTileStep(EditContext &context)
-    : AddTileStep(context, context.tileset.currentTile, QStringLiteral("Insert a Tile"))
+InsertTileStep::InsertTileStep(TilesetDocument &document)
+    : AddTileStep(document, document.currentTile(), QStringLiteral("Insert a Tile"))
 {
 }
 
 void InsertTileStep::run(EditHistory &history)
 {
-    history.run<InsertTileStep>([](EditContext &context) {
-        insertTile(context.tileset, context.views, context.availability);
-    });
+    insertTile(history);
 }
 
 } // namespace quorvex

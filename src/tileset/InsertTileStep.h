@@ -8,9 +8,9 @@ namespace quorvex {
 class InsertTileStep : public AddTileStep
 {
   public:
-    explicit InsertTileStep(EditContext &context);
+    explicit InsertTileStep(TilesetDocument &document);
 
-    // Runs insertTile and records the step.
+    // Runs insertTile.
     static void run(EditHistory &history);
 };
 

@@ -1,32 +1,17 @@
 #include "tileset/Markers.h"
 
+#include "tileset/SetStartStep.h"
+
 namespace quorvex {
 
-namespace {
-
-void setStart(const Tileset &tileset, std::uint8_t &start, Outlines &outlines, OutlineId outline)
+void setStartOfSolidTiles(EditHistory &history)
 {
-    if (!tileset.popupTile)
-        return;
-    start = *tileset.popupTile;
-    outlines.placeOutline(outline, *tileset.popupTile);
+    history.push(std::make_unique<SetStartStep>(history.document(), StartId::Solid));
 }
 
-} // namespace
-
-void setStartOfSolidTiles(Tileset &tileset, Outlines &outlines)
+void setStartOfHurtyTiles(EditHistory &history)
 {
-    setStart(tileset, tileset.solidStart, outlines, OutlineId::Solid);
-}
-
-void setStartOfHurtyTiles(Tileset &tileset, Outlines &outlines)
-{
-    setStart(tileset, tileset.hurtyStart, outlines, OutlineId::Hurty);
-}
-
-void showStartOutline(Outlines &outlines, OutlineId outline, bool checkMark)
-{
-    outlines.setOutlineVisible(outline, checkMark);
+    history.push(std::make_unique<SetStartStep>(history.document(), StartId::Hurty));
 }
 
 } // namespace quorvex

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "document/Environment.h"
-#include "model/Tileset.h"
+#include "document/EditHistory.h"
 
 namespace quorvex {
 
 // The two start indices the game reads, set from the tileset view's context
-// menu, and the outlines that mark them. Setting an index moves its outline
-// whether it is shown or not; only the View items show or hide it.
+// menu. The window's outlines follow the document's announcement, whether
+// they are shown or not; only the View items show or hide them.
 
-// Sets solidStart to the tile under the context menu and moves the solid
-// outline onto its cell. Without a context menu opened yet, nothing changes.
-void setStartOfSolidTiles(Tileset &tileset, Outlines &outlines);
+// Sets solidStart to the tile under the context menu, as one step. Without
+// a context menu opened yet, nothing changes.
+void setStartOfSolidTiles(EditHistory &history);
 
-// The same for hurtyStart and the hurty outline.
-void setStartOfHurtyTiles(Tileset &tileset, Outlines &outlines);
-
-// A View item's check mark decides whether its outline is seen.
-void showStartOutline(Outlines &outlines, OutlineId outline, bool checkMark);
+// The same for hurtyStart.
+void setStartOfHurtyTiles(EditHistory &history);
 
 } // namespace quorvex

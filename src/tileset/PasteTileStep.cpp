@@ -4,15 +4,17 @@
 
 namespace quorvex {
 
-PasteTileStep::PasteTileStep(EditContext &context)
-    : TileChangeStep(context, context.tileset.currentTile, QStringLiteral("Paste"))
+PasteTileStep::PasteTileStep(TilesetDocument &document)
+    : TileChangeStep(document, document.currentTile(), document.editing().clipboardTile().data(),
+                     QStringLiteral("Paste"))
 {
+    if (!document.record().isTileInUse(document.currentTile()))
+        setObsolete(true);
 }
 
 void PasteTileStep::run(EditHistory &history)
 {
-    history.run<PasteTileStep>(
-        [](EditContext &context) { pasteTile(context.tileset, context.views); });
+    pasteTile(history);
 }
 
 } // namespace quorvex

@@ -5,13 +5,14 @@
 
 namespace quorvex {
 
-// The clipboard tile pasted over the current tile.
+// The clipboard tile pasted over the current tile; obsolete when the current
+// tile is not in the list or already holds the clipboard's pixels.
 class PasteTileStep : public TileChangeStep
 {
   public:
-    explicit PasteTileStep(EditContext &context);
+    explicit PasteTileStep(TilesetDocument &document);
 
-    // Runs pasteTile and records the step.
+    // Runs pasteTile.
     static void run(EditHistory &history);
 };
 

@@ -1,50 +1,44 @@
 #include "tileset/RemoveTileStep.h"
 
 #include "tileset/TileListCommands.h"
-#include "tileset/TileSlots.h"
-
-#include <algorithm>
 
 namespace quorvex {
 
-RemoveTileStep::RemoveTileStep(EditContext &context, const QString &text)
-    : TileListStep(context, context.tileset.currentTile, text)
+RemoveTileStep::RemoveTileStep(TilesetDocument &document, const QString &text)
+    : TileListStep(document, document.currentTile(), text)
 {
-    // Only a tile in the list is ever removed; for any other index the
-    // command refuses and this step is dropped.
-    const Tileset &record = context.tileset;
-    if (record.isTileInUse(record.currentTile))
-        removed_.store(record.tileData(record.currentTile));
+    const Tileset &record = document.record();
+    const int current = document.currentTile();
+    if (record.tileCount <= 1 || !record.isTileInUse(current)) {
+        setObsolete(true);
+        return;
+    }
+    removed_.store(record.tileData(current));
+    // Removing the last tile leaves the one before it current.
+    if (current == record.tileCount - 1)
+        setCurrentAfter(current - 1);
 }
 
 void RemoveTileStep::deleteCurrent(EditHistory &history, Prompts &prompts)
 {
-    history.run<RemoveTileStep>(
-        [&](EditContext &context) {
-            deleteCurrentTile(context.tileset, context.views, context.outlines,
-                              context.availability, prompts);
-        },
-        QStringLiteral("Delete Current Tile"));
+    deleteCurrentTile(history, prompts);
 }
 
 void RemoveTileStep::cut(EditHistory &history)
 {
-    history.run<RemoveTileStep>(
-        [](EditContext &context) {
-            cutTile(context.tileset, context.views, context.outlines, context.availability);
-        },
-        QStringLiteral("Cut"));
+    cutTile(history);
 }
 
 void RemoveTileStep::revert()
 {
-    openTileSlot(tileset(), index());
-    removed_.copyTo(tileset().tileData(index()));
+    document().openTileSlot(index());
+    removed_.copyTo(document().record().tileData(index()));
+    document().tileEdited(index());
 }
 
-void RemoveTileStep::reapply()
+void RemoveTileStep::apply()
 {
-    closeTileSlot(tileset(), index());
+    document().closeTileSlot(index());
 }
 
 } // namespace quorvex

@@ -2,24 +2,26 @@
 
 #include "document/CompactTile.h"
 #include "document/EditHistory.h"
+#include "document/Environment.h"
 #include "tileset/TileListStep.h"
 
 namespace quorvex {
 
 // The current tile taken out of the list, by Delete or by Cut. The step
-// keeps the removed tile and its index.
+// keeps the removed tile and its index. Obsolete when the current tile is
+// not in the list or is the only one.
 class RemoveTileStep : public TileListStep
 {
   public:
-    RemoveTileStep(EditContext &context, const QString &text);
+    RemoveTileStep(TilesetDocument &document, const QString &text);
 
-    // Run deleteCurrentTile and cutTile and record their steps.
+    // Run deleteCurrentTile and cutTile.
     static void deleteCurrent(EditHistory &history, Prompts &prompts);
     static void cut(EditHistory &history);
 
   private:
     void revert() override;
-    void reapply() override;
+    void apply() override;
 
     CompactTile removed_;
 };

@@ -6,41 +6,43 @@ namespace quorvex {
 
 namespace {
 
-QString stepName(OutlineId start)
+QString stepName(StartId start)
 {
-    return start == OutlineId::Solid ? QStringLiteral("Set as Start of Solid Tiles")
-                                     : QStringLiteral("Set as Start of Hurty Tiles");
+    return start == StartId::Solid ? QStringLiteral("Set as Start of Solid Tiles")
+                                   : QStringLiteral("Set as Start of Hurty Tiles");
+}
+
+std::uint8_t startOf(const Tileset &tileset, StartId start)
+{
+    return start == StartId::Solid ? tileset.solidStart : tileset.hurtyStart;
 }
 
 } // namespace
 
-SetStartStep::SetStartStep(EditContext &context, OutlineId start)
-    : TilesetStep(context, stepName(start)), solid_(start == OutlineId::Solid),
-      before_(this->start()), after_(before_)
+SetStartStep::SetStartStep(TilesetDocument &document, StartId start)
+    : TilesetStep(document, stepName(start)), start_(start),
+      before_(startOf(document.record(), start)),
+      after_(document.editing().popupTile().value_or(before_))
 {
+    setObsolete(before_ == after_);
 }
 
-std::uint8_t &SetStartStep::start() const
+void SetStartStep::run(EditHistory &history, StartId start)
 {
-    return solid_ ? tileset().solidStart : tileset().hurtyStart;
+    if (start == StartId::Solid)
+        setStartOfSolidTiles(history);
+    else
+        setStartOfHurtyTiles(history);
 }
 
-void SetStartStep::finish()
+void SetStartStep::revert()
 {
-    TilesetStep::finish();
-    after_ = start();
+    document().setStart(start_, before_);
 }
 
-void SetStartStep::run(EditHistory &history, OutlineId start)
+void SetStartStep::apply()
 {
-    history.run<SetStartStep>(
-        [start](EditContext &context) {
-            if (start == OutlineId::Solid)
-                setStartOfSolidTiles(context.tileset, context.outlines);
-            else
-                setStartOfHurtyTiles(context.tileset, context.outlines);
-        },
-        start);
+    document().setStart(start_, after_);
 }
 
 } // namespace quorvex

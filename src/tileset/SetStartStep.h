@@ -5,26 +5,21 @@
 
 namespace quorvex {
 
-// One of the two "Set as Start" commands: the old and the new index.
+// One of the two "Set as Start" commands: the old and the new index. Obsolete
+// before any context menu was opened, or when the start is there already.
 class SetStartStep : public TilesetStep
 {
   public:
-    // `start` is OutlineId::Solid or OutlineId::Hurty.
-    SetStartStep(EditContext &context, OutlineId start);
+    SetStartStep(TilesetDocument &document, StartId start);
 
-    // Runs setStartOfSolidTiles or setStartOfHurtyTiles and records the step.
-    static void run(EditHistory &history, OutlineId start);
-
-    void finish() override;
-    bool changesNothing() const override { return before_ == after_; }
+    // Runs setStartOfSolidTiles or setStartOfHurtyTiles.
+    static void run(EditHistory &history, StartId start);
 
   private:
-    std::uint8_t &start() const;
-    void revert() override { start() = before_; }
-    void reapply() override { start() = after_; }
-    void redrawCells() override {}
+    void revert() override;
+    void apply() override;
 
-    bool solid_;
+    StartId start_;
     std::uint8_t before_;
     std::uint8_t after_;
 };

@@ -1,6 +1,9 @@
 #include "tileset/TileListCommands.h"
 
-#include "tileset/TileSlots.h"
+#include "tileset/AddTileStep.h"
+#include "tileset/InsertTileStep.h"
+#include "tileset/PasteTileStep.h"
+#include "tileset/RemoveTileStep.h"
 
 #include <algorithm>
 
@@ -10,105 +13,69 @@ namespace {
 
 // Removing the only tile would leave an empty list with no tile to edit, so
 // Delete and Cut refuse it even when reached with their items disabled.
-bool canRemoveCurrentTile(const Tileset &tileset)
+bool canRemoveCurrentTile(const TilesetDocument &document)
 {
-    return tileset.tileCount > 1 && tileset.isTileInUse(tileset.currentTile);
+    const Tileset &record = document.record();
+    return record.tileCount > 1 && record.isTileInUse(document.currentTile());
 }
 
-// The common part of Delete and Cut, after the Add/Insert availability and
-// before the redraw: shrink the list, close the gap, blank the vacated slot.
-void removeCurrentTile(Tileset &tileset, Outlines &outlines, Availability &availability)
+void copyCurrentToClipboard(TilesetDocument &document)
 {
-    closeTileSlot(tileset, tileset.currentTile);
-    if (tileset.currentTile == tileset.tileCount) {
-        tileset.currentTile = static_cast<std::int16_t>(tileset.currentTile - 1);
-        outlines.placeOutline(OutlineId::Cursor, tileset.currentTile);
-    }
-    if (tileset.tileCount == 1)
-        availability.only1Tile();
-}
-
-void copyCurrentToClipboard(Tileset &tileset)
-{
-    std::copy_n(tileset.tileData(tileset.currentTile), kPixelsPerTile,
-                tileset.clipboardTile.begin());
+    TilePixels pixels;
+    std::copy_n(document.record().tileData(document.currentTile()), kPixelsPerTile, pixels.begin());
+    document.editing().setClipboardTile(pixels);
 }
 
 } // namespace
 
-void addTile(Tileset &tileset, TileViews &views, Availability &availability)
+void addTile(EditHistory &history)
 {
-    availability.moreThan1Tile();
-    if (tileset.tileCount >= kMaxTiles)
-        return;
-    // The slot coming into use is already blank: nothing beyond the list holds pixels.
-    tileset.tileCount = static_cast<std::uint8_t>(tileset.tileCount + 1);
-    views.drawTileset(tileset.tileCount - 1);
-    if (tileset.tileCount == kMaxTiles)
-        availability.fullTileset();
+    TilesetDocument &document = history.document();
+    history.push(std::make_unique<AddTileStep>(document, document.record().tileCount,
+                                               QStringLiteral("Add a Tile")));
 }
 
-void insertTile(Tileset &tileset, TileViews &views, Availability &availability)
+void insertTile(EditHistory &history)
 {
-    availability.moreThan1Tile();
-    if (tileset.tileCount >= kMaxTiles)
-        return;
-    // Inserting just past the last tile is sound, so only an index beyond
-    // that is refused.
-    if (tileset.currentTile < 0 || tileset.currentTile > tileset.tileCount)
-        return;
-    openTileSlot(tileset, tileset.currentTile);
-    views.drawTileset(tileset.currentTile);
-    views.editTile(tileset.currentTile);
-    if (tileset.tileCount == kMaxTiles)
-        availability.fullTileset();
+    history.push(std::make_unique<InsertTileStep>(history.document()));
 }
 
-bool deleteCurrentTile(Tileset &tileset, TileViews &views, Outlines &outlines,
-                       Availability &availability, Prompts &prompts)
+bool deleteCurrentTile(EditHistory &history, Prompts &prompts)
 {
-    if (!canRemoveCurrentTile(tileset))
+    // A stroke still open belongs before the question, whatever its answer.
+    history.closeOpenStep();
+    if (!canRemoveCurrentTile(history.document()))
         return false;
     const Message question{QStringLiteral("Are you sure?"), QStringLiteral("Delete Current Tile"),
                            MessageButtons::YesNo, MessageIcon::None};
     if (prompts.showMessage(question) != MessageAnswer::Yes)
         return false;
-    availability.lessThan255Tiles();
-    removeCurrentTile(tileset, outlines, availability);
-    views.drawTileset(tileset.currentTile);
-    views.editTile(tileset.currentTile);
+    history.push(std::make_unique<RemoveTileStep>(history.document(),
+                                                  QStringLiteral("Delete Current Tile")));
     return true;
 }
 
-bool cutTile(Tileset &tileset, TileViews &views, Outlines &outlines, Availability &availability)
+bool cutTile(EditHistory &history)
 {
-    if (!canRemoveCurrentTile(tileset))
+    TilesetDocument &document = history.document();
+    if (!canRemoveCurrentTile(document))
         return false;
-    availability.lessThan255Tiles();
-    copyCurrentToClipboard(tileset);
-    removeCurrentTile(tileset, outlines, availability);
-    availability.enablePaste();
-    views.drawTileset(tileset.currentTile);
-    views.editTile(tileset.currentTile);
+    // The clipboard is no work: undoing the Cut leaves it holding the tile.
+    copyCurrentToClipboard(document);
+    history.push(std::make_unique<RemoveTileStep>(document, QStringLiteral("Cut")));
     return true;
 }
 
-void copyTile(Tileset &tileset, Availability &availability)
+void copyTile(TilesetDocument &document)
 {
-    if (!tileset.isTileInUse(tileset.currentTile))
+    if (!document.record().isTileInUse(document.currentTile()))
         return;
-    copyCurrentToClipboard(tileset);
-    availability.enablePaste();
+    copyCurrentToClipboard(document);
 }
 
-void pasteTile(Tileset &tileset, TileViews &views)
+void pasteTile(EditHistory &history)
 {
-    if (!tileset.isTileInUse(tileset.currentTile))
-        return;
-    std::copy_n(tileset.clipboardTile.begin(), kPixelsPerTile,
-                tileset.tileData(tileset.currentTile));
-    views.drawTile(tileset.currentTile);
-    views.editTile(tileset.currentTile);
+    history.push(std::make_unique<PasteTileStep>(history.document()));
 }
 
 } // namespace quorvex

@@ -2,8 +2,8 @@
 #include "document/NewTileset.h"
 #include "model/FileIo.h"
 #include "model/TilesetFile.h"
+#include "support/DocumentRecorder.h"
 #include "support/FileSizeLimit.h"
-#include "support/RecordingEnvironment.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StandInSession.h"
 #include "support/TempFolder.h"
@@ -40,17 +40,17 @@ QByteArray hex(const char *text)
 class FlagNotingDialog : public ScriptedFileDialog
 {
   public:
-    explicit FlagNotingDialog(const Tileset &tileset) : tileset_(tileset) {}
+    explicit FlagNotingDialog(const EditingState &editing) : editing_(editing) {}
     std::optional<QString> choose(FileDialogKind kind, const QString &title,
                                   const FileFilter &filter) override
     {
-        flagWhenShown.push_back(tileset_.saveAsFromSave);
+        flagWhenShown.push_back(editing_.saveAsFromSave());
         return ScriptedFileDialog::choose(kind, title, filter);
     }
     std::vector<bool> flagWhenShown;
 
   private:
-    const Tileset &tileset_;
+    const EditingState &editing_;
 };
 
 // The three that ask the save question.
@@ -79,13 +79,12 @@ class FileCommandsTest : public ::testing::Test
     {
         tileset = Tileset{};
         prompts.shown.clear();
-        newTileset(tileset, env, env, env);
-        env.caption = kUntitledCaption;
+        newTileset(document);
         tileset.pixel(0, 0, 0) = 1;
-        env.calls.clear();
+        recorder.calls.clear();
     }
 
-    FileCommands commands() { return FileCommands(tileset, env, env, env, env, prompts, dialog); }
+    FileCommands commands() { return FileCommands(document, prompts, dialog); }
     // Runs New, Open or the close check; the close check's answer, else true.
     bool runAsker(Asker asker)
     {
@@ -107,9 +106,10 @@ class FileCommandsTest : public ::testing::Test
     {
         tileset.tileCount = 3;
         tileset.solidStart = 2;
-        tileset.currentTile = 2;
+        document.setCurrentTile(2);
         tileset.fileName = fileName;
-        env.caption = windowCaption(fileName);
+        recorder.caption = windowCaption(fileName);
+        recorder.calls.clear();
     }
     void expectWarning(const Message &shown, const QString &path, const QString &reason)
     {
@@ -121,10 +121,11 @@ class FileCommandsTest : public ::testing::Test
     }
 
     TempFolder folder;
-    Tileset tileset;
-    RecordingEnvironment env;
+    TilesetDocument document;
+    Tileset &tileset = document.record();
+    DocumentRecorder recorder{document};
     ScriptedPrompts prompts;
-    FlagNotingDialog dialog{tileset};
+    FlagNotingDialog dialog{document.editing()};
 };
 
 TEST_F(FileCommandsTest, SaveQuestionIsYesNoCancelWithoutIconUnderTheApplicationTitle)
@@ -185,7 +186,7 @@ TEST_F(FileCommandsTest, EachAnswerOfTheSaveQuestionForNewOpenAndClose)
             switch (asker) {
             case Asker::New:
                 EXPECT_EQ(tileset.tileCount, c.goesOn ? 1 : 3);
-                EXPECT_EQ(env.caption == kUntitledCaption, c.goesOn || fileName == kUntitled);
+                EXPECT_EQ(recorder.caption == kUntitledCaption, c.goesOn || fileName == kUntitled);
                 break;
             case Asker::Open:
                 EXPECT_EQ(dialog.titles.contains(QStringLiteral("Open")), c.goesOn);
@@ -240,7 +241,8 @@ TEST_F(FileCommandsTest, AYesWhoseSaveWritesNothingStopsNewOpenAndCloseAsCancel)
             if (c.fileName)
                 makeTitled(path(QLatin1String(c.fileName)));
             const Tileset before = tileset;
-            const QString captionBefore = env.caption;
+            const int currentBefore = document.currentTile();
+            const QString captionBefore = recorder.caption;
             prompts.answers = {MessageAnswer::Yes};
             prompts.answers.insert(prompts.answers.end(), c.laterAnswers.begin(),
                                    c.laterAnswers.end());
@@ -260,11 +262,11 @@ TEST_F(FileCommandsTest, AYesWhoseSaveWritesNothingStopsNewOpenAndCloseAsCancel)
             EXPECT_EQ(tileset.fileName, before.fileName);
             EXPECT_EQ(tileset.tileCount, before.tileCount);
             EXPECT_EQ(tileset.solidStart, before.solidStart);
-            EXPECT_EQ(tileset.currentTile, before.currentTile);
+            EXPECT_EQ(document.currentTile(), currentBefore);
             EXPECT_EQ(tileset.tiles, before.tiles);
-            EXPECT_EQ(env.caption, captionBefore);
-            for (const std::string &call : env.calls)
-                EXPECT_EQ(call, "setCaption") << "no redraw, outline or enabled state touched";
+            EXPECT_EQ(recorder.caption, captionBefore);
+            for (const std::string &call : recorder.calls)
+                EXPECT_EQ(call, "fileName") << "no tile, start or current tile announced";
             EXPECT_EQ(folder.entries(), entriesBefore);
             EXPECT_EQ(folder.fileBytes("kvqother.bin"), QByteArray("another tileset"));
             if (c.reason)
@@ -289,7 +291,7 @@ class FileCommandsCutShort : public FileCommandsTest
         tileset.tileCount = 255;
         std::fill(tileset.tiles.begin(), tileset.tiles.begin() + 255 * kPixelsPerTile, 1);
         const Tileset before = tileset;
-        const QString captionBefore = env.caption;
+        const QString captionBefore = recorder.caption;
         // Untitled: Save As names the existing file and replacing it is allowed.
         prompts.answers =
             titled ? std::deque{MessageAnswer::Yes, MessageAnswer::Ok}
@@ -305,7 +307,7 @@ class FileCommandsCutShort : public FileCommandsTest
         else if (tileset.tiles != before.tiles || tileset.tileCount != before.tileCount ||
                  tileset.fileName != before.fileName)
             fault = "the record changed";
-        else if (env.caption != captionBefore)
+        else if (recorder.caption != captionBefore)
             fault = "the caption changed";
         std::fprintf(stderr, "%s\nreason: %s\n", fault ? fault : "stopped",
                      qPrintable(prompts.shown.back().text.section(QLatin1Char('\n'), -1)));
@@ -526,8 +528,6 @@ TEST(SameWork, ComparesTheTilesInUseTheStartsAndTheNameOnly)
         {"the solid start", [](Tileset &t) { t.solidStart = 1; }, false},
         {"the hurty start", [](Tileset &t) { t.hurtyStart = 1; }, false},
         {"the file name", [](Tileset &t) { t.fileName = kUntitled; }, false},
-        {"the current tile", [](Tileset &t) { t.currentTile = 1; }, true},
-        {"the clipboard tile", [](Tileset &t) { t.clipboardTile[0] = 1; }, true},
         {"the packed rows", [](Tileset &t) { t.packedRows[0] = 0xFF; }, true},
     };
     for (const auto &c : cases) {
@@ -548,10 +548,8 @@ TEST_F(FileCommandsTest, NewResetsAndNamesTheTilesetUntitledAgain)
     EXPECT_EQ(tileset.tileCount, 1);
     EXPECT_EQ(tileset.pixel(0, 0, 0), 0);
     EXPECT_EQ(tileset.fileName, kUntitled);
-    EXPECT_EQ(env.caption, kUntitledCaption);
-    EXPECT_THAT(env.calls,
-                ElementsAre("placeCursor(0)", "only1Tile", "lessThan255Tiles", "placeSolid(0)",
-                            "placeHurty(0)", "drawTileset(0)", "editTile(0)", "setCaption"));
+    EXPECT_EQ(recorder.caption, kUntitledCaption);
+    EXPECT_THAT(recorder.calls, ElementsAre("current(0)", "starts(0,0)", "tiles(0)", "fileName"));
 }
 
 TEST_F(FileCommandsTest, OpenReadsTheFileIntoTheRecordAndBringsTheWindowInLine)
@@ -561,8 +559,9 @@ TEST_F(FileCommandsTest, OpenReadsTheFileIntoTheRecordAndBringsTheWindowInLine)
     QByteArray bytes = QByteArray("R5Y_LEVL1") + hex("0A C8 21") + hex("80 00 00 00 00 00 00 00");
     bytes += QByteArray(8 * 8, '\0') + hex("00 00 00 00 00 00 00 FF");
     folder.writeFile("KVQLevl1.BIN", bytes);
-    tileset.currentTile = 0;
+    document.setCurrentTile(3);
     tileset.pixel(0, 5, 5) = 1; // the work being replaced
+    recorder.calls.clear();
     prompts.answers = {MessageAnswer::No};
     dialog.answers = {path("KVQLevl1.BIN")};
     commands().fileOpen();
@@ -572,11 +571,12 @@ TEST_F(FileCommandsTest, OpenReadsTheFileIntoTheRecordAndBringsTheWindowInLine)
     EXPECT_EQ(dialog.filters[0].description, QStringLiteral("Quorvex Tilesets (kvq?????.bin)"));
     EXPECT_EQ(dialog.filters[0].pattern, QStringLiteral("kvq?????.bin"));
     EXPECT_EQ(tileset.fileName, path("KVQLevl1.BIN")) << "kept exactly as chosen";
-    EXPECT_EQ(env.caption, QLatin1Char('[') + path("KVQLevl1.BIN") + "] - Quorvex: Tileset Editor");
+    EXPECT_EQ(recorder.caption,
+              QLatin1Char('[') + path("KVQLevl1.BIN") + "] - Quorvex: Tileset Editor");
     EXPECT_EQ(tileset.tileCount, 10);
     EXPECT_EQ(tileset.solidStart, 200);
     EXPECT_EQ(tileset.hurtyStart, 33);
-    EXPECT_EQ(tileset.currentTile, 0);
+    EXPECT_EQ(document.currentTile(), 0);
     int on = 0;
     for (std::uint8_t value : tileset.tiles)
         on += value;
@@ -586,11 +586,9 @@ TEST_F(FileCommandsTest, OpenReadsTheFileIntoTheRecordAndBringsTheWindowInLine)
         EXPECT_EQ(tileset.pixel(9, 7, column), 1);
     for (std::uint8_t rowByte : tileset.packedRows)
         ASSERT_EQ(rowByte, 0);
-    EXPECT_THAT(env.calls,
-                ElementsAre("placeCursor(0)", "only1Tile", "lessThan255Tiles", "placeSolid(0)",
-                            "placeHurty(0)", "drawTileset(0)", "editTile(0)", "placeCursor(0)",
-                            "setCaption", "placeSolid(200)", "placeHurty(33)", "moreThan1Tile",
-                            "lessThan255Tiles", "drawTileset(0)", "editTile(0)"));
+    // The window hears of the new tileset once, whole.
+    EXPECT_THAT(recorder.calls,
+                ElementsAre("current(0)", "starts(200,33)", "tiles(0)", "fileName"));
 
     // Save writes back to the file that was opened, named from its lower-cased name.
     commands().fileSave();
@@ -598,30 +596,20 @@ TEST_F(FileCommandsTest, OpenReadsTheFileIntoTheRecordAndBringsTheWindowInLine)
     EXPECT_EQ(folder.fileBytes("KVQLevl1.BIN"), bytes);
 }
 
-TEST_F(FileCommandsTest, OpenSetsTheTileCommandsForTheCountRead)
+// The tile-count commands' enabled states follow the list's announcement.
+TEST_F(FileCommandsTest, OpenAnnouncesTheWholeListForTheCountRead)
 {
-    const struct
-    {
-        int count;
-        const char *deleteCut;
-        const char *addInsert;
-    } cases[] = {{1, "only1Tile", "lessThan255Tiles"},
-                 {2, "moreThan1Tile", "lessThan255Tiles"},
-                 {254, "moreThan1Tile", "lessThan255Tiles"},
-                 {255, "moreThan1Tile", "fullTileset"}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.count);
-        folder.writeFile("kvqcount.bin", QByteArray("R5Y_COUNT") + char(c.count) + hex("00 00") +
-                                             QByteArray(8 * c.count, '\x01'));
-        env.calls.clear();
+    for (int count : {1, 2, 254, 255}) {
+        SCOPED_TRACE(count);
+        folder.writeFile("kvqcount.bin", QByteArray("R5Y_COUNT") + char(count) + hex("00 00") +
+                                             QByteArray(8 * count, '\x01'));
+        recorder.calls.clear();
         prompts.answers = {MessageAnswer::No};
         dialog.answers = {path("kvqcount.bin")};
         commands().fileOpen();
-        EXPECT_EQ(tileset.tileCount, c.count);
-        EXPECT_EQ(tileset.pixel(c.count - 1, 7, 7), 1);
-        ASSERT_EQ(env.calls.size(), 15u);
-        EXPECT_EQ(env.calls[11], c.deleteCut);
-        EXPECT_EQ(env.calls[12], c.addInsert);
+        EXPECT_EQ(tileset.tileCount, count);
+        EXPECT_EQ(tileset.pixel(count - 1, 7, 7), 1);
+        EXPECT_EQ(std::count(recorder.calls.begin(), recorder.calls.end(), "tiles(0)"), 1);
     }
 }
 
@@ -657,21 +645,22 @@ TEST_F(FileCommandsTest, OpenThatCannotReadTheFileLeavesEverythingAndSaysWhy)
     };
     makeTitled(path("kvqmine1.bin"));
     const Tileset before = tileset;
+    const int currentBefore = document.currentTile();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        env.calls.clear();
+        recorder.calls.clear();
         prompts.shown.clear();
         prompts.answers = {MessageAnswer::No, MessageAnswer::Ok};
         dialog.answers = {path(c.name)};
         commands().fileOpen();
         ASSERT_EQ(prompts.shown.size(), 2u);
         expectWarning(prompts.shown[1], path(c.name), c.reason);
-        EXPECT_TRUE(env.calls.empty());
-        EXPECT_EQ(env.caption, windowCaption(path("kvqmine1.bin")));
+        EXPECT_TRUE(recorder.calls.empty());
+        EXPECT_EQ(recorder.caption, windowCaption(path("kvqmine1.bin")));
         EXPECT_EQ(tileset.fileName, before.fileName);
         EXPECT_EQ(tileset.tileCount, before.tileCount);
         EXPECT_EQ(tileset.solidStart, before.solidStart);
-        EXPECT_EQ(tileset.currentTile, before.currentTile);
+        EXPECT_EQ(document.currentTile(), currentBefore);
         EXPECT_EQ(tileset.tiles, before.tiles);
     }
 }
@@ -683,7 +672,7 @@ TEST_F(FileCommandsTest, OpenEndsQuietlyOnACancelledOrEmptyChoice)
         prompts.answers = {MessageAnswer::No};
         dialog.answers = {choice};
         commands().fileOpen();
-        EXPECT_TRUE(env.calls.empty());
+        EXPECT_TRUE(recorder.calls.empty());
         EXPECT_EQ(tileset.pixel(0, 0, 0), 1);
         EXPECT_EQ(prompts.shown.size(), 1u);
         prompts.shown.clear();
@@ -698,9 +687,9 @@ TEST_F(FileCommandsTest, SaveOfAnUntitledTilesetCancelledInTheDialogWritesNothin
         EXPECT_EQ(commands().fileSave(), SaveOutcome::NotNamed);
         EXPECT_EQ(dialog.titles.back(), QStringLiteral("Save As"));
         EXPECT_EQ(dialog.flagWhenShown.back(), true);
-        EXPECT_FALSE(tileset.saveAsFromSave);
+        EXPECT_FALSE(document.editing().saveAsFromSave());
         EXPECT_EQ(tileset.fileName, kUntitled);
-        EXPECT_TRUE(env.calls.empty()) << "no caption set";
+        EXPECT_TRUE(recorder.calls.empty()) << "no caption set";
         EXPECT_TRUE(folder.entries().isEmpty());
         EXPECT_TRUE(prompts.shown.empty());
     }
@@ -734,8 +723,8 @@ TEST_F(FileCommandsTest, SaveOfAnUntitledTilesetAsksUntilTheNameIsValidThenWrite
         EXPECT_EQ(warning.icon, MessageIcon::Exclamation);
     }
     EXPECT_EQ(tileset.fileName, path("Tiles/kvqlevl1.bin"));
-    EXPECT_EQ(env.caption, windowCaption(path("Tiles/kvqlevl1.bin")));
-    EXPECT_FALSE(tileset.saveAsFromSave);
+    EXPECT_EQ(recorder.caption, windowCaption(path("Tiles/kvqlevl1.bin")));
+    EXPECT_FALSE(document.editing().saveAsFromSave());
     EXPECT_EQ(QDir(path("Tiles")).entryList(QDir::Files), QStringList({"kvqlevl1.bin"}));
     EXPECT_EQ(folder.fileBytes("Tiles/kvqlevl1.bin"),
               QByteArray("R5Y_LEVL1") + hex("01 00 00  80 00 00 00 00 00 00 00"));
@@ -749,18 +738,18 @@ TEST_F(FileCommandsTest, SaveAsOfATitledTilesetWritesTheNewFileAndLeavesTheOldOn
     commands().fileSaveAs();
     EXPECT_EQ(dialog.flagWhenShown, std::vector<bool>({false}));
     EXPECT_EQ(tileset.fileName, path("kvqnew01.bin"));
-    EXPECT_EQ(env.caption, windowCaption(path("kvqnew01.bin")));
+    EXPECT_EQ(recorder.caption, windowCaption(path("kvqnew01.bin")));
     EXPECT_EQ(folder.fileBytes("kvqold01.bin"), QByteArray("the old file"));
     EXPECT_EQ(folder.fileBytes("kvqnew01.bin").left(13),
               QByteArray("R5Y_NEW01") + hex("03 02 00 80"));
     EXPECT_EQ(folder.fileBytes("kvqnew01.bin").size(), 12 + 24);
 
     // Cancelled: the name and caption stay, nothing is written.
-    env.calls.clear();
+    recorder.calls.clear();
     dialog.answers = {std::nullopt};
     commands().fileSaveAs();
     EXPECT_EQ(tileset.fileName, path("kvqnew01.bin"));
-    EXPECT_TRUE(env.calls.empty());
+    EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(folder.entries(), QStringList({"kvqnew01.bin", "kvqold01.bin"}));
 }
 
@@ -772,7 +761,7 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedWithThePathAndTheReason)
     EXPECT_EQ(commands().fileSave(), SaveOutcome::Failed);
     ASSERT_EQ(prompts.shown.size(), 1u);
     expectWarning(prompts.shown[0], path("kvqadir1.bin"), "directory");
-    EXPECT_FALSE(tileset.saveAsFromSave);
+    EXPECT_FALSE(document.editing().saveAsFromSave());
 
     // Save As into a missing folder: the new name is already taken on, as
     // the user chose it, and the failure is reported.
@@ -780,7 +769,7 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedWithThePathAndTheReason)
     dialog.answers = {path("missing/kvqnew01.bin")};
     commands().fileSaveAs();
     EXPECT_EQ(tileset.fileName, path("missing/kvqnew01.bin"));
-    EXPECT_EQ(env.caption, windowCaption(path("missing/kvqnew01.bin")));
+    EXPECT_EQ(recorder.caption, windowCaption(path("missing/kvqnew01.bin")));
     ASSERT_EQ(prompts.shown.size(), 2u);
     expectWarning(prompts.shown[1], path("missing/kvqnew01.bin"), "No such file or directory");
     EXPECT_EQ(folder.entries(), QStringList({"kvqadir1.bin"}));

@@ -1,6 +1,6 @@
 #include "tileset/Markers.h"
 #include "document/NewTileset.h"
-#include "support/RecordingEnvironment.h"
+#include "support/DocumentRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,63 +11,68 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-TEST(Markers, SetStartTakesThePopupTileAndMovesOnlyItsOwnOutline)
+TEST(Markers, SetStartTakesThePopupTileAndAnnouncesTheStarts)
 {
     for (int tile : {0, 31, 32, 254}) {
         SCOPED_TRACE(tile);
-        Tileset t;
+        TilesetDocument document;
+        Tileset &t = document.record();
         t.tileCount = 255;
         t.solidStart = 9;
         t.hurtyStart = 9;
-        t.popupTile = static_cast<std::uint8_t>(tile);
-        RecordingEnvironment env;
-        const std::string at = "(" + std::to_string(tile) + ")";
+        document.editing().setPopupTile(static_cast<std::uint8_t>(tile));
+        EditHistory history(document);
+        DocumentRecorder recorder(document);
+        const std::string at = std::to_string(tile);
 
-        setStartOfSolidTiles(t, env);
+        setStartOfSolidTiles(history);
         EXPECT_EQ(t.solidStart, tile);
         EXPECT_EQ(t.hurtyStart, 9);
-        setStartOfHurtyTiles(t, env);
+        setStartOfHurtyTiles(history);
         EXPECT_EQ(t.hurtyStart, tile);
-        // Hidden outlines move all the same and stay hidden.
-        EXPECT_EQ(env.calls, (Calls{"placeSolid" + at, "placeHurty" + at}));
-        EXPECT_EQ(env.outlineShown, (std::array<bool, 3>{true, false, false}));
+        EXPECT_EQ(recorder.calls, (Calls{"starts(" + at + ",9)", "starts(" + at + "," + at + ")"}));
+        EXPECT_EQ(history.stack().count(), 2);
     }
 }
 
-TEST(Markers, SetStartBeforeAnyContextMenuChangesNothing)
+TEST(Markers, SetStartBeforeAnyContextMenuOrOnItsOwnTileChangesNothing)
 {
-    Tileset t;
+    TilesetDocument document;
+    Tileset &t = document.record();
     t.tileCount = 3;
     t.solidStart = 2;
     t.hurtyStart = 1;
-    RecordingEnvironment env;
-    setStartOfSolidTiles(t, env);
-    setStartOfHurtyTiles(t, env);
+    EditHistory history(document);
+    DocumentRecorder recorder(document);
+    setStartOfSolidTiles(history);
+    setStartOfHurtyTiles(history);
+    document.editing().setPopupTile(2);
+    setStartOfSolidTiles(history);
     EXPECT_EQ(t.solidStart, 2);
     EXPECT_EQ(t.hurtyStart, 1);
-    EXPECT_TRUE(env.calls.empty());
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(history.stack().count(), 0);
 }
 
-// The View items' choice outlives New: the reset puts both starts back on
-// cell 0 and leaves the outlines shown or hidden as they were.
-TEST(Markers, ShownOutlinesStayShownAcrossNewAndReturnToCellZero)
+// New puts both starts back on tile 0 and says so, and keeps the tile the
+// context menu was last opened on.
+TEST(Markers, NewPutsBothStartsOnTileZero)
 {
-    Tileset t;
-    RecordingEnvironment env;
-    newTileset(t, env, env, env);
-    t.tileCount = 50;
-    t.popupTile = 40;
-    showStartOutline(env, OutlineId::Solid, true);
-    setStartOfSolidTiles(t, env);
-    setStartOfHurtyTiles(t, env);
-    ASSERT_EQ(env.outlineCell, (std::array<int, 3>{0, 40, 40}));
+    TilesetDocument document;
+    newTileset(document);
+    document.record().tileCount = 50;
+    document.editing().setPopupTile(40);
+    EditHistory history(document);
+    setStartOfSolidTiles(history);
+    setStartOfHurtyTiles(history);
+    ASSERT_EQ(document.record().solidStart, 40);
 
-    newTileset(t, env, env, env);
-    EXPECT_EQ(t.solidStart, 0);
-    EXPECT_EQ(t.hurtyStart, 0);
-    EXPECT_EQ(env.outlineCell, (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(env.outlineShown, (std::array<bool, 3>{true, true, false}));
-    EXPECT_EQ(t.popupTile, std::optional<std::uint8_t>(40));
+    DocumentRecorder recorder(document);
+    newTileset(document);
+    EXPECT_EQ(document.record().solidStart, 0);
+    EXPECT_EQ(document.record().hurtyStart, 0);
+    EXPECT_EQ(std::count(recorder.calls.begin(), recorder.calls.end(), "starts(0,0)"), 1);
+    EXPECT_EQ(document.editing().popupTile(), std::optional<std::uint8_t>(40));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "document/NewTileset.h"
 #include "document/PointerMath.h"
-#include "support/RecordingEnvironment.h"
+#include "support/DocumentRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,54 +9,57 @@ using namespace quorvex::test;
 
 namespace {
 
-// A record as a long session could leave it: many tiles, pixels everywhere
+// A document as a long session could leave it: many tiles, pixels everywhere
 // (slot 255 included), starts set, a clipboard, a file name.
-Tileset usedTileset()
+void useUp(TilesetDocument &document)
 {
-    Tileset t;
+    Tileset &t = document.record();
     t.tileCount = 255;
     t.solidStart = 200;
     t.hurtyStart = 17;
-    t.currentTile = 254;
     t.tiles.fill(1);
-    t.clipboardTile.fill(1);
-    t.popupTile = 12;
     t.fileName = QStringLiteral("/home/u/kvqlevl1.bin");
-    t.saveAsFromSave = true;
-    return t;
+    document.setCurrentTile(254);
+    TilePixels clipboard;
+    clipboard.fill(1);
+    document.editing().setClipboardTile(clipboard);
+    document.editing().setPopupTile(12);
+    document.editing().setSaveAsFromSave(true);
 }
 
 TEST(NewTileset, LeavesABlankOneTileTilesetAndKeepsClipboardPopupAndFlag)
 {
-    Tileset t = usedTileset();
-    RecordingEnvironment env;
-    newTileset(t, env, env, env);
+    TilesetDocument document;
+    useUp(document);
+    newTileset(document);
 
+    const Tileset &t = document.record();
     EXPECT_EQ(t.tileCount, 1);
-    EXPECT_EQ(t.currentTile, 0);
+    EXPECT_EQ(document.currentTile(), 0);
     EXPECT_EQ(t.solidStart, 0);
     EXPECT_EQ(t.hurtyStart, 0);
     EXPECT_EQ(t.fileName, QStringLiteral("Untitled"));
+    EXPECT_FALSE(t.fileFingerprint.has_value());
     for (std::uint8_t value : t.tiles)
         ASSERT_EQ(value, 0);
     // Not the reset's business:
-    for (std::uint8_t value : t.clipboardTile)
+    for (std::uint8_t value : document.editing().clipboardTile())
         ASSERT_EQ(value, 1);
-    EXPECT_EQ(t.popupTile, std::optional<std::uint8_t>(12));
-    EXPECT_TRUE(t.saveAsFromSave);
+    EXPECT_EQ(document.editing().popupTile(), std::optional<std::uint8_t>(12));
+    EXPECT_TRUE(document.editing().saveAsFromSave());
 }
 
-TEST(NewTileset, CallsTheWindowInItsOrderAndLeavesVisibilityAndCaptionAlone)
+// The window hears of the whole new tileset once: the current tile, both
+// starts, every cell and the name.
+TEST(NewTileset, AnnouncesEverythingOnce)
 {
-    Tileset t = usedTileset();
-    RecordingEnvironment env;
-    env.outlineShown = {true, true, false};
-    newTileset(t, env, env, env);
-    EXPECT_EQ(env.calls, (std::vector<std::string>{
-                             "placeCursor(0)", "only1Tile", "lessThan255Tiles", "placeSolid(0)",
-                             "placeHurty(0)", "drawTileset(0)", "editTile(0)"}));
-    EXPECT_EQ(env.outlineShown, (std::array<bool, 3>{true, true, false}));
-    EXPECT_TRUE(env.caption.isEmpty());
+    TilesetDocument document;
+    useUp(document);
+    DocumentRecorder recorder(document);
+    newTileset(document);
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"current(0)", "starts(0,0)", "tiles(0)", "fileName"}));
+    EXPECT_EQ(recorder.caption, QStringLiteral("[Untitled] - Quorvex: Tileset Editor"));
 }
 
 TEST(Tileset, StoresPixelsColumnByColumnWithinEachTile)

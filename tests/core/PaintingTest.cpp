@@ -1,4 +1,5 @@
 #include "editing/Painting.h"
+#include "support/DocumentRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ void PrintTo(const PixelWrite &write, std::ostream *out)
 } // namespace quorvex
 
 using namespace quorvex;
+using namespace quorvex::test;
 
 namespace {
 
@@ -71,36 +73,43 @@ TEST(Painting, TurnsAPointerEventIntoThePixelAndValueItWrites)
 
 TEST(Painting, WritesIntoTheCurrentTileOnlyAndEvenWhenThePixelHasTheValue)
 {
-    Tileset tileset;
+    TilesetDocument document;
+    Tileset &tileset = document.record();
     tileset.tileCount = 3;
-    tileset.currentTile = 2;
+    document.setCurrentTile(2);
     tileset.pixel(1, 3, 5) = 1;
     Tileset expected = tileset;
+    DocumentRecorder recorder(document);
 
-    EXPECT_EQ(paintCurrentTile(tileset, kLeft, 80, 48, 128, 128), (PixelWrite{3, 5, 1}));
+    EXPECT_EQ(paintCurrentTile(document, kLeft, 80, 48, 128, 128), (PixelWrite{3, 5, 1}));
     expected.pixel(2, 3, 5) = 1;
     EXPECT_EQ(tileset.tiles, expected.tiles);
     // Painting a pixel that is on already is still a write the views must show.
-    EXPECT_EQ(paintCurrentTile(tileset, kLeft, 81, 49, 128, 128), (PixelWrite{3, 5, 1}));
-    EXPECT_EQ(paintCurrentTile(tileset, kRight, 0, 0, 128, 128), (PixelWrite{0, 0, 0}));
+    EXPECT_EQ(paintCurrentTile(document, kLeft, 81, 49, 128, 128), (PixelWrite{3, 5, 1}));
+    EXPECT_EQ(paintCurrentTile(document, kRight, 0, 0, 128, 128), (PixelWrite{0, 0, 0}));
     EXPECT_EQ(tileset.tiles, expected.tiles);
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"pixel(2,3,5)", "pixel(2,3,5)", "pixel(2,0,0)"}));
 
-    EXPECT_EQ(paintCurrentTile(tileset, kRight, 88, 50, 128, 128), (PixelWrite{3, 5, 0}));
+    EXPECT_EQ(paintCurrentTile(document, kRight, 88, 50, 128, 128), (PixelWrite{3, 5, 0}));
     expected.pixel(2, 3, 5) = 0;
-    EXPECT_EQ(paintCurrentTile(tileset, 0, 40, 40, 128, 128), std::nullopt);
-    EXPECT_EQ(paintCurrentTile(tileset, kLeft, 128, 40, 128, 128), std::nullopt);
+    EXPECT_EQ(paintCurrentTile(document, 0, 40, 40, 128, 128), std::nullopt);
+    EXPECT_EQ(paintCurrentTile(document, kLeft, 128, 40, 128, 128), std::nullopt);
     EXPECT_EQ(tileset.tiles, expected.tiles);
+    EXPECT_EQ(recorder.calls.size(), 4u);
 }
 
 TEST(Painting, ACurrentTileOutsideThePixelStoreIsLeftAlone)
 {
     for (int current : {-1, 256}) {
         SCOPED_TRACE(current);
-        Tileset tileset;
-        tileset.currentTile = static_cast<std::int16_t>(current);
-        EXPECT_EQ(paintCurrentTile(tileset, kLeft, 0, 0, 128, 128), std::nullopt);
-        for (std::uint8_t value : tileset.tiles)
+        TilesetDocument document;
+        document.setCurrentTile(current);
+        DocumentRecorder recorder(document);
+        EXPECT_EQ(paintCurrentTile(document, kLeft, 0, 0, 128, 128), std::nullopt);
+        for (std::uint8_t value : document.record().tiles)
             ASSERT_EQ(value, 0);
+        EXPECT_TRUE(recorder.calls.empty());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "tileset/TileListCommands.h"
 
 #include "document/NewTileset.h"
-#include "support/RecordingEnvironment.h"
+#include "support/DocumentRecorder.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -52,19 +52,18 @@ class TileListCommands : public ::testing::Test
 {
   protected:
     // A record after the reset, then holding the tiles spelled by `letters`
-    // ('.' for a blank tile) with tile `current` being edited.
+    // ('.' for a blank tile) with tile `current` being edited, and an empty
+    // history.
     void start(const std::string &letters, int current)
     {
-        newTileset(tileset, env, env, env);
+        newTileset(document);
         tileset.tileCount = static_cast<std::uint8_t>(letters.size());
         for (std::size_t i = 0; i < letters.size(); ++i)
             if (letters[i] != '.')
                 setSlot(static_cast<int>(i), letterPicture(letters[i]));
-        tileset.currentTile = static_cast<std::int16_t>(current);
-        env.placeOutline(OutlineId::Cursor, current);
-        env.deleteCutEnabled = tileset.tileCount > 1;
-        env.addInsertEnabled = tileset.tileCount < kMaxTiles;
-        env.calls.clear();
+        document.setCurrentTile(current);
+        history.clear();
+        recorder.calls.clear();
     }
 
     void setSlot(int tile, const TilePixels &pixels)
@@ -86,28 +85,32 @@ class TileListCommands : public ::testing::Test
     bool deleteAnswering(MessageAnswer answer)
     {
         prompts.answers.push_back(answer);
-        return deleteCurrentTile(tileset, env, env, env, prompts);
+        return deleteCurrentTile(history, prompts);
     }
+    int current() const { return document.currentTile(); }
+    const TilePixels &clipboard() const { return document.editing().clipboardTile(); }
 
-    Tileset tileset;
-    RecordingEnvironment env;
+    TilesetDocument document;
+    Tileset &tileset = document.record();
+    EditHistory history{document};
+    DocumentRecorder recorder{document};
     ScriptedPrompts prompts;
 };
 
-TEST_F(TileListCommands, AddAppendsABlankTileAndRedrawsFromIt)
+TEST_F(TileListCommands, AddAppendsABlankTileAndAnnouncesTheListFromIt)
 {
     start("A", 0);
-    addTile(tileset, env, env);
+    addTile(history);
     EXPECT_EQ(tiles(), "A.");
-    EXPECT_EQ(tileset.currentTile, 0);
-    EXPECT_EQ(env.calls, (Calls{"moreThan1Tile", "drawTileset(1)"}));
-    EXPECT_TRUE(env.deleteCutEnabled);
+    EXPECT_EQ(current(), 0);
+    EXPECT_EQ(recorder.calls, (Calls{"tiles(1)"}));
+    EXPECT_EQ(history.stack().undoText(), QStringLiteral("Add a Tile"));
 
     start("ABC", 1);
-    addTile(tileset, env, env);
+    addTile(history);
     EXPECT_EQ(tiles(), "ABC.");
-    EXPECT_EQ(tileset.currentTile, 1);
-    EXPECT_EQ(env.calls, (Calls{"moreThan1Tile", "drawTileset(3)"}));
+    EXPECT_EQ(current(), 1);
+    EXPECT_EQ(recorder.calls, (Calls{"tiles(3)"}));
 }
 
 struct InsertCase
@@ -128,12 +131,11 @@ TEST_F(TileListCommands, InsertPutsABlankTileAtTheCurrentIndex)
     for (const InsertCase &c : cases) {
         SCOPED_TRACE(std::string(c.before) + " at " + std::to_string(c.current));
         start(c.before, c.current);
-        insertTile(tileset, env, env);
+        insertTile(history);
         EXPECT_EQ(tiles(), c.after);
-        EXPECT_EQ(tileset.currentTile, c.current);
-        const std::string at = "(" + std::to_string(c.current) + ")";
-        EXPECT_EQ(env.calls, (Calls{"moreThan1Tile", "drawTileset" + at, "editTile" + at}));
-        EXPECT_EQ(env.outlineCell[0], c.current);
+        EXPECT_EQ(current(), c.current);
+        EXPECT_EQ(recorder.calls, (Calls{"tiles(" + std::to_string(c.current) + ")"}));
+        EXPECT_EQ(history.stack().undoText(), QStringLiteral("Insert a Tile"));
     }
 }
 
@@ -146,7 +148,7 @@ struct DeleteCase
 };
 
 // Delete answered Yes and Cut remove the tile in the same way; Cut also keeps
-// the tile and enables Paste.
+// the tile, which gives Paste something to paste.
 TEST_F(TileListCommands, DeleteAndCutCloseTheGapAndBlankTheVacatedSlot)
 {
     const DeleteCase cases[] = {
@@ -158,27 +160,22 @@ TEST_F(TileListCommands, DeleteAndCutCloseTheGapAndBlankTheVacatedSlot)
             SCOPED_TRACE(std::string(cut ? "cut " : "delete ") + c.before + " at " +
                          std::to_string(c.current));
             start(c.before, c.current);
-            const bool removed =
-                cut ? cutTile(tileset, env, env, env) : deleteAnswering(MessageAnswer::Yes);
+            const bool removed = cut ? cutTile(history) : deleteAnswering(MessageAnswer::Yes);
             EXPECT_TRUE(removed);
             EXPECT_EQ(tiles(), c.after);
-            EXPECT_EQ(tileset.currentTile, c.currentAfter);
+            EXPECT_EQ(current(), c.currentAfter);
 
-            const std::string at = "(" + std::to_string(c.currentAfter) + ")";
-            Calls expected{"lessThan255Tiles"};
-            if (c.currentAfter != c.current)
-                expected.push_back("placeCursor" + at);
-            if (tileset.tileCount == 1)
-                expected.push_back("only1Tile");
+            Calls expected;
             if (cut)
-                expected.push_back("enablePaste");
-            expected.push_back("drawTileset" + at);
-            expected.push_back("editTile" + at);
-            EXPECT_EQ(env.calls, expected);
-            EXPECT_EQ(env.outlineCell[0], c.currentAfter);
-            EXPECT_EQ(env.deleteCutEnabled, tileset.tileCount > 1);
+                expected.emplace_back("clipboard");
+            expected.push_back("tiles(" + std::to_string(c.current) + ")");
+            if (c.currentAfter != c.current)
+                expected.push_back("current(" + std::to_string(c.currentAfter) + ")");
+            EXPECT_EQ(recorder.calls, expected);
+            EXPECT_EQ(history.stack().undoText(),
+                      cut ? QStringLiteral("Cut") : QStringLiteral("Delete Current Tile"));
             if (cut) {
-                EXPECT_EQ(letterOf(tileset.clipboardTile), c.before[c.current]);
+                EXPECT_EQ(letterOf(clipboard()), c.before[c.current]);
             }
         }
     }
@@ -190,9 +187,9 @@ TEST_F(TileListCommands, DeleteAsksOnceWithoutAnIconAndNoChangesNothing)
     start("ABC", 1);
     EXPECT_FALSE(deleteAnswering(MessageAnswer::No));
     EXPECT_EQ(tiles(), "ABC");
-    EXPECT_EQ(tileset.currentTile, 1);
-    EXPECT_TRUE(env.calls.empty());
-    EXPECT_TRUE(env.deleteCutEnabled);
+    EXPECT_EQ(current(), 1);
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(history.stack().count(), 0);
     ASSERT_EQ(prompts.shown.size(), 1u);
     const Message &asked = prompts.shown.front();
     EXPECT_EQ(asked.text, QStringLiteral("Are you sure?"));
@@ -204,7 +201,7 @@ TEST_F(TileListCommands, DeleteAsksOnceWithoutAnIconAndNoChangesNothing)
 TEST_F(TileListCommands, CutNeverAsks)
 {
     start("ABC", 0);
-    EXPECT_TRUE(cutTile(tileset, env, env, env));
+    EXPECT_TRUE(cutTile(history));
     EXPECT_TRUE(prompts.shown.empty());
 }
 
@@ -213,61 +210,61 @@ TEST_F(TileListCommands, CutNeverAsks)
 TEST_F(TileListCommands, DeleteAndCutLeaveTheOnlyTileAlone)
 {
     start("A", 0);
-    EXPECT_FALSE(deleteCurrentTile(tileset, env, env, env, prompts));
-    EXPECT_FALSE(cutTile(tileset, env, env, env));
+    EXPECT_FALSE(deleteCurrentTile(history, prompts));
+    EXPECT_FALSE(cutTile(history));
     EXPECT_EQ(tiles(), "A");
-    EXPECT_EQ(tileset.currentTile, 0);
-    EXPECT_EQ(letterOf(tileset.clipboardTile), '.');
+    EXPECT_EQ(current(), 0);
+    EXPECT_EQ(letterOf(clipboard()), '.');
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_TRUE(env.calls.empty());
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(history.stack().count(), 0);
 }
 
 // A record whose current index lies outside the list (it cannot arise from
 // the commands) is left as it is instead of being read or written beyond it.
 TEST_F(TileListCommands, CommandsIgnoreACurrentIndexOutsideTheList)
 {
-    for (int current : {-1, 3, 200}) {
-        SCOPED_TRACE(current);
+    for (int index : {-1, 3, 200}) {
+        SCOPED_TRACE(index);
         start("AB", 0);
-        tileset.currentTile = static_cast<std::int16_t>(current);
-        tileset.clipboardTile = letterPicture('C');
-        EXPECT_FALSE(deleteCurrentTile(tileset, env, env, env, prompts));
-        EXPECT_FALSE(cutTile(tileset, env, env, env));
-        copyTile(tileset, env);
-        pasteTile(tileset, env);
-        insertTile(tileset, env, env);
+        document.setCurrentTile(index);
+        document.editing().setClipboardTile(letterPicture('C'));
+        recorder.calls.clear();
+        EXPECT_FALSE(deleteCurrentTile(history, prompts));
+        EXPECT_FALSE(cutTile(history));
+        copyTile(document);
+        pasteTile(history);
+        insertTile(history);
         EXPECT_EQ(tiles(), "AB");
-        EXPECT_EQ(letterOf(tileset.clipboardTile), 'C');
-        EXPECT_EQ(env.calls, (Calls{"moreThan1Tile"})); // from Insert, before its tests
+        EXPECT_EQ(letterOf(clipboard()), 'C');
+        EXPECT_TRUE(recorder.calls.empty());
+        EXPECT_EQ(history.stack().count(), 0);
     }
 }
 
-TEST_F(TileListCommands, DeletingTheLastTileAt32MovesTheCursorToTheEndOfTheFirstRow)
+TEST_F(TileListCommands, DeletingTheLastTileAt32MovesTheCurrentTileToTheEndOfTheFirstRow)
 {
     start(std::string(32, '.') + "A", 32);
     EXPECT_TRUE(deleteAnswering(MessageAnswer::Yes));
     EXPECT_EQ(tileset.tileCount, 32);
-    EXPECT_EQ(tileset.currentTile, 31);
-    EXPECT_EQ(env.outlineCell[0], 31);
-    EXPECT_EQ(env.calls,
-              (Calls{"lessThan255Tiles", "placeCursor(31)", "drawTileset(31)", "editTile(31)"}));
+    EXPECT_EQ(current(), 31);
+    EXPECT_EQ(recorder.calls, (Calls{"tiles(32)", "current(31)"}));
     EXPECT_EQ(tiles(), std::string(32, '.'));
 }
 
-TEST_F(TileListCommands, AddAndInsertReachingTheLimitDisableThemselves)
+TEST_F(TileListCommands, AddAndInsertReachTheLimit)
 {
     for (bool insert : {false, true}) {
         SCOPED_TRACE(insert ? "insert" : "add");
         start(std::string(253, '.') + "A", 253);
-        insert ? insertTile(tileset, env, env) : addTile(tileset, env, env);
+        insert ? insertTile(history) : addTile(history);
         EXPECT_EQ(tileset.tileCount, 255);
-        EXPECT_EQ(env.calls.back(), "fullTileset");
-        EXPECT_FALSE(env.addInsertEnabled);
+        EXPECT_EQ(recorder.calls, (Calls{insert ? "tiles(253)" : "tiles(254)"}));
         EXPECT_EQ(tiles(), std::string(253, '.') + (insert ? ".A" : "A."));
     }
 }
 
-TEST_F(TileListCommands, AddAndInsertAtTheLimitOnlyEnableDeleteAndCut)
+TEST_F(TileListCommands, AddAndInsertAtTheLimitChangeNothing)
 {
     std::string full;
     for (int i = 0; i < kMaxTiles; ++i)
@@ -275,70 +272,68 @@ TEST_F(TileListCommands, AddAndInsertAtTheLimitOnlyEnableDeleteAndCut)
     for (bool insert : {false, true}) {
         SCOPED_TRACE(insert ? "insert" : "add");
         start(full, 100);
-        env.deleteCutEnabled = false;
-        env.addInsertEnabled = false;
         const Tileset before = tileset;
-        insert ? insertTile(tileset, env, env) : addTile(tileset, env, env);
-        EXPECT_EQ(env.calls, (Calls{"moreThan1Tile"}));
-        EXPECT_TRUE(env.deleteCutEnabled);
-        EXPECT_FALSE(env.addInsertEnabled);
+        insert ? insertTile(history) : addTile(history);
+        EXPECT_TRUE(recorder.calls.empty());
+        EXPECT_EQ(history.stack().count(), 0);
         EXPECT_EQ(tileset.tileCount, before.tileCount);
-        EXPECT_EQ(tileset.currentTile, before.currentTile);
+        EXPECT_EQ(current(), 100);
         EXPECT_TRUE(tileset.tiles == before.tiles);
     }
 }
 
-TEST_F(TileListCommands, DeleteOrCutFromAFullTilesetEnableAddAndInsertAgain)
+TEST_F(TileListCommands, CutFromAFullTilesetMakesRoomAgain)
 {
     std::string full(kMaxTiles, '.');
     full[254] = 'Z';
     start(full, 254);
-    env.addInsertEnabled = false;
-    EXPECT_TRUE(cutTile(tileset, env, env, env));
-    EXPECT_TRUE(env.addInsertEnabled);
+    EXPECT_TRUE(cutTile(history));
     EXPECT_EQ(tileset.tileCount, 254);
     EXPECT_EQ(letterOf(slotPicture(tileset, 254)), '.');
+    EXPECT_EQ(recorder.calls, (Calls{"clipboard", "tiles(254)", "current(253)"}));
 }
 
-TEST_F(TileListCommands, CopyFillsTheClipboardAndRedrawsNothing)
+TEST_F(TileListCommands, CopyFillsTheClipboardAndChangesNoTile)
 {
     start("ABC", 2);
-    copyTile(tileset, env);
-    EXPECT_EQ(letterOf(tileset.clipboardTile), 'C');
-    EXPECT_EQ(env.calls, (Calls{"enablePaste"}));
+    copyTile(document);
+    EXPECT_EQ(letterOf(clipboard()), 'C');
+    EXPECT_EQ(recorder.calls, (Calls{"clipboard"}));
     EXPECT_EQ(tiles(), "ABC");
+    EXPECT_EQ(history.stack().count(), 0);
 }
 
 TEST_F(TileListCommands, PasteOverwritesTheCurrentTileOnly)
 {
     start("ABC", 0);
-    tileset.clipboardTile = letterPicture('D');
-    pasteTile(tileset, env);
+    document.editing().setClipboardTile(letterPicture('D'));
+    recorder.calls.clear();
+    pasteTile(history);
     EXPECT_EQ(tiles(), "DBC");
-    EXPECT_EQ(env.calls, (Calls{"drawTile(0)", "editTile(0)"}));
+    EXPECT_EQ(recorder.calls, (Calls{"tile(0)"}));
 
     // Copy and Paste on the same tile leave it as it was, neither turned nor mirrored.
-    tileset.currentTile = 1;
-    copyTile(tileset, env);
-    pasteTile(tileset, env);
+    document.setCurrentTile(1);
+    copyTile(document);
+    pasteTile(history);
     EXPECT_EQ(tiles(), "DBC");
 }
 
 TEST_F(TileListCommands, CutThenPasteMovesTheTileElsewhere)
 {
     start("ABC", 0);
-    cutTile(tileset, env, env, env);
-    tileset.currentTile = 1;
-    pasteTile(tileset, env);
+    cutTile(history);
+    document.setCurrentTile(1);
+    pasteTile(history);
     EXPECT_EQ(tiles(), "BA");
 }
 
 TEST_F(TileListCommands, CopyThenNewThenPasteGivesTheNewTileThePicture)
 {
     start("ABC", 1);
-    copyTile(tileset, env);
-    newTileset(tileset, env, env, env);
-    pasteTile(tileset, env);
+    copyTile(document);
+    newTileset(document);
+    pasteTile(history);
     EXPECT_EQ(tiles(), "B");
 }
 
@@ -347,19 +342,17 @@ TEST_F(TileListCommands, StartIndicesDoNotFollowTheTiles)
     start("ABCDEFG", 0);
     tileset.solidStart = 5;
     tileset.hurtyStart = 6;
-    insertTile(tileset, env, env);
-    addTile(tileset, env, env);
+    insertTile(history);
+    addTile(history);
     deleteAnswering(MessageAnswer::Yes);
-    tileset.currentTile = 7;
+    document.setCurrentTile(7);
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(cutTile(tileset, env, env, env));
+        EXPECT_TRUE(cutTile(history));
     EXPECT_EQ(tiles(), "ABCDE");
     EXPECT_EQ(tileset.solidStart, 5);
     EXPECT_EQ(tileset.hurtyStart, 6);
-    for (const std::string &call : env.calls)
-        EXPECT_EQ(call.find("Solid"), std::string::npos) << call;
-    for (const std::string &call : env.calls)
-        EXPECT_EQ(call.find("Hurty"), std::string::npos) << call;
+    for (const std::string &call : recorder.calls)
+        EXPECT_EQ(call.find("starts"), std::string::npos) << call;
 }
 
 } // namespace

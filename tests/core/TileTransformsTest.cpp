@@ -1,6 +1,6 @@
 #include "editing/TileTransforms.h"
 #include "editing/TileCommands.h"
-#include "support/RecordingEnvironment.h"
+#include "support/DocumentRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -247,11 +247,11 @@ TEST(TileTransforms, InvertTurnsAnyOnValueOff)
     Tileset tileset;
     tileset.pixel(0, 1, 1) = 2;
     tileset.pixel(0, 2, 2) = 1;
-    invertTile(tileset, 0);
+    transformTile(tileset, 0, TileTransform::Invert, false);
     EXPECT_EQ(tileset.pixel(0, 1, 1), 0);
     EXPECT_EQ(tileset.pixel(0, 2, 2), 0);
     EXPECT_EQ(tileset.pixel(0, 0, 0), 1);
-    invertTile(tileset, 0);
+    transformTile(tileset, 0, TileTransform::Invert, false);
     EXPECT_EQ(tileset.pixel(0, 1, 1), 1);
     EXPECT_EQ(onPixels(tileset, 0), (std::vector<Cell>{{1, 1}, {2, 2}}));
 }
@@ -302,33 +302,37 @@ TEST(TileTransforms, ShiftsWithoutWrapPushOneLineOutEachTime)
     }
 }
 
-// A record with something in every field, to see that a command keeps it.
-Tileset busyTileset()
+// A document with something in every field, to see that a command keeps it.
+void makeBusy(TilesetDocument &document)
 {
-    Tileset tileset;
+    Tileset &tileset = document.record();
     tileset.tileCount = 9;
     tileset.solidStart = 4;
     tileset.hurtyStart = 200;
-    tileset.currentTile = 6;
     const std::vector<Grid> tiles = sampleTiles();
     for (int t = 0; t < 9; ++t)
         store(tileset, t, tiles[static_cast<std::size_t>(t) % tiles.size()]);
     tileset.packedRows.fill(0x5A);
-    tileset.clipboardTile.fill(1);
-    tileset.popupTile = 3;
     tileset.fileName = QStringLiteral("/tmp/kvqlevel.bin");
-    return tileset;
+    document.setCurrentTile(6);
+    TilePixels clipboard;
+    clipboard.fill(1);
+    document.editing().setClipboardTile(clipboard);
+    document.editing().setPopupTile(3);
 }
 
-TEST(TileCommands, ChangeOnlyTheCurrentTileAndRedrawItInBothViews)
+TEST(TileCommands, ChangeOnlyTheCurrentTileAsOneStepThatAnnouncesIt)
 {
     for (TileTransform transform : kAllTransforms) {
         SCOPED_TRACE(name(transform));
-        Tileset tileset = busyTileset();
-        const Tileset before = tileset;
-        RecordingEnvironment env;
-        transformCurrentTile(tileset, env, transform, true);
+        TilesetDocument document;
+        makeBusy(document);
+        EditHistory history(document);
+        const Tileset before = document.record();
+        DocumentRecorder recorder(document);
+        transformCurrentTile(history, transform, true);
 
+        const Tileset &tileset = document.record();
         EXPECT_EQ(load(tileset, 6), expectedAfter(transform, true, load(before, 6)));
         for (int t = 0; t < kTileSlots; ++t) {
             if (t != 6) {
@@ -338,41 +342,46 @@ TEST(TileCommands, ChangeOnlyTheCurrentTileAndRedrawItInBothViews)
         EXPECT_EQ(tileset.tileCount, 9);
         EXPECT_EQ(tileset.solidStart, 4);
         EXPECT_EQ(tileset.hurtyStart, 200);
-        EXPECT_EQ(tileset.currentTile, 6);
+        EXPECT_EQ(document.currentTile(), 6);
         EXPECT_EQ(tileset.packedRows, before.packedRows);
-        EXPECT_EQ(tileset.clipboardTile, before.clipboardTile);
-        EXPECT_EQ(tileset.popupTile, before.popupTile);
+        EXPECT_EQ(document.editing().popupTile(), std::optional<std::uint8_t>(3));
         EXPECT_EQ(tileset.fileName, before.fileName);
-
-        // Clear shows the edit view first, every other transform the sheet first.
-        const std::vector<std::string> expected =
-            transform == TileTransform::Clear
-                ? std::vector<std::string>{"editTile(6)", "drawTile(6)"}
-                : std::vector<std::string>{"drawTile(6)", "editTile(6)"};
-        EXPECT_EQ(env.calls, expected);
+        EXPECT_EQ(recorder.calls, (std::vector<std::string>{"tile(6)"}));
+        ASSERT_EQ(history.stack().count(), 1);
+        EXPECT_EQ(history.stack().text(0), transformInfo(transform).name);
     }
 }
 
-TEST(TileCommands, ClearOfABlankTileStillRedrawsBothViews)
+// Clear of a blank tile, a shift without wrap of a blank tile: the views
+// already show the tile as it is.
+TEST(TileCommands, ATransformThatChangesNothingRecordsAndAnnouncesNothing)
 {
-    Tileset tileset;
-    tileset.tileCount = 1;
-    RecordingEnvironment env;
-    transformCurrentTile(tileset, env, TileTransform::Clear, false);
-    EXPECT_EQ(env.calls, (std::vector<std::string>{"editTile(0)", "drawTile(0)"}));
+    for (TileTransform transform : {TileTransform::Clear, TileTransform::Left}) {
+        SCOPED_TRACE(name(transform));
+        TilesetDocument document;
+        document.record().tileCount = 1;
+        EditHistory history(document);
+        DocumentRecorder recorder(document);
+        transformCurrentTile(history, transform, false);
+        EXPECT_EQ(history.stack().count(), 0);
+        EXPECT_TRUE(recorder.calls.empty());
+    }
 }
 
 TEST(TileCommands, ACurrentTileOutsideThePixelStoreIsLeftAlone)
 {
     for (int current : {-1, 256, 32767}) {
         SCOPED_TRACE(current);
-        Tileset tileset = busyTileset();
-        tileset.currentTile = static_cast<std::int16_t>(current);
-        const Tileset before = tileset;
-        RecordingEnvironment env;
-        transformCurrentTile(tileset, env, TileTransform::Invert, true);
-        EXPECT_EQ(tileset.tiles, before.tiles);
-        EXPECT_TRUE(env.calls.empty());
+        TilesetDocument document;
+        makeBusy(document);
+        document.setCurrentTile(current);
+        EditHistory history(document);
+        const Tileset before = document.record();
+        DocumentRecorder recorder(document);
+        transformCurrentTile(history, TileTransform::Invert, true);
+        EXPECT_EQ(document.record().tiles, before.tiles);
+        EXPECT_TRUE(recorder.calls.empty());
+        EXPECT_EQ(history.stack().count(), 0);
     }
 }
 

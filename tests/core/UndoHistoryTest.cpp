@@ -2,9 +2,10 @@
 #include "document/FileCommands.h"
 #include "document/NewTileset.h"
 #include "editing/PaintStrokeStep.h"
+#include "editing/TileCommands.h"
 #include "editing/TransformTileStep.h"
+#include "support/DocumentRecorder.h"
 #include "support/RecordSnapshot.h"
-#include "support/RecordingEnvironment.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "tileset/AddTileStep.h"
@@ -34,18 +35,20 @@ class UndoHistory : public ::testing::Test
     // clipboard holding tile 2's picture.
     void SetUp() override
     {
-        newTileset(tileset, env, env, env);
+        newTileset(document);
         tileset.tileCount = 3;
+        TilePixels clipboard;
         for (int i = 0; i < kPixelsPerTile; ++i) {
             tileset.tileData(1)[i] = (i % 3 == 0) ? 1 : 0;
             tileset.tileData(2)[i] = (i % 5 == 1) ? 1 : 0;
-            tileset.clipboardTile[static_cast<std::size_t>(i)] = tileset.tileData(2)[i];
+            clipboard[static_cast<std::size_t>(i)] = tileset.tileData(2)[i];
         }
-        tileset.currentTile = 1;
+        document.editing().setClipboardTile(clipboard);
+        document.setCurrentTile(1);
         tileset.solidStart = 1;
         tileset.hurtyStart = 2;
-        tileset.popupTile = 1;
-        env.calls.clear();
+        document.editing().setPopupTile(1);
+        recorder.calls.clear();
     }
 
     // A press or a move over the edit view at square (row, column).
@@ -65,26 +68,14 @@ class UndoHistory : public ::testing::Test
         RemoveTileStep::deleteCurrent(history, prompts);
     }
 
-    // What undo and redo call after changing the record, for the record as it is now.
-    Calls shown(const std::string &cells) const
-    {
-        Calls calls;
-        if (!cells.empty())
-            calls.push_back(cells);
-        const std::string current = std::to_string(tileset.currentTile);
-        calls.push_back("editTile(" + current + ")");
-        calls.push_back("placeCursor(" + current + ")");
-        calls.push_back("placeSolid(" + std::to_string(tileset.solidStart) + ")");
-        calls.push_back("placeHurty(" + std::to_string(tileset.hurtyStart) + ")");
-        calls.emplace_back(tileset.tileCount > 1 ? "moreThan1Tile" : "only1Tile");
-        calls.emplace_back(tileset.tileCount == 255 ? "fullTileset" : "lessThan255Tiles");
-        return calls;
-    }
+    int current() const { return document.currentTile(); }
+    RecordSnapshot snapshot() const { return RecordSnapshot(document); }
 
-    Tileset tileset;
-    RecordingEnvironment env;
+    TilesetDocument document;
+    Tileset &tileset = document.record();
+    DocumentRecorder recorder{document};
     ScriptedPrompts prompts;
-    EditHistory history{tileset, env, env, env};
+    EditHistory history{document};
 };
 
 TEST_F(UndoHistory, OnlyACommandThatChangesTheRecordAddsAStep)
@@ -98,22 +89,22 @@ TEST_F(UndoHistory, OnlyACommandThatChangesTheRecordAddsAStep)
     const Row rows[] = {
         {"Clear on a blank tile",
          [&] {
-             tileset.currentTile = 0;
-             TransformTileStep::run(history, TileTransform::Clear, false);
+             document.setCurrentTile(0);
+             transformCurrentTile(history, TileTransform::Clear, false);
          },
          0},
         {"Clear on a painted tile",
-         [&] { TransformTileStep::run(history, TileTransform::Clear, false); }, 1},
+         [&] { transformCurrentTile(history, TileTransform::Clear, false); }, 1},
         {"shift without wrap of a blank tile",
          [&] {
-             tileset.currentTile = 0;
-             TransformTileStep::run(history, TileTransform::Left, false);
+             document.setCurrentTile(0);
+             transformCurrentTile(history, TileTransform::Left, false);
          },
          0},
         {"four quarter turns, each a step",
          [&] {
              for (int i = 0; i < 4; ++i)
-                 TransformTileStep::run(history, TileTransform::TurnLeft, false);
+                 transformCurrentTile(history, TileTransform::TurnLeft, false);
          },
          4},
         {"stroke over pixels already black",
@@ -150,17 +141,17 @@ TEST_F(UndoHistory, OnlyACommandThatChangesTheRecordAddsAStep)
          2},
         {"Paste of an equal tile",
          [&] {
-             tileset.currentTile = 2;
+             document.setCurrentTile(2);
              PasteTileStep::run(history);
          },
          0},
         {"Paste of another tile", [&] { PasteTileStep::run(history); }, 1},
-        {"start set to its own value", [&] { SetStartStep::run(history, OutlineId::Solid); }, 0},
-        {"start set elsewhere", [&] { SetStartStep::run(history, OutlineId::Hurty); }, 1},
+        {"start set to its own value", [&] { SetStartStep::run(history, StartId::Solid); }, 0},
+        {"start set elsewhere", [&] { SetStartStep::run(history, StartId::Hurty); }, 1},
         {"start set before any context menu",
          [&] {
-             tileset.popupTile.reset();
-             SetStartStep::run(history, OutlineId::Hurty);
+             document.editing().setPopupTile(std::nullopt);
+             SetStartStep::run(history, StartId::Hurty);
          },
          0},
         {"Add at 255 tiles",
@@ -181,14 +172,14 @@ TEST_F(UndoHistory, OnlyACommandThatChangesTheRecordAddsAStep)
         {"Delete of the only tile",
          [&] {
              tileset.tileCount = 1;
-             tileset.currentTile = 0;
+             document.setCurrentTile(0);
              RemoveTileStep::deleteCurrent(history, prompts);
          },
          0},
         {"Cut of the only tile",
          [&] {
              tileset.tileCount = 1;
-             tileset.currentTile = 0;
+             document.setCurrentTile(0);
              RemoveTileStep::cut(history);
          },
          0},
@@ -203,7 +194,7 @@ TEST_F(UndoHistory, OnlyACommandThatChangesTheRecordAddsAStep)
     }
 }
 
-TEST_F(UndoHistory, UndoAndRedoGiveBackTheRecordAndRedrawWhatChanged)
+TEST_F(UndoHistory, UndoAndRedoGiveBackTheRecordAndAnnounceWhatChanged)
 {
     const auto nothing = [] {};
     struct Row
@@ -212,103 +203,171 @@ TEST_F(UndoHistory, UndoAndRedoGiveBackTheRecordAndRedrawWhatChanged)
         std::function<void()> arrange;
         std::function<void()> act;
         const char *text;
-        // The cells that undo and redo redraw, "" for none.
-        std::string cells;
+        // What undo and redo announce, besides the current tile they bring back.
+        Calls undone;
+        Calls redone;
     };
     const Row rows[] = {
-        {"Invert", nothing, [&] { TransformTileStep::run(history, TileTransform::Invert, false); },
-         "Invert", "drawTile(1)"},
-        {"shift with wrap", nothing,
-         [&] { TransformTileStep::run(history, TileTransform::Up, true); }, "Shift Up",
-         "drawTile(1)"},
-        {"stroke with both buttons", nothing,
+        {"Invert",
+         nothing,
+         [&] { transformCurrentTile(history, TileTransform::Invert, false); },
+         "Invert",
+         {"tile(1)"},
+         {"tile(1)"}},
+        {"shift with wrap",
+         nothing,
+         [&] { transformCurrentTile(history, TileTransform::Up, true); },
+         "Shift Up",
+         {"tile(1)"},
+         {"tile(1)"}},
+        {"stroke with both buttons",
+         nothing,
          [&] {
              stroke(3, {{7, 7}, {0, 7}, {7, 0}});
          },
-         "Paint", "drawTile(1)"},
-        {"Paste", nothing, [&] { PasteTileStep::run(history); }, "Paste", "drawTile(1)"},
-        {"Add", nothing, [&] { AddTileStep::run(history); }, "Add a Tile", "drawTileset(3)"},
-        {"Insert", nothing, [&] { InsertTileStep::run(history); }, "Insert a Tile",
-         "drawTileset(1)"},
-        {"Delete of the last tile", [&] { tileset.currentTile = 2; },
-         [&] { deleteAnswered(MessageAnswer::Yes); }, "Delete Current Tile", "drawTileset(2)"},
-        {"Cut of the first tile", [&] { tileset.currentTile = 0; },
-         [&] { RemoveTileStep::cut(history); }, "Cut", "drawTileset(0)"},
-        {"Cut down to one tile", [&] { tileset.tileCount = 2; },
-         [&] { RemoveTileStep::cut(history); }, "Cut", "drawTileset(1)"},
-        {"Insert into 254 tiles", [&] { tileset.tileCount = 254; },
-         [&] { InsertTileStep::run(history); }, "Insert a Tile", "drawTileset(1)"},
-        {"solid start", [&] { tileset.popupTile = 0; },
-         [&] { SetStartStep::run(history, OutlineId::Solid); }, "Set as Start of Solid Tiles", ""},
-        {"hurty start", nothing, [&] { SetStartStep::run(history, OutlineId::Hurty); },
-         "Set as Start of Hurty Tiles", ""},
+         "Paint",
+         {"tile(1)"},
+         {"tile(1)"}},
+        {"Paste", nothing, [&] { PasteTileStep::run(history); }, "Paste", {"tile(1)"}, {"tile(1)"}},
+        {"Add",
+         nothing,
+         [&] { AddTileStep::run(history); },
+         "Add a Tile",
+         {"tiles(3)"},
+         {"tiles(3)"}},
+        {"Insert",
+         nothing,
+         [&] { InsertTileStep::run(history); },
+         "Insert a Tile",
+         {"tiles(1)"},
+         {"tiles(1)"}},
+        {"Delete of the last tile",
+         [&] { document.setCurrentTile(2); },
+         [&] { deleteAnswered(MessageAnswer::Yes); },
+         "Delete Current Tile",
+         {"tiles(2)", "tile(2)"},
+         {"tiles(2)"}},
+        {"Cut of the first tile",
+         [&] { document.setCurrentTile(0); },
+         [&] { RemoveTileStep::cut(history); },
+         "Cut",
+         {"tiles(0)", "tile(0)"},
+         {"tiles(0)"}},
+        {"Cut down to one tile",
+         [&] { tileset.tileCount = 2; },
+         [&] { RemoveTileStep::cut(history); },
+         "Cut",
+         {"tiles(1)", "tile(1)"},
+         {"tiles(1)"}},
+        {"Insert into 254 tiles",
+         [&] { tileset.tileCount = 254; },
+         [&] { InsertTileStep::run(history); },
+         "Insert a Tile",
+         {"tiles(1)"},
+         {"tiles(1)"}},
+        {"solid start",
+         [&] { document.editing().setPopupTile(0); },
+         [&] { SetStartStep::run(history, StartId::Solid); },
+         "Set as Start of Solid Tiles",
+         {"starts(1,2)"},
+         {"starts(0,2)"}},
+        {"hurty start",
+         nothing,
+         [&] { SetStartStep::run(history, StartId::Hurty); },
+         "Set as Start of Hurty Tiles",
+         {"starts(1,2)"},
+         {"starts(1,1)"}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         SetUp();
         history.clear();
         row.arrange();
-        const RecordSnapshot before(tileset);
+        const RecordSnapshot before = snapshot();
         row.act();
-        const RecordSnapshot after(tileset);
-        const TilePixels clipboard = tileset.clipboardTile;
-        const auto popup = tileset.popupTile;
+        const RecordSnapshot after = snapshot();
+        const TilePixels clipboard = document.editing().clipboardTile();
+        const auto popup = document.editing().popupTile();
         ASSERT_EQ(history.stack().count(), 1);
         EXPECT_EQ(history.stack().undoText(), QLatin1String(row.text));
 
         // The user looks at another tile before undoing: undo brings the
         // step's own current tile back.
-        tileset.currentTile = 0;
+        document.setCurrentTile(0);
         for (int round = 0; round < 2; ++round) {
-            env.calls.clear();
+            Calls undone = row.undone;
+            if (current() != before.currentTile)
+                undone.push_back("current(" + std::to_string(before.currentTile) + ")");
+            recorder.calls.clear();
             history.undo();
-            EXPECT_EQ(RecordSnapshot(tileset), before);
-            EXPECT_EQ(env.calls, shown(row.cells));
-            env.calls.clear();
+            EXPECT_EQ(snapshot(), before);
+            EXPECT_EQ(recorder.calls, undone);
+
+            Calls redone = row.redone;
+            if (after.currentTile != before.currentTile)
+                redone.push_back("current(" + std::to_string(after.currentTile) + ")");
+            recorder.calls.clear();
             history.redo();
-            EXPECT_EQ(RecordSnapshot(tileset), after);
-            EXPECT_EQ(env.calls, shown(row.cells));
+            EXPECT_EQ(snapshot(), after);
+            EXPECT_EQ(recorder.calls, redone);
         }
-        EXPECT_EQ(tileset.clipboardTile, clipboard);
-        EXPECT_EQ(tileset.popupTile, popup);
+        EXPECT_EQ(document.editing().clipboardTile(), clipboard);
+        EXPECT_EQ(document.editing().popupTile(), popup);
         EXPECT_EQ(tileset.fileName, kUntitled);
     }
 }
 
 TEST_F(UndoHistory, ManyStepsUndoToTheStartAndRedoToTheEndByteForByte)
 {
-    const RecordSnapshot start(tileset);
+    const RecordSnapshot start = snapshot();
     stroke(1, {{0, 1}, {1, 0}});
     InsertTileStep::run(history);
     stroke(2, {{0, 0}});
     stroke(1, {{4, 4}, {5, 5}});
-    tileset.currentTile = 2;
+    document.setCurrentTile(2);
     deleteAnswered(MessageAnswer::Yes);
-    tileset.popupTile = 0;
-    SetStartStep::run(history, OutlineId::Hurty);
-    TransformTileStep::run(history, TileTransform::TurnRight, false);
+    document.editing().setPopupTile(0);
+    SetStartStep::run(history, StartId::Hurty);
+    transformCurrentTile(history, TileTransform::TurnRight, false);
     RemoveTileStep::cut(history);
     PasteTileStep::run(history);
     AddTileStep::run(history);
-    const RecordSnapshot end(tileset);
+    const RecordSnapshot end = snapshot();
     ASSERT_EQ(history.stack().count(), 9);
 
     while (history.stack().canUndo())
         history.undo();
-    EXPECT_EQ(RecordSnapshot(tileset), start);
+    EXPECT_EQ(snapshot(), start);
     while (history.stack().canRedo())
         history.redo();
-    EXPECT_EQ(RecordSnapshot(tileset), end);
+    EXPECT_EQ(snapshot(), end);
+}
+
+// A command that changed nothing is no step, so it must not take away what
+// Redo would bring back either.
+TEST_F(UndoHistory, ACommandThatChangesNothingKeepsWhatCanBeRedone)
+{
+    transformCurrentTile(history, TileTransform::Invert, false);
+    history.undo();
+    document.setCurrentTile(0);
+    transformCurrentTile(history, TileTransform::Clear, false);
+    // The clipboard holds tile 2's picture.
+    document.setCurrentTile(2);
+    PasteTileStep::run(history);
+    EXPECT_EQ(history.stack().count(), 1);
+    EXPECT_EQ(history.stack().index(), 0);
+    EXPECT_TRUE(history.stack().canRedo());
+    EXPECT_EQ(history.stack().redoText(), QStringLiteral("Invert"));
 }
 
 TEST_F(UndoHistory, AnUndoDuringAStrokeTakesBackTheStrokeSoFar)
 {
-    TransformTileStep::run(history, TileTransform::Invert, false);
-    const RecordSnapshot inverted(tileset);
+    transformCurrentTile(history, TileTransform::Invert, false);
+    const RecordSnapshot inverted = snapshot();
     paint(1, 2, 2);
     paint(1, 2, 3);
     history.undo();
-    EXPECT_EQ(RecordSnapshot(tileset), inverted);
+    EXPECT_EQ(snapshot(), inverted);
     EXPECT_EQ(history.stack().redoText(), QStringLiteral("Paint"));
     // The drag goes on: a new stroke, which replaces what could be redone.
     paint(1, 6, 6);
@@ -339,10 +398,7 @@ TEST_F(UndoHistory, ACommandDuringAStrokeComesAfterTheStrokeInTheHistory)
 class UndoHistoryFiles : public UndoHistory
 {
   protected:
-    FileCommands commands()
-    {
-        return FileCommands(tileset, env, env, env, env, prompts, dialog, &history);
-    }
+    FileCommands commands() { return FileCommands(document, prompts, dialog, &history); }
     ScriptedFileDialog dialog;
     TempFolder folder;
 };

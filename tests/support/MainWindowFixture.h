@@ -51,6 +51,9 @@ class MainWindowFixture : public ::testing::Test
     }
 
     Tileset &tileset() { return window->tileset(); }
+    TilesetDocument &document() { return window->document(); }
+    EditingState &editing() { return window->editing(); }
+    int currentTile() { return window->document().currentTile(); }
 
     QAction *action(const char *name) const
     {

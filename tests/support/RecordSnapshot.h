@@ -3,7 +3,7 @@
 // What undo and redo give back: the tiles, the count, the two starts and the
 // current tile, byte for byte.
 
-#include "model/Tileset.h"
+#include "document/TilesetDocument.h"
 
 #include <array>
 #include <cstdint>
@@ -21,9 +21,10 @@ struct RecordSnapshot
     std::int16_t currentTile = 0;
 
     RecordSnapshot() = default;
-    explicit RecordSnapshot(const Tileset &t)
-        : tiles(t.tiles), tileCount(t.tileCount), solidStart(t.solidStart),
-          hurtyStart(t.hurtyStart), currentTile(t.currentTile)
+    explicit RecordSnapshot(const TilesetDocument &document)
+        : tiles(document.record().tiles), tileCount(document.record().tileCount),
+          solidStart(document.record().solidStart), hurtyStart(document.record().hurtyStart),
+          currentTile(static_cast<std::int16_t>(document.currentTile()))
     {
     }
     bool operator==(const RecordSnapshot &) const = default;

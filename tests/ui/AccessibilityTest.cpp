@@ -317,7 +317,7 @@ TEST_F(Accessibility, SpaceSaysTheNewColour)
 TEST_F(Accessibility, CommandsSayWhatTheyDidAfterTheCellTheyMovedTo)
 {
     tileset().tileCount = 3;
-    setTileCountAvailability(*window, 3);
+    window->updateTileCountAvailability();
     window->drawTileset(0);
     picTileset()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(picTileset(), Qt::Key_Right);
@@ -361,7 +361,7 @@ TEST_F(Accessibility, CommandsSayWhatTheyDidAfterTheCellTheyMovedTo)
     for (const auto &c : commands) {
         SCOPED_TRACE(c.what);
         heard.clear();
-        tileset().popupTile = static_cast<std::uint8_t>(tileset().currentTile);
+        editing().setPopupTile(static_cast<std::uint8_t>(currentTile()));
         c.run();
         EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{c.said});
         // Any move of the cursor is told before the message, not after it.

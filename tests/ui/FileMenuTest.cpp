@@ -131,7 +131,7 @@ TEST_F(FileMenu, OpenOfAFullTilesetShowsItAndSetsTheCommandsCaptionAndOutlines)
             bytes += char(row == tile % 8 ? 0x80 >> (tile / 32) : 0);
     folder.writeFile("kvqfull1.bin", bytes);
     window->setOutlineVisible(OutlineId::Solid, true);
-    tileset().currentTile = 0;
+    document().setCurrentTile(0);
     prompts.answers = {MessageAnswer::No};
     fileDialog.answers = {path("kvqfull1.bin")};
     action("mnuFileOpen")->trigger();

@@ -137,7 +137,7 @@ class ImportExport : public MainWindowFixture
         EXPECT_EQ(tileset().fileName, kUntitled);
         EXPECT_EQ(window->windowTitle(), kUntitledCaption);
         EXPECT_EQ(window->undoStack().count(), 0);
-        EXPECT_EQ(tileset().currentTile, 0);
+        EXPECT_EQ(currentTile(), 0);
         for (int tile = 0; tile < 3; ++tile)
             for (int row = 0; row < 8; ++row)
                 EXPECT_EQ(tileset().pixel(tile, row, 3), row == tile ? 1 : 0) << tile << row;
@@ -546,6 +546,7 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
     namedWorkWithAStep();
     tileset().solidStart = 1;
     const Tileset before = tileset();
+    const int currentBefore = currentTile();
     const int undoIndex = window->undoStack().index();
     const struct
     {
@@ -681,7 +682,7 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
         c.check(folder.fileBytes(QLatin1String(c.written)));
 
         EXPECT_TRUE(sameWork(before, tileset()));
-        EXPECT_EQ(tileset().currentTile, before.currentTile);
+        EXPECT_EQ(currentTile(), currentBefore);
         EXPECT_EQ(window->windowTitle(), windowCaption(before.fileName));
         EXPECT_EQ(window->undoStack().count(), 2);
         EXPECT_EQ(window->undoStack().index(), undoIndex);

@@ -36,7 +36,7 @@ class Keyboard : public MainWindowFixture
     void useTiles(int count)
     {
         tileset().tileCount = static_cast<std::uint8_t>(count);
-        setTileCountAvailability(*window, count);
+        window->updateTileCountAvailability();
         window->drawTileset(0);
     }
 
@@ -178,8 +178,9 @@ TEST_F(Keyboard, WindowLooksAsBeforeUntilAKeyIsPressed)
     EXPECT_FALSE(picTileset()->isKeyboardMarkShown());
 
     // Shortcuts and keys the view does not use leave the look alone.
-    for (QKeyCombination shortcut : {Qt::CTRL | Qt::Key_V, QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_A),
-                                     QKeyCombination(Qt::Key_Return), Qt::SHIFT | Qt::Key_Shift}) {
+    for (QKeyCombination shortcut :
+         {Qt::CTRL | Qt::Key_V, QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_A),
+          QKeyCombination(Qt::Key_Return), Qt::SHIFT | Qt::Key_Shift}) {
         key(picTileset(), shortcut.key(), shortcut.keyboardModifiers());
         EXPECT_FALSE(picTileset()->isKeyboardMarkShown())
             << QKeySequence(shortcut).toString().toStdString();
@@ -403,14 +404,15 @@ TEST_F(Keyboard, SheetKeysMoveTheSelectionOverTilesInUseOnly)
         for (int i = 0; i < c.tiles; ++i)
             tileset().pixel(i, i % 8, i / 32) = 1;
         window->drawTileset(0);
+        window->editTile(currentTile());
         // Where a left click would put things.
         press(picTileset(), QPointF(cellLeft(c.from) + 3, cellTop(c.from) + 3), Qt::LeftButton);
         release(picTileset(), QPointF(cellLeft(c.from) + 3, cellTop(c.from) + 3), Qt::LeftButton);
-        ASSERT_EQ(tileset().currentTile, c.from);
+        ASSERT_EQ(currentTile(), c.from);
         const QImage sheetBefore = picTileset()->image();
 
         key(picTileset(), c.key);
-        EXPECT_EQ(tileset().currentTile, c.expected);
+        EXPECT_EQ(currentTile(), c.expected);
         EXPECT_EQ(cursorOutline(), QPoint(cellLeft(c.expected), cellTop(c.expected)));
         EXPECT_EQ(picTile()->image(), expectedEditView(tileset(), c.expected));
         EXPECT_EQ(picTileset()->image(), sheetBefore) << "the sheet was redrawn";
@@ -426,7 +428,7 @@ TEST_F(Keyboard, MenuKeyAndShiftF10OpenThePopupOnceAtTheSelectedTile)
     picTileset()->setFocus(Qt::TabFocusReason);
     key(picTileset(), Qt::Key_Right);
     key(picTileset(), Qt::Key_Down);
-    ASSERT_EQ(tileset().currentTile, 33);
+    ASSERT_EQ(currentTile(), 33);
     const QPoint cell = picTileset()->mapToGlobal(picTileset()->drawingAreaOrigin() +
                                                   QPoint(cellLeft(33), cellTop(33)));
 
@@ -437,7 +439,7 @@ TEST_F(Keyboard, MenuKeyAndShiftF10OpenThePopupOnceAtTheSelectedTile)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(QRect(cell, QSize(16, 16)).contains(opened[0]));
     EXPECT_EQ(tileset().solidStart, 33);
-    EXPECT_EQ(tileset().popupTile, 33);
+    EXPECT_EQ(editing().popupTile(), 33);
 
     // The context menu key reaches the view as X11 delivers it: Qt's
     // keyboard context menu event, then the key itself.

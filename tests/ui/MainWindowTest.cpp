@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -32,12 +33,12 @@ TEST_F(MainWindow, StartsWithUntitledCaptionAndBlankOneTileTileset)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("[Untitled] - Quorvex: Tileset Editor"));
     EXPECT_EQ(tileset().tileCount, 1);
-    EXPECT_EQ(tileset().currentTile, 0);
+    EXPECT_EQ(currentTile(), 0);
     EXPECT_EQ(tileset().solidStart, 0);
     EXPECT_EQ(tileset().hurtyStart, 0);
     EXPECT_EQ(tileset().fileName, QStringLiteral("Untitled"));
-    EXPECT_FALSE(tileset().saveAsFromSave);
-    EXPECT_FALSE(tileset().popupTile.has_value());
+    EXPECT_FALSE(editing().saveAsFromSave());
+    EXPECT_FALSE(editing().popupTile().has_value());
     for (std::uint8_t value : tileset().tiles)
         ASSERT_EQ(value, 0);
 }
@@ -385,17 +386,17 @@ TEST_F(MainWindow, TilesetViewMouseSelectsOnlyCellsInUseWithTheLeftButtonAlone)
     window->drawTileset(0);
     for (const SheetMouseCase &c : cases) {
         SCOPED_TRACE(c.what);
-        tileset().currentTile = 5;
+        document().setCurrentTile(5);
         window->placeOutline(OutlineId::Cursor, 5);
         window->editTile(5);
         move(picTileset(), c.position, c.held);
         const int expected = c.expectedTile < 0 ? 5 : c.expectedTile;
-        EXPECT_EQ(tileset().currentTile, expected);
+        EXPECT_EQ(currentTile(), expected);
         EXPECT_EQ(picTileset()->outlinePosition(2), QPoint(cellLeft(expected), cellTop(expected)));
         // The edit view shows the selected tile: its one on pixel is black.
         const int row = expected % 8, column = expected / 8;
         EXPECT_EQ(editPixel(16 * column + 8, 16 * row + 8), kBlack);
-        EXPECT_FALSE(tileset().popupTile.has_value());
+        EXPECT_FALSE(editing().popupTile().has_value());
     }
 }
 
@@ -404,13 +405,13 @@ TEST_F(MainWindow, LeftPressSelectsAndDragSelectsEachCellCrossed)
     tileset().tileCount = 36;
     window->drawTileset(0);
     press(picTileset(), {50, 20}, Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(tileset().currentTile, 35);
+    EXPECT_EQ(currentTile(), 35);
     EXPECT_EQ(picTileset()->outlinePosition(2), QPoint(48, 16));
 
     QList<int> visited;
     for (int x = 50; x >= 0; x -= 16) {
         move(picTileset(), {double(x), 4}, Qt::LeftButton);
-        visited << tileset().currentTile;
+        visited << currentTile();
     }
     EXPECT_EQ(visited, QList<int>({3, 2, 1, 0}));
     // Selecting redraws nothing in the sheet.
@@ -446,10 +447,10 @@ TEST_F(MainWindow, RightPressOnATileInUseOpensTheContextMenuAndKeepsPopupTile)
     });
     press(picTileset(), {16 * 7 + 3, 16 + 3}, Qt::RightButton);
     EXPECT_TRUE(opened);
-    ASSERT_TRUE(tileset().popupTile.has_value());
-    EXPECT_EQ(*tileset().popupTile, 39);
+    ASSERT_TRUE(editing().popupTile().has_value());
+    EXPECT_EQ(*editing().popupTile(), 39);
     // Dismissing the menu changes nothing else.
-    EXPECT_EQ(tileset().currentTile, 0);
+    EXPECT_EQ(currentTile(), 0);
     EXPECT_EQ(tileset().solidStart, 0);
     EXPECT_EQ(tileset().hurtyStart, 0);
 }
@@ -461,7 +462,7 @@ TEST_F(MainWindow, RightPressOnAGreyCellOpensNoMenu)
     press(picTileset(), {16 * 3, 0}, Qt::RightButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(opened);
-    EXPECT_FALSE(tileset().popupTile.has_value());
+    EXPECT_FALSE(editing().popupTile().has_value());
 }
 
 TEST_F(MainWindow, DisabledToolbarButtonAndShortcutsDoNothing)
@@ -470,7 +471,14 @@ TEST_F(MainWindow, DisabledToolbarButtonAndShortcutsDoNothing)
         control<QToolBar>("tbToolBar")->widgetForAction(toolbarButton(QStringLiteral("Paste"))));
     ASSERT_NE(paste, nullptr);
     EXPECT_FALSE(paste->isEnabled());
-    tileset().clipboardTile.fill(1);
+    {
+        // A clipboard that holds a tile while Paste is off, which the
+        // window never shows: the announcement would turn Paste on.
+        const QSignalBlocker quiet(&editing());
+        TilePixels pixels;
+        pixels.fill(1);
+        editing().setClipboardTile(pixels);
+    }
     QTest::mouseClick(paste, Qt::LeftButton);
     QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(window.get(), Qt::Key_Delete);

@@ -306,10 +306,11 @@ class RandomSession : public ::testing::Test
     std::string invariantFault()
     {
         const Tileset &t = record();
+        const int current = window->document().currentTile();
         if (t.tileCount < 1)
             return "tileCount is 0";
-        if (t.currentTile < 0 || t.currentTile >= t.tileCount)
-            return "currentTile " + std::to_string(t.currentTile) + " outside the list";
+        if (current < 0 || current >= t.tileCount)
+            return "currentTile " + std::to_string(current) + " outside the list";
         for (int slot = t.tileCount; slot < kTileSlots; ++slot)
             for (int i = 0; i < kPixelsPerTile; ++i)
                 if (t.tileData(slot)[i] != 0)
@@ -317,10 +318,10 @@ class RandomSession : public ::testing::Test
         for (std::uint8_t value : t.tiles)
             if (value > 1)
                 return "a pixel byte is neither 0 nor 1";
-        for (std::uint8_t value : t.clipboardTile)
+        for (std::uint8_t value : window->editing().clipboardTile())
             if (value > 1)
                 return "a clipboard byte is neither 0 nor 1";
-        if (t.saveAsFromSave)
+        if (window->editing().saveAsFromSave())
             return "saveAsFromSave left set";
         const bool many = t.tileCount > 1, room = t.tileCount < 255;
         const struct
@@ -354,7 +355,8 @@ class RandomSession : public ::testing::Test
     std::string viewFault()
     {
         const Tileset &t = record();
-        if (view("picTile")->image() != test::expectedEditView(t, t.currentTile))
+        const int current = window->document().currentTile();
+        if (view("picTile")->image() != test::expectedEditView(t, current))
             return "edit view differs from the current tile";
         const QImage sheet = view("picTileset")->image();
         for (int index = 0; index < kTileSlots; ++index) {
@@ -363,7 +365,7 @@ class RandomSession : public ::testing::Test
                 return "tileset view cell " + std::to_string(index) + " is stale";
         }
         TileView *sheetView = view("picTileset");
-        const int cells[] = {t.solidStart, t.hurtyStart, t.currentTile};
+        const int cells[] = {t.solidStart, t.hurtyStart, current};
         const char *names[] = {"solid", "hurty", "cursor"};
         for (int i = 0; i < 3; ++i)
             if (sheetView->outlinePosition(i) != QPoint(cellLeft(cells[i]), cellTop(cells[i])))
@@ -372,7 +374,7 @@ class RandomSession : public ::testing::Test
             sheetView->isOutlineVisible(1) != item(QStringLiteral("mnuViewHurty"))->isChecked() ||
             !sheetView->isOutlineVisible(2))
             return "outline visibility does not follow the View menu";
-        if (sheetView->keyboardRow() * kSheetColumns + sheetView->keyboardColumn() != t.currentTile)
+        if (sheetView->keyboardRow() * kSheetColumns + sheetView->keyboardColumn() != current)
             return "the sheet's keyboard cursor is not on the current tile";
         return {};
     }
@@ -406,7 +408,7 @@ class RandomSession : public ::testing::Test
             return "Open did not ask as expected";
         const Tileset &after = record();
         if (after.tileCount != before.tileCount || after.solidStart != before.solidStart ||
-            after.hurtyStart != before.hurtyStart || after.currentTile != 0)
+            after.hurtyStart != before.hurtyStart || window->document().currentTile() != 0)
             return "Open after Save gave another count, starts or current tile";
         if (!std::equal(before.tiles.begin(), before.tiles.end(), after.tiles.begin()))
             return "Open after Save gave other pixels";
@@ -424,6 +426,7 @@ class RandomSession : public ::testing::Test
             folder.filePath(QLatin1String(names[pick(rng, int(std::size(names)))]));
         const bool isHex = path.endsWith(QLatin1String(".hex"));
         const Tileset before = record();
+        const int currentBefore = window->document().currentTile();
         const int steps = stack().count(), done = stack().index();
         const QString caption = window->windowTitle();
         dialog->queue = {path};
@@ -439,7 +442,7 @@ class RandomSession : public ::testing::Test
             return "Export did not ask as expected";
         if (prompts->shown != shownBefore + (replaces ? 1 : 0))
             return "Export reported a problem";
-        if (!sameWork(before, record()) || record().currentTile != before.currentTile ||
+        if (!sameWork(before, record()) || window->document().currentTile() != currentBefore ||
             window->windowTitle() != caption || stack().count() != steps || stack().index() != done)
             return "Export changed the record, the caption or the history";
         const ImportResult read = sharedTransferFormats().transfer()->importTileset(path, false);
@@ -746,11 +749,11 @@ class RandomSession : public ::testing::Test
 
     void watchHistory()
     {
-        model.start = test::RecordSnapshot(record());
+        model.start = test::RecordSnapshot(window->document());
         QObject::connect(&stack(), &QUndoStack::indexChanged, window.get(), [this] {
             if (!model.lastSeen || stack().count() == 0)
                 return; // an undo or a redo of the session's own, or a New or an Open
-            const test::RecordSnapshot now(record());
+            const test::RecordSnapshot now(window->document());
             if (sameTiles(*model.lastSeen, now) && model.fault.empty())
                 model.fault = "a step was recorded that changed nothing";
             model.before.resize(model.done);
@@ -766,13 +769,13 @@ class RandomSession : public ::testing::Test
     // it changed the tiles, the count or a start.
     template <typename Step> std::string trackedStep(Step step)
     {
-        const test::RecordSnapshot before(record());
+        const test::RecordSnapshot before(window->document());
         const std::size_t stepsBefore = model.done;
         model.lastSeen = before;
         model.fault.clear();
         const std::string name = step();
         model.lastSeen.reset();
-        const test::RecordSnapshot now(record());
+        const test::RecordSnapshot now(window->document());
         const bool mayReplace =
             name.find("New") != std::string::npos || name.find("Open") != std::string::npos ||
             name.find("Import") != std::string::npos || name.find("Ctrl+N") != std::string::npos ||
@@ -795,7 +798,7 @@ class RandomSession : public ::testing::Test
     // One undo or redo, by the menu item or a shortcut.
     std::string undoOrRedoStep()
     {
-        const test::RecordSnapshot before(record());
+        const test::RecordSnapshot before(window->document());
         const bool undo = chance(rng, 0.6);
         const int route = pick(rng, undo ? 2 : 3);
         std::string name;
@@ -809,7 +812,7 @@ class RandomSession : public ::testing::Test
             QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
             name = "key " + QKeySequence(key).toString().toStdString();
         }
-        const test::RecordSnapshot now(record());
+        const test::RecordSnapshot now(window->document());
         const test::RecordSnapshot *expected = &before;
         if (undo && model.done > 0)
             expected = &model.before[--model.done];
@@ -838,14 +841,14 @@ class RandomSession : public ::testing::Test
         const test::RecordSnapshot first = model.before.empty() ? *model.start : model.before[0];
         if (!sameTiles(first, *model.start))
             return "the session's first step did not start from the starting record";
-        if (test::RecordSnapshot(record()) != first)
+        if (test::RecordSnapshot(window->document()) != first)
             return "undoing everything did not give the starting record:" +
-                   test::RecordSnapshot(record()).differenceFrom(first);
+                   test::RecordSnapshot(window->document()).differenceFrom(first);
         while (stack().canRedo())
             item(QStringLiteral("mnuEditRedo"))->trigger();
-        if (test::RecordSnapshot(record()) != final)
+        if (test::RecordSnapshot(window->document()) != final)
             return "redoing everything did not give the final record:" +
-                   test::RecordSnapshot(record()).differenceFrom(final);
+                   test::RecordSnapshot(window->document()).differenceFrom(final);
         return viewFault();
     }
 

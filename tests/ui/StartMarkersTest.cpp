@@ -87,7 +87,7 @@ TEST_F(StartMarkers, ContextMenuSetsEachStartAndMovesItsHiddenOutline)
         EXPECT_FALSE(action("mnuViewHurty")->isChecked());
     }
     // Nothing else moved: the current tile and its outline stay on cell 0.
-    EXPECT_EQ(tileset().currentTile, 0);
+    EXPECT_EQ(currentTile(), 0);
     EXPECT_EQ(outlineAt(2), QPoint(0, 0));
 }
 
@@ -99,7 +99,7 @@ TEST_F(StartMarkers, RightPressOnAGreyCellSetsNoStart)
     EXPECT_FALSE(chooseFromContextMenu(40, kSetHurty));
     EXPECT_EQ(tileset().solidStart, 2);
     EXPECT_EQ(tileset().hurtyStart, 0);
-    EXPECT_EQ(*tileset().popupTile, 2);
+    EXPECT_EQ(*editing().popupTile(), 2);
 }
 
 TEST_F(StartMarkers, ViewItemsShowAndHideTheirOutlinesWithTheCheckMark)

@@ -38,7 +38,7 @@ class TileEditing : public MainWindowFixture
         // Select tile 1 as the user does, on the tileset view.
         press(picTileset(), {20, 4}, Qt::LeftButton);
         release(picTileset(), {20, 4}, Qt::LeftButton);
-        ASSERT_EQ(tileset().currentTile, 1);
+        ASSERT_EQ(currentTile(), 1);
     }
 
     void setCurrentTile(const std::set<Cell> &on)
@@ -211,7 +211,7 @@ TEST_F(TileEditing, RealPointerDragOutsideTheViewAndBack)
     QTest::mouseMove(handle, at({36, 3}));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, at({36, 3}));
     EXPECT_EQ(onPixels(1), (std::set<Cell>{{0, 0}, {0, 1}, {0, 2}}));
-    EXPECT_EQ(tileset().currentTile, 1);
+    EXPECT_EQ(currentTile(), 1);
     expectViewsShowTheRecord();
 }
 
@@ -291,7 +291,7 @@ TEST_F(TileEditing, TransformButtonsChangeTheCurrentTileInBothViews)
         EXPECT_EQ(onPixels(1), c.endOn);
         expectViewsShowTheRecord();
         EXPECT_EQ(tileset().tileCount, 3);
-        EXPECT_EQ(tileset().currentTile, 1);
+        EXPECT_EQ(currentTile(), 1);
     }
 }
 

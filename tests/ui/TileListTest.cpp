@@ -41,7 +41,7 @@ class TileList : public MainWindowFixture
     void selectTile(int tile)
     {
         press(picTileset(), QPointF(cellLeft(tile) + 8, cellTop(tile) + 8), Qt::LeftButton);
-        ASSERT_EQ(tileset().currentTile, tile);
+        ASSERT_EQ(currentTile(), tile);
     }
 
     void key(int keyCode, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -125,7 +125,7 @@ TEST_F(TileList, AddInsertAndDeleteKeepTheEnabledStatesInStepFromKeysAndToolbar)
 
         run("Add");
         EXPECT_EQ(tileset().tileCount, 2);
-        EXPECT_EQ(tileset().currentTile, 0);
+        EXPECT_EQ(currentTile(), 0);
         EXPECT_EQ(enabledStates(), QStringLiteral("110111 110111"));
 
         prompts.answers = {MessageAnswer::No};
@@ -184,7 +184,7 @@ TEST_F(TileList, InsertAndDeleteRedrawTheSheetFromTheCurrentTileAndTheEditView)
     prompts.answers = {MessageAnswer::Yes};
     key(Qt::Key_Delete);
     EXPECT_EQ(tileset().tileCount, 2);
-    EXPECT_EQ(tileset().currentTile, 1);
+    EXPECT_EQ(currentTile(), 1);
     EXPECT_TRUE(cellIsGrey(2));
     EXPECT_TRUE(editViewShows(kTileB));
     EXPECT_EQ(cursorOutline(), QPoint(16, 0));
@@ -211,7 +211,7 @@ TEST_F(TileList, DeletingTheLastTileAt32MovesTheCursorToTheEndOfTheFirstRow)
     EXPECT_EQ(cursorOutline(), QPoint(0, 16));
     prompts.answers = {MessageAnswer::Yes};
     key(Qt::Key_Delete);
-    EXPECT_EQ(tileset().currentTile, 31);
+    EXPECT_EQ(currentTile(), 31);
     EXPECT_EQ(cursorOutline(), QPoint(496, 0));
     EXPECT_TRUE(cellIsGrey(32));
 }

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QUndoStack>
 
 #include <functional>
@@ -55,19 +56,20 @@ class UndoRedo : public MainWindowFixture
 
     QAction *undoItem() const { return action("mnuEditUndo"); }
     QAction *redoItem() const { return action("mnuEditRedo"); }
-    RecordSnapshot record() const { return RecordSnapshot(window->tileset()); }
+    RecordSnapshot record() const { return RecordSnapshot(window->document()); }
 
     // Both views as a fresh drawing of the record shows them, and the three
     // outlines on their cells.
     void expectViewsShowTheRecord() const
     {
         const Tileset &t = window->tileset();
-        EXPECT_TRUE(picTile()->image() == expectedEditView(t, t.currentTile)) << "edit view";
+        const int current = window->document().currentTile();
+        EXPECT_TRUE(picTile()->image() == expectedEditView(t, current)) << "edit view";
         for (int index = 0; index < kTileSlots; ++index)
             EXPECT_TRUE(picTileset()->image().copy(cellLeft(index), cellTop(index), 16, 16) ==
                         expectedCell(t, index))
                 << "cell " << index;
-        const int cells[] = {t.solidStart, t.hurtyStart, t.currentTile};
+        const int cells[] = {t.solidStart, t.hurtyStart, current};
         for (int outline = 0; outline < 3; ++outline)
             EXPECT_EQ(picTileset()->outlinePosition(outline),
                       QPoint(cellLeft(cells[outline]), cellTop(cells[outline])))
@@ -125,12 +127,12 @@ TEST_F(UndoRedo, ItemTextsNameTheStepTheyTakeBackOrDoAgain)
          }},
         {"Set as Start of Solid Tiles",
          [&] {
-             tileset().popupTile = 3;
+             editing().setPopupTile(3);
              action("mnuTilesetPopupSolid")->trigger();
          }},
         {"Set as Start of Hurty Tiles",
          [&] {
-             tileset().popupTile = 2;
+             editing().setPopupTile(2);
              action("mnuTilesetPopupHurty")->trigger();
          }},
     };
@@ -166,8 +168,13 @@ TEST_F(UndoRedo, EveryShortcutUndoesAndRedoesLeavingTheRestOfTheWindowAlone)
 {
     TilePixels clipboard;
     clipboard.fill(1);
-    tileset().clipboardTile = clipboard;
-    tileset().popupTile = 0;
+    {
+        // Filled behind Paste's back, which stays off: only the count's
+        // commands follow undo and redo.
+        const QSignalBlocker quiet(&editing());
+        editing().setClipboardTile(clipboard);
+    }
+    editing().setPopupTile(0);
     action("mnuViewHurty")->trigger();
     const RecordSnapshot start = record();
     strokeOver({{3, 3}, {3, 4}});
@@ -192,8 +199,8 @@ TEST_F(UndoRedo, EveryShortcutUndoesAndRedoesLeavingTheRestOfTheWindowAlone)
     }
     // Add, Insert, Delete and Cut follow the count; the rest is untouched.
     EXPECT_EQ(enabledStates({"Cut", "Paste", "Add", "Insert", "Delete"}), "10111 10111");
-    EXPECT_EQ(tileset().clipboardTile, clipboard);
-    EXPECT_EQ(tileset().popupTile, std::optional<std::uint8_t>(0));
+    EXPECT_EQ(editing().clipboardTile(), clipboard);
+    EXPECT_EQ(editing().popupTile(), std::optional<std::uint8_t>(0));
     EXPECT_FALSE(action("mnuViewSolid")->isChecked());
     EXPECT_TRUE(action("mnuViewHurty")->isChecked());
     EXPECT_EQ(window->windowTitle(), caption);

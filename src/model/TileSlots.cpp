@@ -1,4 +1,4 @@
-#include "tileset/TileSlots.h"
+#include "model/TileSlots.h"
 
 #include <algorithm>
 
