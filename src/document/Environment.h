@@ -5,8 +5,6 @@
 // pieces they need, so tests can stand in for each with a small fake. What
 // the window shows follows the document's announcements instead.
 
-#include "model/Tileset.h"
-
 #include <QList>
 #include <QString>
 #include <QVariant>

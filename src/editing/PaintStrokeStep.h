@@ -16,8 +16,10 @@ class PaintStrokeStep : public TileChangeStep
   public:
     PaintStrokeStep(TilesetDocument &document, int tile);
 
-    // Paints as paintCurrentTile does. The first square that a stroke paints
-    // opens its step; the step stays open while the stroke goes on.
+    // Paints the event's pixel into the current tile and returns what it
+    // wrote; nothing is written when the event paints nothing or the current
+    // tile lies outside the pixel store. The first square that a stroke
+    // paints opens its step; the step stays open while the stroke goes on.
     static std::optional<PixelWrite> paint(EditHistory &history, int buttons, double x, double y,
                                            double width, double height);
     // Paints one pixel of the current tile as part of the stroke, as a press

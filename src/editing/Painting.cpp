@@ -47,13 +47,4 @@ bool applyPixelWrite(TilesetDocument &document, const PixelWrite &write)
     return true;
 }
 
-std::optional<PixelWrite> paintCurrentTile(TilesetDocument &document, int buttons, double x,
-                                           double y, double width, double height)
-{
-    const auto write = pixelWriteAt(buttons, x, y, width, height);
-    if (!write || !applyPixelWrite(document, *write))
-        return std::nullopt;
-    return write;
-}
-
 } // namespace quorvex

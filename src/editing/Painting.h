@@ -32,10 +32,4 @@ std::optional<PixelWrite> pixelWriteAt(int buttons, double x, double y, double w
 // when the current tile lies outside the pixel store.
 bool applyPixelWrite(TilesetDocument &document, const PixelWrite &write);
 
-// Paints the event's pixel into the current tile and returns what it wrote;
-// nothing is written when the event paints nothing or the current tile lies
-// outside the pixel store.
-std::optional<PixelWrite> paintCurrentTile(TilesetDocument &document, int buttons, double x,
-                                           double y, double width, double height);
-
 } // namespace quorvex

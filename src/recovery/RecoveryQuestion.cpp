@@ -2,6 +2,7 @@
 
 #include "model/ApplicationTitle.h"
 #include "model/SameFile.h"
+#include "model/Tileset.h"
 #include "model/TilesetFileName.h"
 
 #include <QDir>

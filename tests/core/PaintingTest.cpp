@@ -1,3 +1,4 @@
+#include "editing/PaintStrokeStep.h"
 #include "editing/Painting.h"
 #include "support/DocumentRecorder.h"
 
@@ -79,22 +80,23 @@ TEST(Painting, WritesIntoTheCurrentTileOnlyAndEvenWhenThePixelHasTheValue)
     document.setCurrentTile(2);
     tileset.pixel(1, 3, 5) = 1;
     Tileset expected = tileset;
+    EditHistory history(document);
     DocumentRecorder recorder(document);
 
-    EXPECT_EQ(paintCurrentTile(document, kLeft, 80, 48, 128, 128), (PixelWrite{3, 5, 1}));
+    EXPECT_EQ(PaintStrokeStep::paint(history, kLeft, 80, 48, 128, 128), (PixelWrite{3, 5, 1}));
     expected.pixel(2, 3, 5) = 1;
     EXPECT_EQ(tileset.tiles, expected.tiles);
     // Painting a pixel that is on already is still a write the views must show.
-    EXPECT_EQ(paintCurrentTile(document, kLeft, 81, 49, 128, 128), (PixelWrite{3, 5, 1}));
-    EXPECT_EQ(paintCurrentTile(document, kRight, 0, 0, 128, 128), (PixelWrite{0, 0, 0}));
+    EXPECT_EQ(PaintStrokeStep::paint(history, kLeft, 81, 49, 128, 128), (PixelWrite{3, 5, 1}));
+    EXPECT_EQ(PaintStrokeStep::paint(history, kRight, 0, 0, 128, 128), (PixelWrite{0, 0, 0}));
     EXPECT_EQ(tileset.tiles, expected.tiles);
     EXPECT_EQ(recorder.calls,
               (std::vector<std::string>{"pixel(2,3,5)", "pixel(2,3,5)", "pixel(2,0,0)"}));
 
-    EXPECT_EQ(paintCurrentTile(document, kRight, 88, 50, 128, 128), (PixelWrite{3, 5, 0}));
+    EXPECT_EQ(PaintStrokeStep::paint(history, kRight, 88, 50, 128, 128), (PixelWrite{3, 5, 0}));
     expected.pixel(2, 3, 5) = 0;
-    EXPECT_EQ(paintCurrentTile(document, 0, 40, 40, 128, 128), std::nullopt);
-    EXPECT_EQ(paintCurrentTile(document, kLeft, 128, 40, 128, 128), std::nullopt);
+    EXPECT_EQ(PaintStrokeStep::paint(history, 0, 40, 40, 128, 128), std::nullopt);
+    EXPECT_EQ(PaintStrokeStep::paint(history, kLeft, 128, 40, 128, 128), std::nullopt);
     EXPECT_EQ(tileset.tiles, expected.tiles);
     EXPECT_EQ(recorder.calls.size(), 4u);
 }
@@ -105,8 +107,9 @@ TEST(Painting, ACurrentTileOutsideThePixelStoreIsLeftAlone)
         SCOPED_TRACE(current);
         TilesetDocument document;
         document.setCurrentTile(current);
+        EditHistory history(document);
         DocumentRecorder recorder(document);
-        EXPECT_EQ(paintCurrentTile(document, kLeft, 0, 0, 128, 128), std::nullopt);
+        EXPECT_EQ(PaintStrokeStep::paint(history, kLeft, 0, 0, 128, 128), std::nullopt);
         for (std::uint8_t value : document.record().tiles)
             ASSERT_EQ(value, 0);
         EXPECT_TRUE(recorder.calls.empty());
