@@ -1,5 +1,5 @@
-#include "editing/PaintStrokeStep.h"
 #include "editing/Painting.h"
+#include "editing/PaintStrokeStep.h"
 #include "support/DocumentRecorder.h"
 
 #include <gtest/gtest.h>
