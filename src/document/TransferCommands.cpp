@@ -190,9 +190,11 @@ void TransferCommands::writeExport(const ExportTarget &target)
         reportFailure(outcome.file, outcome.failure);
         return;
     }
-    // The editor's own write: the next Save over that file asks nothing.
+    // The editor's own write: the next Save over that file asks nothing. What
+    // was written, not the file read again, which another program may have
+    // changed since.
     if (tileset_.fileName != kUntitled && isSameFile(target.path, tileset_.fileName))
-        tileset_.fileFingerprint = fingerprintOfFile(tileset_.fileName);
+        tileset_.fileFingerprint = FileFingerprint{outcome.writtenSize, outcome.writtenSha256};
     showWarnings(outcome.warnings);
 }
 

@@ -264,7 +264,7 @@ Refusal outputBytes(const LoadedTileset &tileset, const FileTarget &out,
 }
 
 Refusal exportTileset(const LoadedTileset &tileset, const FileTarget &out,
-                      const WriteOptions &options, Warnings &warnings)
+                      const WriteOptions &options, Warnings &warnings, QByteArray *written)
 {
     QByteArray bytes;
     Warnings lost;
@@ -279,6 +279,8 @@ Refusal exportTileset(const LoadedTileset &tileset, const FileTarget &out,
     } else if (const FileError error = writeFileBytes(out.path, bytes)) {
         return writeFailureText(out.path, *error);
     }
+    if (written)
+        *written = bytes;
     warnings += lost;
     return std::nullopt;
 }

@@ -81,9 +81,11 @@ Refusal outputBytes(const LoadedTileset &tileset, const FileTarget &out,
 // `out` through a temporary file that replaces the target only when complete,
 // so a refusal or a failure leaves no file and no half file. Standard output
 // gets the whole text or, on a refusal, nothing. With options.strict, any
-// warning refuses the write.
+// warning refuses the write. With `written`, the bytes that went to the file
+// are left there, so a caller knows what it wrote without reading it back.
 Refusal exportTileset(const LoadedTileset &tileset, const FileTarget &out,
-                      const WriteOptions &options, Warnings &warnings);
+                      const WriteOptions &options, Warnings &warnings,
+                      QByteArray *written = nullptr);
 // The same for a path of any kind that is written, the kind from its extension.
 Refusal exportTileset(const LoadedTileset &tileset, const QString &path,
                       const WriteOptions &options, Warnings &warnings);

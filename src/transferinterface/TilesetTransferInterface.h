@@ -27,6 +27,11 @@ struct TransferReport
     QString failure;      // why it failed, worded for a window; empty when it worked
     QString file;         // the file the failure is about
     QStringList warnings; // what was dropped or made up, each as "file: what"
+    // What an export wrote: the file's size and the SHA-256 of its bytes, so
+    // the editor knows what it wrote over its own file without reading it
+    // again, when another program may already have changed it.
+    qint64 writtenSize = -1;
+    QByteArray writtenSha256;
 
     bool failed() const { return !failure.isEmpty(); }
 };

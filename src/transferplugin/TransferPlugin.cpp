@@ -2,6 +2,7 @@
 
 #include "libtiles/Conversion.h"
 #include "libtiles/KindOptions.h"
+#include "model/FileFingerprint.h"
 #include "model/TilesetFile.h"
 
 namespace quorvex {
@@ -134,10 +135,16 @@ TransferReport TransferPlugin::exportTileset(const QByteArray &tilesetBytes,
         return failed(target.path, kNoTilesReason);
     loaded.header = tilesetBytes.left(kHeaderSize);
     tiles::Warnings warnings;
+    QByteArray written;
     if (const tiles::Refusal refusal =
-            tiles::exportTileset(loaded, out, writeOptions(choices, *kind), warnings))
+            tiles::exportTileset(loaded, out, writeOptions(choices, *kind), warnings, &written))
         return failed(target.path, *refusal);
-    return TransferReport{{}, {}, warningTexts(target.path, warnings)};
+    const FileFingerprint fingerprint = fingerprintOfBytes(written);
+    TransferReport report;
+    report.warnings = warningTexts(target.path, warnings);
+    report.writtenSize = fingerprint.size;
+    report.writtenSha256 = fingerprint.sha256;
+    return report;
 }
 
 } // namespace quorvex

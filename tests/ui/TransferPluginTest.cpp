@@ -9,6 +9,7 @@
 #include "document/TransferCommands.h"
 #include "libtiles/FileKind.h"
 #include "libtiles/PngFormat.h"
+#include "model/FileFingerprint.h"
 #include "model/TilesetFile.h"
 #include "transfer/TransferPluginLoader.h"
 
@@ -85,6 +86,12 @@ TEST(TransferPlugin, ItsMetadataListsTheLibrarysKindsAndReadingItLoadsNothing)
     EXPECT_EQ(target.kind, QStringLiteral("hex"));
     const TransferReport written = loader.transfer()->exportTileset(kThreeTiles, target, {});
     ASSERT_FALSE(written.failed()) << written.failure.toStdString();
+    // The report says what was written, so the editor need not read it back.
+    QFile file(target.path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const FileFingerprint onDisk = fingerprintOfBytes(file.readAll());
+    EXPECT_EQ(written.writtenSize, onDisk.size);
+    EXPECT_EQ(written.writtenSha256, onDisk.sha256);
     const ImportResult read = loader.transfer()->importTileset(target.path, false);
     ASSERT_FALSE(read.report.failed()) << read.report.failure.toStdString();
     // Hex text keeps the rows, not the name or the starts.
