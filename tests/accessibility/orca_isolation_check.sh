@@ -2,8 +2,8 @@
 # The Orca test twice at once, each run in a process namespace of its own,
 # beside an Orca of the same user started outside them: both runs pass, and
 # the outside Orca is still running after. The outside Orca is a copy of
-# sleep named orca, which is all that Orca's own check (pgrep -x orca) and
-# its old --replace went by.
+# sleep named orca, which is all that Orca's own check for a running Orca
+# (pgrep -x orca) looks at. It is ended by its own id, once the check is done.
 #
 # Usage: orca_isolation_check.sh EDITOR
 set -u

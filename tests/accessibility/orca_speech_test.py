@@ -12,8 +12,8 @@ Each step presses keys and waits for what Orca is to say next, beside the
 Orca handler that says it.
 
 Orca refuses to start beside another Orca of the same user, and the test
-never asks it to replace one: run it where it sees only its own processes,
-as orca_isolation_check.sh does (make orca-test).
+touches no process it did not start: run it where it sees only its own
+processes, as orca_isolation_check.sh does (make orca-test).
 
 Usage: own_processes.sh dbus-run-session -- /usr/bin/python3 orca_speech_test.py EDITOR
 """
