@@ -84,6 +84,19 @@ class FaultInjection : public MainWindowFixture
         setRule_(fault.calls, QFile::encodeName(path).constData(), fault.error);
     }
     void heal() { setRule_("", "", 0); }
+    // What an editor that dies leaves: a record of its tiles with tile 0
+    // inverted, named after `fileName` when one is given. The work it holds.
+    QByteArray leaveRecord(const QString &fileName = {})
+    {
+        FrmMain killed(&prompts, &fileDialog);
+        if (!fileName.isEmpty())
+            killed.tileset().fileName = fileName;
+        clickButton(killed, "cmdInvert");
+        const QByteArray work = workBytes(killed.tileset());
+        killed.recovery().waitForWrites();
+        killed.hide();
+        return work;
+    }
     void settle(FrmMain &of)
     {
         QTest::qWait(1100);
@@ -100,15 +113,7 @@ TEST_F(FaultInjection, RecoverKeepsTheOldRecordUntilItsOwnIsOnDisk)
     for (const Fault &fault : kFaults) {
         SCOPED_TRACE(fault.name);
         QDir(folder()).removeRecursively();
-        QByteArray work;
-        {
-            FrmMain killed(&prompts, &fileDialog);
-            killed.tileset().fileName = files.filePath(QStringLiteral("kvqkeep1.bin"));
-            clickButton(killed, "cmdInvert");
-            work = workBytes(killed.tileset());
-            killed.recovery().waitForWrites();
-            killed.hide();
-        }
+        const QByteArray work = leaveRecord(files.filePath(QStringLiteral("kvqkeep1.bin")));
         ASSERT_EQ(records().size(), 1);
         const QString old = QDir(folder()).filePath(records().first());
         const QByteArray oldBytes = bytesOf(old);
@@ -148,12 +153,7 @@ TEST_F(FaultInjection, RecoverKeepsTheOldRecordUntilItsOwnIsOnDisk)
 TEST_F(FaultInjection, TheOldRecordGoesOnceALaterWriteSucceeds)
 {
     window->hide();
-    {
-        FrmMain killed(&prompts, &fileDialog);
-        clickButton(killed, "cmdInvert");
-        killed.recovery().waitForWrites();
-        killed.hide();
-    }
+    leaveRecord();
     const QString old = QDir(folder()).filePath(records().first());
     failUnder(kFaults[0], folder());
     ScriptedPrompts asked;
@@ -261,12 +261,7 @@ TEST_F(FaultInjection, AFolderThatCannotBeFlushedIsAWarningNotAFailedSave)
 TEST_F(FaultInjection, ARecordWhoseLockCannotBeMadeIsOfferedAndOneThatCannotBeReadIsLeft)
 {
     window->hide();
-    {
-        FrmMain killed(&prompts, &fileDialog);
-        clickButton(killed, "cmdInvert");
-        killed.recovery().waitForWrites();
-        killed.hide();
-    }
+    leaveRecord();
     ASSERT_EQ(records().size(), 1);
     const QString record = QDir(folder()).filePath(records().first());
     const QByteArray bytes = bytesOf(record);
