@@ -12,14 +12,6 @@ FileFingerprint fingerprintOfBytes(const QByteArray &bytes)
                            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
 }
 
-std::optional<FileFingerprint> fingerprintOfFile(const QString &path)
-{
-    const FileOnDisk now = fileOnDisk(path);
-    if (now.state != FileOnDisk::State::Read)
-        return std::nullopt;
-    return now.fingerprint;
-}
-
 FileOnDisk fileOnDisk(const QString &path)
 {
     // A dangling link counts as missing: writing creates the file anew.

@@ -24,10 +24,6 @@ struct FileFingerprint
 // The fingerprint of bytes the editor itself read or wrote.
 FileFingerprint fingerprintOfBytes(const QByteArray &bytes);
 
-// The file's fingerprint now; none when it cannot be read (a deleted file,
-// say).
-std::optional<FileFingerprint> fingerprintOfFile(const QString &path);
-
 // What is at a path now, for Save's check: nothing, a file that cannot be
 // read (whose bytes are then unknown, which is not the same as gone), or a
 // file's fingerprint.
