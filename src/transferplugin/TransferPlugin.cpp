@@ -19,7 +19,10 @@ QString windowText(const tiles::Notice &notice)
 
 TransferReport failed(const QString &file, const tiles::Notice &reason)
 {
-    return TransferReport{windowText(reason), file, {}};
+    TransferReport report;
+    report.failure = windowText(reason);
+    report.file = file;
+    return report;
 }
 
 QStringList warningTexts(const QString &file, const tiles::Warnings &warnings)

@@ -991,8 +991,9 @@ TEST_F(FileCommandsTest, SaveAsksAboutAChangeHoweverItIsReachedAndAboutAFileItCa
         for (const Message &shown : prompts.shown)
             EXPECT_EQ(shown.buttons, MessageButtons::ReplaceSaveAsCancel);
         EXPECT_TRUE(dialog.answers.empty());
-        if (QFileInfo(path("kvqmine1.bin")).isFile())
+        if (QFileInfo(path("kvqmine1.bin")).isFile()) {
             EXPECT_EQ(folder.fileBytes("kvqmine1.bin"), theirs) << "nothing written over it";
+        }
     }
 }
 

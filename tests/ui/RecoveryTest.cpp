@@ -264,8 +264,9 @@ TEST_F(Recovery, ASignalKeepsTheLatestStepUnlessTheSessionsQuestionWasAnswered)
             work = workBytes(ending.tileset());
             ending.keepWorkBeforeSignal();
             ASSERT_EQ(recordNames().size(), c.recordStays ? 1u : 0u);
-            if (c.recordStays)
+            if (c.recordStays) {
                 EXPECT_EQ(recordTiles(ending.recovery().recordPath()), work);
+            }
             ending.hide();
         }
         EXPECT_TRUE(prompts.answers.empty());
@@ -491,11 +492,11 @@ TEST_F(Recovery, RecordsThatAreNotPlainlyTheUsersAreLeftAloneAndToldAbout)
         bool needsNoRoot = false; // root reads whatever the mode says
     };
     const std::vector<Case> cases{
-        {"another user's record", usual, [&] { ::chown(recordName, 65534, 65534); },
+        {"another user's record", usual, [&] { ASSERT_EQ(::chown(recordName, 65534, 65534), 0); },
          kRecordOfAnotherUser.arg(record), false, true},
         {"a record others can change", usual, [&] { ::chmod(recordName, 0666); },
          kRecordOthersCanChange.arg(record)},
-        {"another user's folder", usual, [&] { ::chown(folderName, 65534, 65534); },
+        {"another user's folder", usual, [&] { ASSERT_EQ(::chown(folderName, 65534, 65534), 0); },
          kFolderOfAnotherUser.arg(folder), false, true},
         {"a folder others can change", usual, [&] { ::chmod(folderName, 0777); },
          kFolderOthersCanChange.arg(folder)},
@@ -536,7 +537,7 @@ TEST_F(Recovery, RecordsThatAreNotPlainlyTheUsersAreLeftAloneAndToldAbout)
             started.hide();
         }
         EXPECT_EQ(asked.texts(), QStringList{c.told}) << "told once, and nothing offered";
-        ::chown(folderName, ::geteuid(), ::getegid());
+        ASSERT_EQ(::chown(folderName, ::geteuid(), ::getegid()), 0);
         ::chmod(folderName, 0700);
         const QString now = c.movedAside ? record + QStringLiteral(".damaged") : record;
         EXPECT_EQ(QFileInfo::exists(record), !c.movedAside);
