@@ -9,6 +9,8 @@
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -59,9 +61,19 @@ Refusal readWholeFile(const QString &path, qsizetype limit, QByteArray &bytes)
     qint64 size = 0;
     if (Refusal refusal = readInputStart(path, limit + 1, bytes, size))
         return refusal;
-    if (bytes.size() > limit)
+    if (bytes.size() > limit) {
+        // Source and hex text have limits of whole mebibytes, which the
+        // README gives; a user who meets one needs to know it.
+        constexpr qsizetype kMebibyte = 1024 * 1024;
+        if (limit % kMebibyte == 0)
+            return QCoreApplication::translate("Conversion",
+                                               "The file has %1 bytes, more than the %2 MiB this "
+                                               "kind of file may have.")
+                .arg(size)
+                .arg(limit / kMebibyte);
         return QStringLiteral("The file has %1 bytes, more than this kind of file can hold.")
             .arg(size);
+    }
     return std::nullopt;
 }
 
@@ -153,7 +165,9 @@ Refusal readRawSource(const FileTarget &in, const ReadOptions &options, TilesetS
         QByteArray bytes;
         if (Refusal refusal = readWholeFile(in.path, info.largestRead, bytes))
             return refusal;
-        return info.reader(in.kind, bytes, bytes.size(), options, source, warnings);
+        ReadOptions located = options;
+        located.path = in.path;
+        return info.reader(in.kind, bytes, bytes.size(), located, source, warnings);
     }
     ReadOptions stored = options;
     stored.raw = false;
@@ -192,10 +206,12 @@ Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSour
             return refusal;
         size = bytes.size();
     }
-    return info.reader(in.kind, bytes, size, options, source, warnings);
+    ReadOptions located = options;
+    located.path = in.path;
+    return info.reader(in.kind, bytes, size, located, source, warnings);
 }
 
-Refusal readSourceBlocks(const FileTarget &in, TilesetSource &source)
+Refusal readSourceBlocks(const FileTarget &in, TilesetSource &source, const ReadOptions &options)
 {
     const KindInfo &info = kindInfo(in.kind);
     if (!kindReads(info.kind, optionkey::kLabel))
@@ -206,7 +222,11 @@ Refusal readSourceBlocks(const FileTarget &in, TilesetSource &source)
     const SourceLanguage language =
         in.kind == FileKind::Assembly ? SourceLanguage::Assembly : SourceLanguage::C;
     source = TilesetSource{};
-    for (const SourceBlock &block : sourceBlocks(bytes, language))
+    SourceRead read;
+    // Blocks found before a refusal are still listed, so one can be picked.
+    (void)sourceBlocks(bytes, language, {in.path, options.defines, options.includeDirs}, read);
+    source.filesRead = read.filesRead;
+    for (const SourceBlock &block : std::as_const(read.blocks))
         if (!block.bytes.isEmpty() || block.problem)
             source.sourceBlocks.append({block.name, block.problem ? -1 : block.bytes.size()});
     source.sourceArrays = language == SourceLanguage::C;

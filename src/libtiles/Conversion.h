@@ -53,7 +53,8 @@ struct HeadlessData
 // The labels or arrays of a source file that hold data, into
 // source.sourceBlocks, for info to list where the file does not read as a
 // whole.
-Refusal readSourceBlocks(const FileTarget &in, TilesetSource &source);
+Refusal readSourceBlocks(const FileTarget &in, TilesetSource &source,
+                         const ReadOptions &options = {});
 
 // The editor's Import and the first half of `convert`: reads the file at
 // `path`, of any kind that is read, into `tileset`, as the editor's Open

@@ -148,8 +148,9 @@ QString kindName(const KindInfo &info)
 
 std::optional<FileKind> readableKindNamed(const QString &name)
 {
+    // Each of a kind's extensions names it as well as its name does.
     for (const KindInfo &info : fileKinds())
-        if (info.readable && kindName(info) == name)
+        if (info.readable && (kindName(info) == name || info.extensions.contains(name)))
             return info.kind;
     return std::nullopt;
 }

@@ -163,6 +163,8 @@ class HexReader
     int runLine = 0;
     QByteArrayView runText;
     bool runIsHex = false;
+    // A three-digit value was met before the run showed it was hex.
+    bool runHasOddDecimal = false;
     QByteArray runBytes;
 
     void append(QByteArrayView read)
@@ -271,6 +273,13 @@ class HexReader
                                   .arg(quotedText(value));
                     return;
                 }
+            // Three plain digits in a list of plain digits are decimal
+            // written without braces, not hex short of a digit.
+            if (value.size() == 3 && !runIsHex && !hasHexLetter(value)) {
+                runHasOddDecimal = true;
+                runBytes.append(QByteArray::fromHex(value.toByteArray()));
+                continue;
+            }
             if (value.size() > 2 && value.size() % 2 != 0) {
                 refusal = QStringLiteral("Line %1 holds %2, an odd number of hex digits, which "
                                          "is no whole bytes.")
@@ -289,6 +298,11 @@ class HexReader
     {
         if (runLine == 0)
             return;
+        if (runIsHex && runHasOddDecimal && !refusal)
+            refusal = QStringLiteral("Line %1 holds %2, an odd number of hex digits, which "
+                                     "is no whole bytes.")
+                          .arg(runLine)
+                          .arg(quotedText(trimmed(runText)));
         if (!runIsHex && !refusal)
             refusal = QStringLiteral("Line %1 holds %2, plain digits that could be decimal or "
                                      "hex; write {60,66,…} for decimal numbers or 0x3C, 0x42, … "
@@ -299,6 +313,7 @@ class HexReader
             append(runBytes);
         runLine = 0;
         runIsHex = false;
+        runHasOddDecimal = false;
         runBytes.clear();
     }
 

@@ -3,6 +3,10 @@
 #include "libtiles/Conversion.h"
 #include "model/Tileset.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
 namespace quorvex::tiles {
 
 namespace {
@@ -81,6 +85,31 @@ const QList<KindOption> &kindOptions()
          .reads = kSourceKinds,
          .read = [](const QVariant &value,
                     ReadOptions &options) { options.label = value.toString(); }},
+        {.key = optionkey::kDefine,
+         .valueName = QStringLiteral("NAME=VALUE"),
+         .value = OptionValue::Text,
+         .repeatable = true,
+         .label = QString::fromUtf8(QT_TRANSLATE_NOOP("KindOptions", "&Defines (NAME=VALUE):")),
+         .help = QString::fromUtf8(QT_TRANSLATE_NOOP(
+             "KindOptions", ".asm/.inc/.z80, .c/.h in: define a constant for the\n"
+                            "file's conditionals and values, as an assembler's or\n"
+                            "compiler's -D does (NAME alone is 1); repeatable.")),
+         .reads = kSourceKinds,
+         .problem = defineProblem,
+         .read = [](const QVariant &value,
+                    ReadOptions &options) { options.defines = value.toStringList(); }},
+        {.key = optionkey::kIncludeDir,
+         .valueName = QStringLiteral("DIR"),
+         .shortName = QStringLiteral("I"),
+         .value = OptionValue::Text,
+         .repeatable = true,
+         .label = QString::fromUtf8(QT_TRANSLATE_NOOP("KindOptions", "&Include folder:")),
+         .help = QString::fromUtf8(QT_TRANSLATE_NOOP(
+             "KindOptions", ".asm/.inc/.z80, .c/.h in: look for included files here\n"
+                            "after the including file's folder; repeatable.")),
+         .reads = kSourceKinds,
+         .read = [](const QVariant &value,
+                    ReadOptions &options) { options.includeDirs = value.toStringList(); }},
         {.key = QStringLiteral("solid"),
          .valueName = QStringLiteral("N"),
          .value = OptionValue::Number,
@@ -221,6 +250,23 @@ const QList<KindOption> &kindOptions()
     return options;
 }
 
+std::optional<QString> defineProblem(const QString &text)
+{
+    const QString name = text.section(QLatin1Char('='), 0, 0);
+    const bool named = !name.isEmpty() && !name[0].isDigit() &&
+                       std::all_of(name.cbegin(), name.cend(), [](QChar character) {
+                           return character.unicode() < 128 &&
+                                  (character.isLetterOrNumber() || character == QLatin1Char('_') ||
+                                   character == QLatin1Char('.'));
+                       });
+    if (named)
+        return std::nullopt;
+    return QCoreApplication::translate("KindOptions",
+                                       "\"%1\" is not NAME=VALUE, NAME being letters, digits and _ "
+                                       "that do not begin with a digit.")
+        .arg(text);
+}
+
 QList<OptionChoice> KindOption::choicesFor(FileKind kind) const
 {
     QList<OptionChoice> suited;
@@ -269,6 +315,13 @@ std::optional<QVariant> acceptedValue(const KindOption &option, const QVariant &
                 return choice.word;
         return std::nullopt;
     case OptionValue::Text:
+        if (option.repeatable) {
+            const QStringList texts = value.toStringList();
+            for (const QString &text : texts)
+                if (option.problem && option.problem(text))
+                    return std::nullopt;
+            return texts;
+        }
         if (option.problem && option.problem(value.toString()))
             return std::nullopt;
         return value.toString();

@@ -40,6 +40,9 @@ struct KindOption
     QString valueName = {}; // how help names the value ("N", "NAME"); empty for a switch
     QString shortName = {}; // a one-letter name as well, as -h
     OptionValue value = OptionValue::Switch;
+    // Given more than once, each time adding a value: its value is then a
+    // QStringList, each entry a text the option takes.
+    bool repeatable = false;
     int lowest = 0;
     int highest = 0;
     QList<OptionChoice> choices = {};
@@ -81,6 +84,9 @@ const KindOption *kindOption(const QString &key);
 bool kindReads(FileKind kind, const QString &key);
 bool kindWrites(FileKind kind, const QString &key);
 
+// What is wrong with a --define's NAME=VALUE; none when it is one.
+std::optional<QString> defineProblem(const QString &text);
+
 // `value` as the option takes it, or no value where it is not one it takes
 // (a number out of range, a word that is no choice for `kind`).
 std::optional<QVariant> acceptedValue(const KindOption &option, const QVariant &value,
@@ -97,6 +103,8 @@ inline const QString kFrom = QStringLiteral("from");
 inline const QString kHelp = QStringLiteral("help");
 inline const QString kVersion = QStringLiteral("version");
 inline const QString kName = QStringLiteral("name");
+inline const QString kDefine = QStringLiteral("define");
+inline const QString kIncludeDir = QStringLiteral("include-dir");
 } // namespace optionkey
 
 } // namespace quorvex::tiles

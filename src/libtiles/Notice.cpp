@@ -1,5 +1,7 @@
 #include "libtiles/Notice.h"
 
+#include <QCoreApplication>
+
 namespace quorvex::tiles {
 
 namespace {
@@ -24,6 +26,16 @@ QString remedyText(const Notice &notice, Audience audience)
         // The window reads all of a file's data; the labels it names say
         // where the plain bytes are.
         return commandLine ? QStringLiteral("Pick one with --label NAME.") : QString();
+    case Remedy::Define:
+        return commandLine ? QCoreApplication::translate(
+                                 "Notice", "Give the name its value with --define NAME=VALUE.")
+                           : QCoreApplication::translate(
+                                 "Notice", "Give the name its value among the defines.");
+    case Remedy::IncludeDir:
+        return commandLine ? QCoreApplication::translate(
+                                 "Notice", "Name the folder that holds it with -I DIR.")
+                           : QCoreApplication::translate(
+                                 "Notice", "Name the folder that holds it as the include folder.");
     case Remedy::First:
         return commandLine ? QStringLiteral("Pick the first tile to draw with --first N.")
                            : QStringLiteral("Pick the first tile to draw.");

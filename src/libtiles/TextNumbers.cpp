@@ -1,14 +1,17 @@
 #include "libtiles/TextNumbers.h"
 
+#include <QCoreApplication>
+
 namespace quorvex::tiles {
 
 namespace {
 
 // How much of a stray piece of text a message quotes.
 constexpr qsizetype kLongestQuote = 24;
-// Anything larger is out of range anyway; stopping there keeps a long run of
-// digits from overflowing.
-constexpr std::uint64_t kCap = 1u << 20;
+// Far beyond any value a sprite's expression needs; stopping there keeps a
+// long run of digits from overflowing, and a number that reaches it is
+// refused rather than read as another.
+constexpr std::uint64_t kCap = std::uint64_t(1) << 40;
 
 int digitValue(char character)
 {
@@ -81,6 +84,9 @@ Parsed assemblyNumber(QByteArrayView token, QString &why)
         return parsed(token.sliced(1), 16);
     if (token.startsWith('%'))
         return parsed(token.sliced(1), 2);
+    // z80asm writes binary after an at sign.
+    if (token.startsWith('@'))
+        return parsed(token.sliced(1), 2);
     if (startsWithPrefix(token, 'x'))
         return parsed(token.sliced(2), 16);
     const char first = token.isEmpty() ? '\0' : token[0];
@@ -90,8 +96,9 @@ Parsed assemblyNumber(QByteArrayView token, QString &why)
         if (leadingDigit)
             return parsed(digits, 16);
         if (allDigits(digits, 16))
-            why = QStringLiteral("which assemblers read as a name; write it with a leading 0 "
-                                 "(0%1) for the number")
+            why = QCoreApplication::translate("TextNumbers",
+                                              "which assemblers read as a name; write it with a "
+                                              "leading 0 (0%1) for the number")
                       .arg(QString::fromLatin1(token));
         return {};
     }
@@ -129,42 +136,54 @@ Parsed listNumber(QByteArrayView token)
 
 } // namespace
 
-std::optional<std::uint8_t> readByteValue(QByteArrayView token, NumberForms forms, QString &why)
+std::optional<std::uint64_t> readNumberValue(QByteArrayView token, NumberForms forms, QString &why)
 {
     why.clear();
+    Parsed number;
+    switch (forms) {
+    case NumberForms::Assembly:
+        number = assemblyNumber(token, why);
+        break;
+    case NumberForms::C:
+        number = cNumber(token);
+        break;
+    case NumberForms::List:
+        number = listNumber(token);
+        break;
+    }
+    if (!number.number)
+        return std::nullopt;
+    if (number.value >= kCap) {
+        why = QCoreApplication::translate("TextNumbers", "which is too large a number");
+        return std::nullopt;
+    }
+    return number.value;
+}
+
+std::optional<std::uint8_t> readByteValue(QByteArrayView token, NumberForms forms, QString &why)
+{
     bool negative = false;
     QByteArrayView unsignedToken = token;
     if (unsignedToken.size() > 1 && unsignedToken[0] == '-') {
         negative = true;
         unsignedToken = unsignedToken.sliced(1);
     }
-    Parsed number;
-    switch (forms) {
-    case NumberForms::Assembly:
-        number = assemblyNumber(unsignedToken, why);
-        break;
-    case NumberForms::C:
-        number = cNumber(unsignedToken);
-        break;
-    case NumberForms::List:
-        number = listNumber(unsignedToken);
-        break;
-    }
-    if (!number.number) {
+    const std::optional<std::uint64_t> number = readNumberValue(unsignedToken, forms, why);
+    if (!number) {
         if (why.isEmpty())
-            why = token.startsWith('"') ? QStringLiteral("which is a string, not a byte value")
+            why = token.startsWith('"') ? QCoreApplication::translate(
+                                              "TextNumbers", "which is a string, not a byte value")
                   : token.startsWith('\'')
-                      ? QStringLiteral("which is a character, not a byte "
-                                       "value")
-                      : QStringLiteral("which is not a byte value (a name or an expression, "
-                                       "say)");
+                      ? QCoreApplication::translate("TextNumbers",
+                                                    "which is a character, not a byte value")
+                      : QCoreApplication::translate("TextNumbers", "which is not a byte value");
         return std::nullopt;
     }
-    if (negative || number.value > 255) {
-        why = QStringLiteral("which is outside 0 to 255");
+    if (negative || *number > 255) {
+        why = QCoreApplication::translate("TextNumbers", "which is outside 0 to 255");
         return std::nullopt;
     }
-    return static_cast<std::uint8_t>(number.value);
+    return static_cast<std::uint8_t>(*number);
 }
 
 bool hasBasePrefix(QByteArrayView token)

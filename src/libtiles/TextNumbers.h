@@ -14,7 +14,7 @@ namespace quorvex::tiles {
 
 enum class NumberForms
 {
-    Assembly, // 60, $3C, 0x3C, 3Ch, %00111100, 0b00111100, 00111100b
+    Assembly, // 60, $3C, 0x3C, 3Ch, %00111100, 0b00111100, 00111100b, @00111100
     C,        // 60, 0x3C, 0b00111100 and octal 074, with u/l suffixes
     // Hex text's lists: 60, $3C, 0x3C, %00111100, 0b00111100 (bare digits
     // are decimal; a comma list passes only values with a prefix)
@@ -25,6 +25,11 @@ enum class NumberForms
 // why as the end of a sentence that begins `Line 3 holds "FFh", ` — such
 // as "which is not a number".
 std::optional<std::uint8_t> readByteValue(QByteArrayView token, NumberForms forms, QString &why);
+
+// Reads `token` as one unsigned number of any size (values past a million
+// are kept at a million, which no byte or shift count reaches). On failure,
+// `why` is set where the token says more than that it is no number.
+std::optional<std::uint64_t> readNumberValue(QByteArrayView token, NumberForms forms, QString &why);
 
 // Whether `token` is written with a prefix or suffix that fixes its base
 // ($, 0x, %, 0b, h), rather than as bare digits.

@@ -46,6 +46,8 @@ struct TilesetSource
     // each (-1 for data that are not plain bytes), for info to list.
     QList<std::pair<QString, qsizetype>> sourceBlocks;
     bool sourceArrays = false; // the blocks are C arrays, not labels
+    // A source file and every file it included, as the reader showed them.
+    QStringList filesRead = {};
 };
 
 // What the user said about an input, each of which wins over what the file
@@ -64,6 +66,15 @@ struct ReadOptions
     // A source file's one label (assembly) or array (C) to read; unset, all
     // of its data in order.
     std::optional<QString> label;
+    // A source's constants given by the user (NAME=VALUE, or NAME for 1),
+    // as its own are, and where its includes are looked for after the
+    // including file's folder.
+    QStringList defines = {};
+    QStringList includeDirs = {};
+    // The file read, as the user named it, which a source's includes are
+    // found beside ("-", standard input: the working folder). Set by
+    // readSource(); empty, a source's includes are not followed.
+    QString path = {};
 };
 
 // The record and the 9-byte header a source holds, as the editor's Open

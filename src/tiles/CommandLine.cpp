@@ -105,11 +105,14 @@ QVariant typedValue(const QCommandLineParser &parser, const KindOption &option)
                      .arg(optionName(option), joinedWithOr(words), text));
         return text;
     }
-    case OptionValue::Text:
-        if (option.problem)
-            if (const std::optional<QString> problem = option.problem(text))
-                fail(QStringLiteral("%1: %2").arg(optionName(option), *problem));
-        return text;
+    case OptionValue::Text: {
+        const QStringList texts = option.repeatable ? parser.values(option.key) : QStringList{text};
+        for (const QString &each : texts)
+            if (option.problem)
+                if (const std::optional<QString> problem = option.problem(each))
+                    fail(QStringLiteral("%1: %2").arg(optionName(option), *problem));
+        return option.repeatable ? QVariant(texts) : QVariant(text);
+    }
     }
     return {};
 }
@@ -193,7 +196,7 @@ int runInfo(const QCommandLineParser &parser, const QStringList &files, QTextStr
         // labels, so one can be picked.
         TilesetSource blocks;
         if (readFailure && kindReads(in.kind, optionkey::kLabel))
-            (void)readSourceBlocks(in, blocks);
+            (void)readSourceBlocks(in, blocks, given);
         if (json) {
             QJsonObject object =
                 readFailure ? failureJson(file, noticeText(*readFailure, Audience::CommandLine))
@@ -330,9 +333,17 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
             names.prepend(option.shortName);
         parser.addOption(QCommandLineOption(names, QString(), option.valueName));
     }
+    // Assemblers and compilers take -IDIR as well as -I DIR.
+    QStringList words;
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QLatin1String("-I")) && argument.size() > 2)
+            words << QStringLiteral("-I") << argument.mid(2);
+        else
+            words << argument;
+    }
     try {
-        if (!parser.parse(arguments))
-            fail(parseErrorText(parser, arguments));
+        if (!parser.parse(words))
+            fail(parseErrorText(parser, words));
         if (parser.isSet(optionkey::kHelp)) {
             out << helpText();
             return kExitSuccess;

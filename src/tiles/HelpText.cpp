@@ -54,6 +54,9 @@ QString optionLines()
             name += QLatin1Char(' ') + option.valueName;
         QString lines = option.help;
         lines.replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(kColumn, QLatin1Char(' ')));
+        // A name too long for its column has its lines under it.
+        if (name.size() > kColumn - 3)
+            name += QLatin1Char('\n') + QString(kColumn - 1, QLatin1Char(' '));
         text += QStringLiteral("  ") + name.leftJustified(kColumn - 3) + QLatin1Char(' ') + lines +
                 QLatin1Char('\n');
     }

@@ -3,6 +3,7 @@
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace quorvex::tiles {
@@ -110,6 +111,10 @@ QList<Oddity> oddities(const TilesetSource &source)
 QString sourceBlocksText(const TilesetSource &source)
 {
     QString text;
+    // The file alone goes without saying; its includes do not.
+    if (source.filesRead.size() > 1)
+        text += QCoreApplication::translate("TilesetReport", "  files read: %1\n")
+                    .arg(source.filesRead.join(QStringLiteral(", ")));
     for (const auto &[name, size] : source.sourceBlocks)
         text += QStringLiteral("  %1: %2 (%3)\n")
                     .arg(source.sourceArrays ? QStringLiteral("array") : QStringLiteral("label"),
@@ -120,6 +125,8 @@ QString sourceBlocksText(const TilesetSource &source)
 
 void addSourceBlocks(QJsonObject &object, const TilesetSource &source)
 {
+    if (source.filesRead.size() > 1)
+        object[QStringLiteral("filesRead")] = QJsonArray::fromStringList(source.filesRead);
     if (source.sourceBlocks.isEmpty())
         return;
     QJsonArray blocks;

@@ -53,7 +53,7 @@ TEST(CommunitySnippets, ReadAsWrittenOrRefusedWithTheLine)
          "    ret\n"
          "size .equ 8\n"
          "smiley: .db $3C,$42,$99,$A5,$81,$99,$42,$3C\n",
-         kSmiley},
+         kSmiley, nullptr, nullptr, "Line 1 includes \"ti83plus.inc\", which was not found."},
         {"--label picks one label's data", "sprites.asm",
          "ball: .db $3C,$7E,$FF,$FF,$FF,$FF,$7E,$3C\n"
          "smiley:\n"
@@ -74,8 +74,8 @@ TEST(CommunitySnippets, ReadAsWrittenOrRefusedWithTheLine)
          "  wall:: .db $FF,$FF,$FF,$FF,$FF,$FF,$FF,$FF\n",
          "3c7effffffff7e3c3c4299a58199423cffffffffffffffff"},
         {"a byte order mark and CRLF lines before a label in the first column", "bom.asm",
-         "\xEF\xBB\xBFsmiley\r\n  .db $3C,$42,$99,$A5,$81,$99,$42,$3C\r\nother: .db 1\r\n",
-         kSmiley, nullptr, "smiley"},
+         "\xEF\xBB\xBFsmiley\r\n  .db $3C,$42,$99,$A5,$81,$99,$42,$3C\r\nother: .db 1\r\n", kSmiley,
+         nullptr, "smiley"},
         {"all labels in order without --label", "two.asm",
          "a: .db $3C,$42,$99,$A5,$81,$99,$42,$3C\n"
          "b: .db 255,255,255,255,255,255,255,255\n",
@@ -92,11 +92,11 @@ TEST(CommunitySnippets, ReadAsWrittenOrRefusedWithTheLine)
         {"a word directive", "words.asm", "table:\n .dw $1234\n", nullptr,
          "Line 2 holds \".dw $1234\", a word directive, not bytes."},
         {"a name among the values", "names.asm", "s: .db $3C,WIDTH,0\n", nullptr,
-         "Line 1 holds \"WIDTH\", which is not a byte value"},
-        {"an expression among the values", "expr.asm", "s: .db 1+2\n", nullptr,
-         "Line 1 holds \"1+2\", which is not a byte value"},
+         "Line 1 holds \"WIDTH\", a name the file does not define."},
+        {"an expression assemblers may read either way", "expr.asm", "s: .db 1+2*3\n", nullptr,
+         "Line 1 holds \"1+2*3\", which mixes + and * without parentheses"},
         {"a value out of range", "big.asm", "\n\ns: .db 1,2,300\n", nullptr,
-         "Line 3 holds \"300\", which is outside 0 to 255."},
+         "Line 3 holds \"300\", which is outside -128 to 255."},
         {"a label not there", "sprites.asm", "ball: .db 1,2,3,4,5,6,7,8\n", nullptr,
          "There is no label \"wall\"; the labels with byte data are ball (8 bytes).", "wall"},
         {"no data at all", "code.asm", "start:\n  ret\n", nullptr, "The file holds no byte data"},
@@ -127,12 +127,17 @@ TEST(CommunitySnippets, ReadAsWrittenOrRefusedWithTheLine)
          "const unsigned char a[] = {1,2,3,4,5,6,7,8};\n"
          "const unsigned char smiley[] = {0x3C,0x42,0x99,0xA5,0x81,0x99,0x42,0x3C};\n",
          kSmiley, nullptr, "smiley"},
-        {"a character among the values", "chars.c",
-         "const char s[] = {\n  'a', 1 };\nconst unsigned char t[] = {1,2,3,4,5,6,7,8};\n", nullptr,
-         "Line 2 holds \"'a'\", which is a character, not a byte value. The arrays whose data "
+        {"a string among the values", "strings.c",
+         "const char s[] = {\n  \"a\", 1 };\nconst unsigned char t[] = {1,2,3,4,5,6,7,8};\n",
+         nullptr,
+         "Line 2 holds \"a\", which is a string, not a byte value. The arrays whose data "
          "are plain bytes are t (8 bytes)."},
-        {"a cast among the values", "cast.c", "char s[] = { (char)1 };\n", nullptr,
-         "Line 1 holds \"(char)1\", which is not a byte value"},
+        {"casts to a byte among the values", "cast.c",
+         "char s[] = { (char)0x3C, (uint8_t)66, (unsigned char)~0x66, 0xA5, 0x81, 0x99, 66,\n"
+         "  (const char) 60 };\n",
+         kSmiley},
+        {"a parenthesised name that is no type", "paren.c", "char s[] = { (W)1 };\n", nullptr,
+         "Line 1 holds \"(W)1\", which uses W, a name the file does not define."},
         // Hex text: comments, lists, the ambiguous list.
         {"hex with each comment", "sprites.txt",
          "# sprites for the title\n"

@@ -3,9 +3,9 @@
 // that kind with the same tiles, and the refusals reach the caller.
 
 #include "document/FileCommands.h"
-#include "support/TempFolder.h"
 #include "libtiles/Conversion.h"
 #include "libtiles/TileRows.h"
+#include "support/TempFolder.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -100,7 +100,8 @@ TEST(HexFormat, TilesetsGoThroughAndBack)
         SCOPED_TRACE(count);
         const QByteArray file = test::randomTilesetFile(count, static_cast<unsigned>(count));
         LoadedTileset tileset;
-        ASSERT_TRUE(loadSource(TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false}, tileset));
+        ASSERT_TRUE(loadSource(TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false},
+                               tileset));
         const QByteArray text = hexText(tileRows(tileset));
         EXPECT_EQ(text.count('\n'), count);
         QByteArray rows;

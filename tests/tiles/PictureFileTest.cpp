@@ -130,7 +130,8 @@ TEST(PictureFile, TilesetsGoThroughAndBack)
             // A blank last tile would not come back without a count.
             file[file.size() - 1] = '\x01';
             LoadedTileset tileset;
-            ASSERT_TRUE(loadSource(TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false}, tileset));
+            ASSERT_TRUE(loadSource(
+                TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false}, tileset));
             QStringList warnings;
             PicturePlacement placement;
             const QByteArray picture =

@@ -1,8 +1,8 @@
 // The sheet as written on disk (1-bit indexed, text chunks, white empty
 // cells) and the rules for reading a picture an image editor saved.
 
-#include "support/TempFolder.h"
 #include "libtiles/Conversion.h"
+#include "support/TempFolder.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <QBuffer>
@@ -19,7 +19,8 @@ using namespace quorvex::tiles;
 LoadedTileset loaded(const QByteArray &file)
 {
     LoadedTileset tileset;
-    EXPECT_TRUE(loadSource(TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false}, tileset));
+    EXPECT_TRUE(
+        loadSource(TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false}, tileset));
     return tileset;
 }
 

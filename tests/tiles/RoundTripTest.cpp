@@ -1,8 +1,8 @@
 // Every format the program writes and reads back gives the tileset file the
 // editor saved, byte for byte.
 
-#include "support/TempFolder.h"
 #include "libtiles/Conversion.h"
+#include "support/TempFolder.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // Source output assembled and compiled by the real tools gives the very
 // bytes of the tileset file.
 
-#include "support/TempFolder.h"
 #include "libtiles/Conversion.h"
+#include "support/TempFolder.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <QProcess>

@@ -1,0 +1,45 @@
+#include "libtiles/SourceConditionals.h"
+
+namespace quorvex::tiles {
+
+bool SourceConditionals::elseIfDecides() const
+{
+    return !frames.isEmpty() && frames.last().outerLive && !frames.last().taken;
+}
+
+void SourceConditionals::open(bool condition, int line)
+{
+    const bool outer = live();
+    frames.append({outer, outer && condition, outer && condition, false, line});
+}
+
+bool SourceConditionals::otherwiseIf(bool condition)
+{
+    if (frames.isEmpty() || frames.last().elseSeen)
+        return false;
+    Frame &frame = frames.last();
+    frame.live = frame.outerLive && !frame.taken && condition;
+    frame.taken = frame.taken || frame.live;
+    return true;
+}
+
+bool SourceConditionals::otherwise()
+{
+    if (frames.isEmpty() || frames.last().elseSeen)
+        return false;
+    Frame &frame = frames.last();
+    frame.elseSeen = true;
+    frame.live = frame.outerLive && !frame.taken;
+    frame.taken = true;
+    return true;
+}
+
+bool SourceConditionals::close()
+{
+    if (frames.isEmpty())
+        return false;
+    frames.removeLast();
+    return true;
+}
+
+} // namespace quorvex::tiles
