@@ -61,6 +61,9 @@ QJsonObject described(const KindOption &option, FileKind kind)
     }
     if (option.tile)
         object.insert(QStringLiteral("tile"), true);
+    // Given more than once: a list of texts, not one.
+    if (option.repeatable)
+        object.insert(QStringLiteral("repeatable"), true);
     return object;
 }
 
