@@ -54,6 +54,15 @@ const std::map<QString, Outcome> kExpected = {
     {"hex-corpus/program-line.txt", {"Line 2 holds \":Lbl\", which is not hex digits."}},
     {"hex-corpus/tiles.hex", {nullptr, 3}},
     {"hex-corpus/too-many-tiles.hex", {"holds 256 tiles; a tileset holds at most 255"}},
+    {"source-corpus/conditional-variants.c", {nullptr, 1}},
+    {"source-corpus/constants-and-conditionals.asm", {nullptr, 2}},
+    {"source-corpus/label-twice.asm", {"The label \"s\" is defined twice, on lines 1 and 3."}},
+    {"source-corpus/mixed-precedence.asm",
+     {"Line 2 holds \"2+W*32\", which mixes + and * without parentheses"}},
+    {"source-corpus/name-from-missing-include.asm",
+     {"Line 2 holds \"TOP\", a name the file does not define, which may come from "
+      "\"nowhere.inc\", not found."}},
+    {"source-corpus/unclosed-if.c", {"Line 2 opens a conditional that the file does not close."}},
     {"source-corpus/ffh-is-a-name.asm", {"Line 1 holds \"FFh\", which assemblers read as a name"}},
     {"source-corpus/game-with-strings.z80",
      {"Line 11 holds \"Hello\", which is a string, not a byte value. The labels whose data are "
