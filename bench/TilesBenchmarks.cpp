@@ -209,6 +209,61 @@ BENCHMARK(SourceToTiles)
     ->Arg(static_cast<int>(SourceSyntax::Tasm))
     ->Arg(static_cast<int>(SourceSyntax::C));
 
+// A game's 255 tiles as its source keeps them, read from disk as convert
+// reads them: the rows as expressions over constants from an included file,
+// a conditional whose dead branch holds as much again, and the sprites in
+// three included files.
+void SourceWithIncludesToTiles(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QByteArray rows = tileRows(fullTileset());
+    qsizetype total = 0;
+    const auto write = [&](const QString &name, const QByteArray &text) {
+        total += text.size();
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+    };
+    write(QStringLiteral("defs.inc"), "VARIANT = 2\nMASK equ $00\n#define SHIFT 0\n");
+    QByteArray main = "#include \"defs.inc\"\n.if VARIANT == 1\nold:\n";
+    for (int tile = 0; tile < kMaxTiles; ++tile)
+        main += " .db 1,2,3,4,5,6,7,8\n";
+    main += ".else\ntiles:\n";
+    constexpr int kParts = 3;
+    for (int part = 0; part < kParts; ++part) {
+        QByteArray text;
+        for (int tile = part * kMaxTiles / kParts; tile < (part + 1) * kMaxTiles / kParts; ++tile) {
+            text += " .db ";
+            for (int row = 0; row < kTileSize; ++row) {
+                const auto byte = static_cast<std::uint8_t>(rows[tile * kTileSize + row]);
+                text += (row % 2 ? QStringLiteral("$%1") : QStringLiteral("MASK ^ ($%1 >> SHIFT)"))
+                            .arg(byte, 2, 16, QLatin1Char('0'))
+                            .toLatin1();
+                text += row + 1 < kTileSize ? "," : "\n";
+            }
+        }
+        const QString name = QStringLiteral("part%1.inc").arg(part);
+        write(name, text);
+        main += ".include \"" + name.toLatin1() + "\"\n";
+    }
+    main += ".endif\n";
+    write(QStringLiteral("main.asm"), main);
+    const QString path = folder.filePath(QStringLiteral("main.asm"));
+    LoadedTileset read;
+    Warnings warnings;
+    if (importTileset(path, {}, read, warnings) || tileRows(read) != rows) {
+        state.SkipWithError("the source did not read back as its tiles");
+        return;
+    }
+    state.SetLabel(QStringLiteral("%1 bytes in %2 files").arg(total).arg(kParts + 2).toStdString());
+    for (auto _ : state) {
+        LoadedTileset tileset;
+        benchmark::DoNotOptimize(importTileset(path, {}, tileset, warnings));
+        benchmark::DoNotOptimize(tileset.record.tileCount);
+    }
+}
+BENCHMARK(SourceWithIncludesToTiles)->Unit(benchmark::kMillisecond);
+
 // File to file, as the program runs it: read, convert, write and sync.
 void ConvertFile(benchmark::State &state, const char *from, const char *to)
 {
