@@ -5,7 +5,7 @@
 #include "libtiles/TextNumbers.h"
 
 #include <QCoreApplication>
-#include <QSet>
+#include <algorithm>
 
 namespace quorvex::tiles {
 
@@ -20,19 +20,24 @@ QString translated(const char *text)
 // word with a dot might be; any other such word is a label.
 const QList<QByteArray> &directiveList()
 {
-    static const QList<QByteArray> list = {
-        "addinstr", "align",     "area",         "ascii",   "asciiz",  "asciz",    "assert",
-        "assume",   "binary",    "binarymode",   "blkb",    "block",   "byte",     "cpu",
-        "db",       "dd",        "defb",         "define",  "defl",    "defm",     "defs",
-        "defw",     "dephase",   "dl",           "dm",      "ds",      "dw",       "echo",
-        "elif",     "else",      "elseif",       "end",     "endif",   "endlocal", "endm",
-        "endmacro", "endmodule", "endr",         "enum",    "ende",    "equ",      "error",
-        "even",     "export",    "extern",       "fail",    "fill",    "global",   "globl",
-        "if",       "ifdef",     "ifndef",       "incbin",  "include", "list",     "local",
-        "long",     "macro",     "module",       "msg",     "nolist",  "odd",      "optsdcc",
-        "org",      "page",      "phase",        "public",  "radix",   "rept",     "rmb",
-        "section",  "seek",      "set",          "str",     "string",  "text",     "title",
-        "undef",    "undefine",  "variablename", "warning", "word"};
+    static const QList<QByteArray> list = [] {
+        QList<QByteArray> names = {
+            "addinstr", "align",     "area",         "ascii",   "asciiz",  "asciz",    "assert",
+            "assume",   "binary",    "binarymode",   "blkb",    "block",   "byte",     "cpu",
+            "db",       "dd",        "defb",         "define",  "defl",    "defm",     "defs",
+            "defw",     "dephase",   "dl",           "dm",      "ds",      "dw",       "echo",
+            "elif",     "else",      "elseif",       "end",     "endif",   "endlocal", "endm",
+            "endmacro", "endmodule", "endr",         "enum",    "ende",    "equ",      "error",
+            "even",     "export",    "extern",       "fail",    "fill",    "global",   "globl",
+            "if",       "ifdef",     "ifndef",       "incbin",  "include", "list",     "local",
+            "long",     "macro",     "module",       "msg",     "nolist",  "odd",      "optsdcc",
+            "org",      "page",      "phase",        "public",  "radix",   "rept",     "rmb",
+            "section",  "seek",      "set",          "str",     "string",  "text",     "title",
+            "undef",    "undefine",  "variablename", "warning", "word"};
+        // Kept in order for the lookup.
+        std::sort(names.begin(), names.end());
+        return names;
+    }();
     return list;
 }
 
@@ -65,11 +70,22 @@ qsizetype nameEnd(QByteArrayView text, qsizetype at)
     return at;
 }
 
-QByteArray bareWord(QByteArrayView word)
+// Longer than any directive's name.
+constexpr qsizetype kLongestDirective = 16;
+
+// `word` without its dot or #, in lower case, in `buffer`; empty where it is
+// too long to be a directive.
+QByteArrayView lowerCase(QByteArrayView word, char (&buffer)[kLongestDirective])
 {
     if (word.startsWith('.') || word.startsWith('#'))
         word = word.sliced(1);
-    return word.toByteArray().toLower();
+    if (word.size() > kLongestDirective)
+        return {};
+    for (qsizetype at = 0; at < word.size(); ++at) {
+        const char character = word[at];
+        buffer[at] = character >= 'A' && character <= 'Z' ? char(character + 32) : character;
+    }
+    return QByteArrayView(buffer, word.size());
 }
 
 // Where a quote that opens at `at` closes on the line; -1 where it does not,
@@ -160,39 +176,60 @@ enum class Directive
 
 Directive directiveNamed(QByteArrayView word)
 {
-    static const QHash<QByteArray, Directive> table = [] {
-        QHash<QByteArray, Directive> named;
-        for (const char *name : {"db", "byte", "defb"})
-            named.insert(name, Directive::Bytes);
-        for (const char *name : {"dw", "word", "defw", "dl", "long", "dd", "defl"})
-            named.insert(name, Directive::Words);
-        for (const char *name : {"text", "ascii", "asciz", "asciiz", "string", "str", "defm", "dm"})
-            named.insert(name, Directive::Text);
-        for (const char *name : {"ds", "defs", "block", "fill", "rmb", "blkb"})
-            named.insert(name, Directive::Space);
-        named.insert("include", Directive::Include);
-        named.insert("incbin", Directive::Binary);
-        named.insert("binary", Directive::Binary);
-        named.insert("define", Directive::Define);
-        named.insert("undef", Directive::Undefine);
-        named.insert("undefine", Directive::Undefine);
-        named.insert("equ", Directive::Constant);
-        named.insert("end", Directive::End);
-        named.insert("if", Directive::If);
-        named.insert("ifdef", Directive::IfDefined);
-        named.insert("ifndef", Directive::IfNotDefined);
-        named.insert("elif", Directive::ElseIf);
-        named.insert("elseif", Directive::ElseIf);
-        named.insert("else", Directive::Else);
-        named.insert("endif", Directive::EndIf);
-        return named;
-    }();
-    return table.value(bareWord(word), Directive::None);
+    // Looked up for every statement: no hashing, no allocation.
+    static const QList<std::pair<QByteArrayView, Directive>> table = {
+        {"db", Directive::Bytes},
+        {"byte", Directive::Bytes},
+        {"defb", Directive::Bytes},
+        {"dw", Directive::Words},
+        {"word", Directive::Words},
+        {"defw", Directive::Words},
+        {"dl", Directive::Words},
+        {"long", Directive::Words},
+        {"dd", Directive::Words},
+        {"defl", Directive::Words},
+        {"text", Directive::Text},
+        {"ascii", Directive::Text},
+        {"asciz", Directive::Text},
+        {"asciiz", Directive::Text},
+        {"string", Directive::Text},
+        {"str", Directive::Text},
+        {"defm", Directive::Text},
+        {"dm", Directive::Text},
+        {"ds", Directive::Space},
+        {"defs", Directive::Space},
+        {"block", Directive::Space},
+        {"fill", Directive::Space},
+        {"rmb", Directive::Space},
+        {"blkb", Directive::Space},
+        {"include", Directive::Include},
+        {"incbin", Directive::Binary},
+        {"binary", Directive::Binary},
+        {"define", Directive::Define},
+        {"undef", Directive::Undefine},
+        {"undefine", Directive::Undefine},
+        {"equ", Directive::Constant},
+        {"end", Directive::End},
+        {"if", Directive::If},
+        {"ifdef", Directive::IfDefined},
+        {"ifndef", Directive::IfNotDefined},
+        {"elif", Directive::ElseIf},
+        {"elseif", Directive::ElseIf},
+        {"else", Directive::Else},
+        {"endif", Directive::EndIf},
+    };
+    char lower[kLongestDirective];
+    const QByteArrayView key = lowerCase(word, lower);
+    for (const auto &[name, directive] : table)
+        if (name == key)
+            return directive;
+    return Directive::None;
 }
 
 bool definesConstant(QByteArrayView word)
 {
-    const QByteArray name = bareWord(word);
+    char lower[kLongestDirective];
+    const QByteArrayView name = lowerCase(word, lower);
     return name == "equ" || name == "=" || name == "set" || name == "equal";
 }
 
@@ -404,8 +441,12 @@ class AssemblyFile
 
 bool isAssemblerDirective(QByteArrayView word)
 {
-    static const QSet<QByteArray> known(directiveList().cbegin(), directiveList().cend());
-    return known.contains(bareWord(word));
+    char lower[kLongestDirective];
+    const QByteArrayView key = lowerCase(word, lower);
+    const QList<QByteArray> &list = directiveList();
+    return !key.isEmpty() &&
+           std::binary_search(list.cbegin(), list.cend(), key,
+                              [](QByteArrayView a, QByteArrayView b) { return a.compare(b) < 0; });
 }
 
 QStringList assemblerDirectives()

@@ -162,8 +162,16 @@ void SourceScan::addValue(int block, QByteArrayView value, QByteArrayView shown,
 {
     if (hasProblem(block))
         return;
-    const Evaluation byte = evaluateByte(value, language, constants);
     QByteArray &bytes = read.blocks[block].bytes;
+    // Most values are plain numbers: read without building an expression.
+    QString ignored;
+    if (const auto plain = readByteValue(
+            value, language == SourceLanguage::C ? NumberForms::C : NumberForms::Assembly,
+            ignored)) {
+        bytes.append(static_cast<char>(*plain));
+        return;
+    }
+    const Evaluation byte = evaluateByte(value, language, constants);
     if (byte.value) {
         bytes.append(static_cast<char>(*byte.value));
     } else if (!byte.undefinedName.isEmpty()) {

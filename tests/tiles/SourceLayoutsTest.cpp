@@ -3,6 +3,7 @@
 // read right, or refused naming the remedy and then read right with it.
 
 #include "libtiles/Conversion.h"
+#include "libtiles/SourceAssembly.h"
 #include "libtiles/TileRows.h"
 #include "support/TempFolder.h"
 
@@ -387,6 +388,29 @@ TEST(SourceLayouts, IncludesShareTheSizeLimitOfOneFile)
          nullptr,
          nullptr,
          "past 8 MiB"});
+}
+
+} // namespace
+
+namespace {
+
+// A first-column word with a dot is a label unless assemblers know it as a
+// directive; the documentation lists every one of those.
+TEST(SourceLayouts, DirectivesAreToldFromDotLabelsAndDocumented)
+{
+    QFile page(QStringLiteral(QUORVEX_FUZZ_DIR "/../docs/command-line.md"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray documented = page.readAll();
+    const QStringList directives = assemblerDirectives();
+    ASSERT_FALSE(directives.isEmpty());
+    for (const QString &name : directives) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(isAssemblerDirective(QByteArray('.' + name.toLatin1())));
+        EXPECT_TRUE(isAssemblerDirective(name.toUpper().toLatin1()));
+        EXPECT_TRUE(documented.contains(QByteArray("`." + name.toLatin1() + '`')));
+    }
+    for (const char *label : {".smiley", ".loop", "sprites", ".db8", ".", ""})
+        EXPECT_FALSE(isAssemblerDirective(QByteArrayView(label))) << label;
 }
 
 } // namespace
