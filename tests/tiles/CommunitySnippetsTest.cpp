@@ -155,6 +155,12 @@ TEST(CommunitySnippets, ReadAsWrittenOrRefusedWithTheLine)
          nullptr,
          "Line 1 holds \"60,66,99,99,99,99,66,60\", plain digits that could be decimal or hex; "
          "write {60,66,…} for decimal numbers or 0x3C, 0x42, … for hex."},
+        {"a comma list of plain decimals with three digits", "l.txt",
+         "60,66,153,165,129,153,66,60\n", nullptr,
+         "plain digits that could be decimal or hex; write {60,66,…} for decimal numbers or "
+         "0x3C, 0x42, … for hex."},
+        {"three digits in a list that is hex", "l.txt", "3C,42,129,A5,81,99,42,3C\n", nullptr,
+         "an odd number of hex digits, which is no whole bytes."},
         {"a list value out of range", "l.txt", "{1,2,\n256}\n", nullptr,
          "Line 2 holds \"256\", which is outside 0 to 255."},
         {"a comment sign inside brackets is data", "axe.txt", "[3C4299A58199423C]→Pic1 ;pic\n",

@@ -414,3 +414,34 @@ TEST(SourceLayouts, DirectivesAreToldFromDotLabelsAndDocumented)
 }
 
 } // namespace
+
+namespace {
+
+// The refusal of a text file past its kind's limit says the limit, which
+// the README gives.
+TEST(SourceLayouts, TextFilesPastTheirLimitAreToldIt)
+{
+    const struct
+    {
+        const char *name;
+        qsizetype limit;
+        const char *told;
+    } cases[] = {
+        {"big.asm", 8 * 1024 * 1024, "more than the 8 MiB this kind of file may have."},
+        {"big.hex", 1024 * 1024, "more than the 1 MiB this kind of file may have."},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        test::TempFolder folder;
+        folder.writeFile(QString::fromLatin1(testCase.name), QByteArray(testCase.limit + 1, '\n'));
+        LoadedTileset tileset;
+        Warnings warnings;
+        const Refusal refusal = importTileset(folder.filePath(QString::fromLatin1(testCase.name)),
+                                              {}, tileset, warnings);
+        ASSERT_TRUE(refusal);
+        EXPECT_TRUE(refusal->text.contains(QLatin1String(testCase.told)))
+            << refusal->text.toStdString();
+    }
+}
+
+} // namespace
