@@ -28,12 +28,14 @@ QString includedName(QByteArrayView operand, bool &system)
     if (operand.startsWith('"') || operand.startsWith('\'') || system) {
         const char close = system ? '>' : operand.front();
         const qsizetype end = operand.indexOf(close, 1);
-        return QString::fromUtf8(operand.sliced(1, (end < 0 ? operand.size() : end) - 1));
+        return QString::fromUtf8(operand.sliced(1, (end < 0 ? operand.size() : end) - 1))
+            .replace(QLatin1Char('\\'), QLatin1Char('/'));
     }
     qsizetype end = 0;
     while (end < operand.size() && operand[end] != ' ' && operand[end] != '\t')
         ++end;
-    return QString::fromUtf8(operand.first(end));
+    // Sources written on Windows part folders with backslashes.
+    return QString::fromUtf8(operand.first(end)).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 // Pictures and calculator files hold no source text, and their bytes are
@@ -47,6 +49,22 @@ bool isPictureOrVariable(const QByteArray &bytes)
 QString joinedPath(const QString &folder, const QString &name)
 {
     return QDir::cleanPath(folder + QLatin1Char('/') + name);
+}
+
+// The file at `path`, or one whose name differs from it only in case:
+// sources written on Windows name "TI83PLUS.INC" for ti83plus.inc. Empty
+// where there is none.
+QString existingFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return path;
+    const QDir folder = info.dir();
+    const QStringList names = folder.entryList(QDir::Files);
+    for (const QString &name : names)
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return joinedPath(QFileInfo(path).path(), name);
+    return {};
 }
 
 } // namespace
@@ -116,10 +134,8 @@ SourceIncludes::Found SourceIncludes::find(QByteArrayView operand, const SourceF
     }
     QString found;
     for (const QString &candidate : candidates)
-        if (QFileInfo(candidate).isFile()) {
-            found = candidate;
+        if (!(found = existingFile(candidate)).isEmpty())
             break;
-        }
     if (found.isEmpty()) {
         notice = Notice(
             lineSentence(from, line, translated("Line %1 includes %2, which was not found."),
