@@ -65,11 +65,15 @@ bool isReasonFor(const QString &reason, int code)
 }
 
 // Qt's own words for a folder opened as a file, translated as Qt translates
-// them, so they are recognised under any of its catalogues.
+// them, so they are recognised under any of its catalogues. Held apart from
+// the calls, so that they stay out of our catalogue: Qt's carries them.
+const char *const kQtOpenedFolder = "file to open is a directory";
+const char *const kQtSavedOverFolder = "Filename refers to a directory";
+
 bool isFolderReason(const QString &reason)
 {
-    return reason == QCoreApplication::translate("QIODevice", "file to open is a directory") ||
-           reason == QCoreApplication::translate("QSaveFile", "Filename refers to a directory");
+    return reason == QCoreApplication::translate("QIODevice", kQtOpenedFolder) ||
+           reason == QCoreApplication::translate("QSaveFile", kQtSavedOverFolder);
 }
 
 } // namespace
