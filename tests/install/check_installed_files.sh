@@ -31,6 +31,11 @@ expected=(
     "$share/doc/quorvex-tileset-editor/copyright"
     "$share/doc/quorvex-tileset-editor/changelog.gz"
 )
+for catalogue in quorvex quorvex-tiles; do
+    for language in en fr de; do
+        expected+=("$share/quorvex-tileset-editor/translations/${catalogue}_$language.qm")
+    done
+done
 for size in 16 32 48 64 128 256; do
     expected+=("$share/icons/hicolor/${size}x$size/apps/$id.png"
         "$share/icons/hicolor/${size}x$size/mimetypes/application-x-quorvex-tileset.png")
@@ -38,6 +43,9 @@ done
 for file in "${expected[@]}"; do
     [ -s "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
+# The pseudo-language is the tests' alone.
+leaked=$(find "$prefix" -name "*_qps.*")
+[ -z "$leaked" ] || fail "installed: $leaked"
 
 # The manual pages format without a single warning, as lintian requires: a
 # line that starts with a dot is a request to groff, so ".bin" must be "\&.bin".
@@ -57,6 +65,18 @@ plugin=$(find "$prefix" -path "*/quorvex-tileset-editor/libquorvex_transfer.so" 
 desktop-file-validate "$desktop" || fail "desktop-file-validate $id.desktop"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $id.metainfo.xml"
 xmllint --noout "$mimefile" || fail "xmllint $id.xml"
+# The desktop speaks French and German too: the entry, the software centre's
+# text and the file type's name.
+for language in fr de; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$desktop" || fail "$id.desktop has no $key[$language]"
+    done
+    for element in name summary p li keyword; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+            fail "$id.metainfo.xml has no $element in $language"
+    done
+    grep -q "<comment xml:lang=\"$language\">" "$mimefile" || fail "$id.xml has no comment in $language"
+done
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 shown=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work "$prefix/bin/quorvex-tileset-editor" --version)
 [ "$shown" = "Quorvex: Tileset Editor $version" ] || fail "--version printed \"$shown\""
