@@ -740,6 +740,37 @@ käme.</translation>
     </message>
 </context>
 <context>
+    <name>Notice</name>
+    <message>
+        <source>Read it with --scale %1.</source>
+        <translation>Lesen Sie es mit --scale %1.</translation>
+    </message>
+    <message>
+        <source>Scale it down to 8×8 pixels a tile to read it.</source>
+        <translation>Verkleinern Sie es auf 8×8 Pixel pro Kachel, um es zu lesen.</translation>
+    </message>
+    <message>
+        <source>Read it back with --count %1.</source>
+        <translation>Lesen Sie sie mit --count %1 zurück.</translation>
+    </message>
+    <message>
+        <source>Read the data as raw 8-byte tiles with --raw.</source>
+        <translation>Lesen Sie die Daten mit --raw als rohe 8-Byte-Kacheln.</translation>
+    </message>
+    <message>
+        <source>Pick one with --label NAME.</source>
+        <translation>Wählen Sie eines mit --label NAME.</translation>
+    </message>
+    <message>
+        <source>Pick the first tile to draw with --first N.</source>
+        <translation>Wählen Sie mit --first N die erste zu zeichnende Kachel.</translation>
+    </message>
+    <message>
+        <source>Pick the first tile to draw.</source>
+        <translation>Wählen Sie die erste zu zeichnende Kachel.</translation>
+    </message>
+</context>
+<context>
     <name>PictureFormat</name>
     <message>
         <source>This kind of file is no picture.</source>

@@ -742,6 +742,37 @@ serait donné.</translation>
     </message>
 </context>
 <context>
+    <name>Notice</name>
+    <message>
+        <source>Read it with --scale %1.</source>
+        <translation>Lisez-la avec --scale %1.</translation>
+    </message>
+    <message>
+        <source>Scale it down to 8×8 pixels a tile to read it.</source>
+        <translation>Réduisez-la à 8×8 pixels par tuile pour la lire.</translation>
+    </message>
+    <message>
+        <source>Read it back with --count %1.</source>
+        <translation>Relisez-le avec --count %1.</translation>
+    </message>
+    <message>
+        <source>Read the data as raw 8-byte tiles with --raw.</source>
+        <translation>Lisez les données comme des tuiles brutes de 8 octets avec --raw.</translation>
+    </message>
+    <message>
+        <source>Pick one with --label NAME.</source>
+        <translation>Choisissez-en une avec --label NOM.</translation>
+    </message>
+    <message>
+        <source>Pick the first tile to draw with --first N.</source>
+        <translation>Choisissez la première tuile à dessiner avec --first N.</translation>
+    </message>
+    <message>
+        <source>Pick the first tile to draw.</source>
+        <translation>Choisissez la première tuile à dessiner.</translation>
+    </message>
+</context>
+<context>
     <name>PictureFormat</name>
     <message>
         <source>This kind of file is no picture.</source>

@@ -18,7 +18,7 @@ namespace {
 
 using namespace quorvex;
 
-// Qt's own French texts, installed for the test's length.
+// Qt's own French texts, installed for the test's length; ours stay English.
 class QtInFrench : public ::testing::Test
 {
   protected:
@@ -29,11 +29,8 @@ class QtInFrench : public ::testing::Test
             << "Qt's French catalogue (qt6-translations-l10n) is missing";
         ASSERT_TRUE(QCoreApplication::installTranslator(&qtFrench));
     }
+    void TearDown() override { QCoreApplication::removeTranslator(&qtFrench); }
 
-    int argc = 1;
-    char name[16] = "tiles_tests";
-    char *argv[2] = {name, nullptr};
-    QCoreApplication application{argc, argv};
     QTranslator qtFrench;
 };
 
