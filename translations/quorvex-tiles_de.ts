@@ -491,9 +491,10 @@ Kachelsatzdatei als eine Variable, die wie die Datei heißt (kvqabcde.8xp
 enthält KVQABCDE); Programmnamen können das Theta des Taschenrechners nicht
 enthalten. Ein Bild legt die Kacheln zu 12 pro Zeile ab seiner linken oberen
 Ecke an; Hex-Text ist eine Zeile mit 16 Hex-Ziffern pro Kachel. Keines von
-beiden enthält den Namen oder die Beginne. Zurückgelesener Quelltext ergibt
-die enthaltene Kachelsatzdatei („R5Y_“ zuerst) oder rohe 8-Byte-Kacheln;
-Labels (.db, .byte, db, defb) und C-Arrays listet info auf.
+beiden enthält den Namen oder den Beginn der festen und der verletzenden
+Kacheln. Zurückgelesener Quelltext ergibt die enthaltene Kachelsatzdatei
+(„R5Y_“ zuerst) oder rohe 8-Byte-Kacheln; Labels (.db, .byte, db, defb) und
+C-Arrays listet info auf.
 </translation>
     </message>
     <message>

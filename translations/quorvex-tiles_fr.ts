@@ -9,19 +9,19 @@
     </message>
     <message>
         <source>The program name &quot;%1&quot; holds &apos;θ&apos;, which is not supported here: a program name holds letters and digits only.</source>
-        <translation>Le nom de programme « %1 » contient « θ », qui n&apos;est pas pris en charge ici&#xa0;: un nom de programme ne contient que des lettres et des chiffres.</translation>
+        <translation>Le nom de programme «&#xa0;%1&#xa0;» contient «&#xa0;θ&#xa0;», qui n&apos;est pas pris en charge ici&#xa0;: un nom de programme ne contient que des lettres et des chiffres.</translation>
     </message>
     <message>
         <source>The program name &quot;%1&quot; begins with &apos;%2&apos;: a program name begins with a letter.</source>
-        <translation>Le nom de programme « %1 » commence par « %2 »&#xa0;: un nom de programme commence par une lettre.</translation>
+        <translation>Le nom de programme «&#xa0;%1&#xa0;» commence par «&#xa0;%2&#xa0;»&#xa0;: un nom de programme commence par une lettre.</translation>
     </message>
     <message>
         <source>The program name &quot;%1&quot; holds &apos;%2&apos;: a program name holds letters and digits only.</source>
-        <translation>Le nom de programme « %1 » contient « %2 »&#xa0;: un nom de programme ne contient que des lettres et des chiffres.</translation>
+        <translation>Le nom de programme «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;»&#xa0;: un nom de programme ne contient que des lettres et des chiffres.</translation>
     </message>
     <message>
         <source>The program name &quot;%1&quot; has %2 characters, more than %3.</source>
-        <translation>Le nom de programme « %1 » compte %2 caractères, plus de %3.</translation>
+        <translation>Le nom de programme «&#xa0;%1&#xa0;» compte %2 caractères, plus de %3.</translation>
     </message>
     <message>
         <source>The AppVar name is empty: name the file after the AppVar.</source>
@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>The AppVar name &quot;%1&quot; holds &apos;θ&apos;, which is not supported here: an AppVar name holds letters and digits only.</source>
-        <translation>Le nom d&apos;AppVar « %1 » contient « θ », qui n&apos;est pas pris en charge ici&#xa0;: un nom d&apos;AppVar ne contient que des lettres et des chiffres.</translation>
+        <translation>Le nom d&apos;AppVar «&#xa0;%1&#xa0;» contient «&#xa0;θ&#xa0;», qui n&apos;est pas pris en charge ici&#xa0;: un nom d&apos;AppVar ne contient que des lettres et des chiffres.</translation>
     </message>
     <message>
         <source>The AppVar name &quot;%1&quot; begins with &apos;%2&apos;: an AppVar name begins with a letter.</source>
-        <translation>Le nom d&apos;AppVar « %1 » commence par « %2 »&#xa0;: un nom d&apos;AppVar commence par une lettre.</translation>
+        <translation>Le nom d&apos;AppVar «&#xa0;%1&#xa0;» commence par «&#xa0;%2&#xa0;»&#xa0;: un nom d&apos;AppVar commence par une lettre.</translation>
     </message>
     <message>
         <source>The AppVar name &quot;%1&quot; holds &apos;%2&apos;: an AppVar name holds letters and digits only.</source>
-        <translation>Le nom d&apos;AppVar « %1 » contient « %2 »&#xa0;: un nom d&apos;AppVar ne contient que des lettres et des chiffres.</translation>
+        <translation>Le nom d&apos;AppVar «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;»&#xa0;: un nom d&apos;AppVar ne contient que des lettres et des chiffres.</translation>
     </message>
     <message>
         <source>The AppVar name &quot;%1&quot; has %2 characters, more than %3.</source>
-        <translation>Le nom d&apos;AppVar « %1 » compte %2 caractères, plus de %3.</translation>
+        <translation>Le nom d&apos;AppVar «&#xa0;%1&#xa0;» compte %2 caractères, plus de %3.</translation>
     </message>
     <message>
         <source>An AppVar cannot be protected.</source>
@@ -192,7 +192,7 @@
     <message>
         <source>Try &apos;quorvex-tiles --help&apos; for more.
 </source>
-        <translation>Essayez « quorvex-tiles --help » pour en savoir plus.
+        <translation>Essayez «&#xa0;quorvex-tiles --help&#xa0;» pour en savoir plus.
 </translation>
     </message>
     <message>
@@ -214,12 +214,12 @@
     </message>
     <message>
         <source>%1 takes a number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation>%1 attend un nombre de %2 à %3, pas « %4 ».</translation>
+        <translation>%1 attend un nombre de %2 à %3, pas «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <source>%1 is %2, not &quot;%3&quot;.</source>
         <comment>%2 lists the values the option takes</comment>
-        <translation>%1 vaut %2, pas « %3 ».</translation>
+        <translation>%1 vaut %2, pas «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>--from is %1, not &quot;%2&quot;.</source>
-        <translation>--from vaut %1, pas « %2 ».</translation>
+        <translation>--from vaut %1, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>info needs at least one FILE.</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>--name %1 differs from &quot;%2&quot;, the name %3 gives: a .bin file&apos;s name is its file name&apos;s five characters.</source>
-        <translation>--name %1 diffère de « %2 », le nom que donne %3&#xa0;: le nom d&apos;un fichier .bin est formé des cinq caractères de son nom de fichier.</translation>
+        <translation>--name %1 diffère de «&#xa0;%2&#xa0;», le nom que donne %3&#xa0;: le nom d&apos;un fichier .bin est formé des cinq caractères de son nom de fichier.</translation>
     </message>
     <message numerus="yes">
         <source>convert takes IN and OUT, %n given.</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>--to is %1, not &quot;%2&quot;.</source>
-        <translation>--to vaut %1, pas « %2 ».</translation>
+        <translation>--to vaut %1, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>--to applies only to an OUT of - (standard output).</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;; the commands are info and convert.</source>
-        <translation>Commande inconnue « %1 »&#xa0;; les commandes sont info et convert.</translation>
+        <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; les commandes sont info et convert.</translation>
     </message>
 </context>
 <context>
@@ -406,11 +406,11 @@
     <name>FileTarget</name>
     <message>
         <source>The head cannot hold the name&apos;s character &apos;%1&apos; as one printable ASCII byte; &apos;%2&apos; is written for it.</source>
-        <translation>L&apos;en-tête ne peut pas contenir le caractère « %1 » du nom sous forme d&apos;un octet ASCII imprimable&#xa0;; « %2 » est écrit à sa place.</translation>
+        <translation>L&apos;en-tête ne peut pas contenir le caractère «&#xa0;%1&#xa0;» du nom sous forme d&apos;un octet ASCII imprimable&#xa0;; «&#xa0;%2&#xa0;» est écrit à sa place.</translation>
     </message>
     <message>
         <source>The head cannot hold the name&apos;s character &apos;%1&apos; as one printable ASCII byte; the byte %2 is written for it.</source>
-        <translation>L&apos;en-tête ne peut pas contenir le caractère « %1 » du nom sous forme d&apos;un octet ASCII imprimable&#xa0;; l&apos;octet %2 est écrit à sa place.</translation>
+        <translation>L&apos;en-tête ne peut pas contenir le caractère «&#xa0;%1&#xa0;» du nom sous forme d&apos;un octet ASCII imprimable&#xa0;; l&apos;octet %2 est écrit à sa place.</translation>
     </message>
 </context>
 <context>
@@ -493,7 +493,7 @@ pas contenir le thêta de la calculatrice. Une image dispose les tuiles par 12
 par ligne depuis son coin supérieur gauche&#xa0;; le texte hexadécimal compte une
 ligne de 16 chiffres hexadécimaux par tuile. Aucun des deux ne contient le nom
 ni les débuts. Une source relue donne le fichier du jeu de tuiles qu&apos;elle
-contient (« R5Y_ » en tête) ou des tuiles brutes de 8 octets&#xa0;; info énumère
+contient («&#xa0;R5Y_&#xa0;» en tête) ou des tuiles brutes de 8 octets&#xa0;; info énumère
 les étiquettes (.db, .byte, db, defb) et les tableaux C.
 </translation>
     </message>
@@ -503,10 +503,10 @@ failed write, 2 for wrong usage. What a conversion loses or makes up is said
 in a line &quot;quorvex-tiles: FILE: warning: WHAT&quot;, with exit 0. An output is never half written, and the
 input is never written over.
 </source>
-        <translation>Les erreurs tiennent sur une ligne, « quorvex-tiles: FICHIER: RAISON »&#xa0;; code
+        <translation>Les erreurs tiennent sur une ligne, «&#xa0;quorvex-tiles: FICHIER: RAISON&#xa0;»&#xa0;; code
 de sortie 1 pour une entrée incorrecte ou une écriture échouée, 2 pour une
 erreur d&apos;utilisation. Ce qu&apos;une conversion perd ou invente est dit dans une
-ligne « quorvex-tiles: FICHIER: avertissement&#xa0;: QUOI », avec le code 0. Une
+ligne «&#xa0;quorvex-tiles: FICHIER: avertissement&#xa0;: QUOI&#xa0;», avec le code 0. Une
 sortie n&apos;est jamais à moitié écrite, et l&apos;entrée n&apos;est jamais écrasée.
 </translation>
     </message>
@@ -647,8 +647,8 @@ l&apos;image, avec un avertissement s&apos;ils diffèrent.</translation>
 plain (&quot;db 01010101b&quot;, for pasmo and z80asm); .c/.h out
 is always c (.h: a static array behind an include guard;
 .c: an array and LABEL_len to declare extern).</source>
-        <translation>Sortie .asm/.inc/.z80&#xa0;: tasm (par défaut, « .db %01010101 »)
-ou plain (« db 01010101b », pour pasmo et z80asm)&#xa0;; la
+        <translation>Sortie .asm/.inc/.z80&#xa0;: tasm (par défaut, «&#xa0;.db %01010101&#xa0;»)
+ou plain («&#xa0;db 01010101b&#xa0;», pour pasmo et z80asm)&#xa0;; la
 sortie .c/.h est toujours c (.h&#xa0;: un tableau static derrière
 une garde d&apos;inclusion&#xa0;; .c&#xa0;: un tableau et LABEL_len à
 déclarer extern).</translation>
@@ -707,12 +707,12 @@ contient 84 tuiles, et davantage est refusé sans elle.</translation>
     </message>
     <message>
         <source>With OUT &quot;-&quot;: write @TEXT@ to standard output.</source>
-        <translation>Avec SORTIE « - »&#xa0;: écrire @TEXT@ sur la sortie standard.</translation>
+        <translation>Avec SORTIE «&#xa0;-&#xa0;»&#xa0;: écrire @TEXT@ sur la sortie standard.</translation>
     </message>
     <message>
         <source>With IN &quot;-&quot;: read standard input as KIND, one of
 @FROM@.</source>
-        <translation>Avec ENTRÉE « - »&#xa0;: lire l&apos;entrée standard comme TYPE,
+        <translation>Avec ENTRÉE «&#xa0;-&#xa0;»&#xa0;: lire l&apos;entrée standard comme TYPE,
 l&apos;un de @FROM@.</translation>
     </message>
     <message>
@@ -815,7 +815,7 @@ serait donné.</translation>
     </message>
     <message>
         <source>The file&apos;s picture variable is named &quot;%1&quot;, not Pic0 to Pic9.</source>
-        <translation>La variable image du fichier s&apos;appelle « %1 », pas Pic0 à Pic9.</translation>
+        <translation>La variable image du fichier s&apos;appelle «&#xa0;%1&#xa0;», pas Pic0 à Pic9.</translation>
     </message>
     <message>
         <source>The picture is blank; it is read as one blank tile.</source>

@@ -50,7 +50,7 @@ TEST(CommandLineLanguage, FrenchLocaleGetsFrenchMessagesWithTheSameExitCodes)
          "quorvex-tiles: convert prend ENTRÉE et SORTIE, 1 donné.\n"
          "Utilisation\u00a0: quorvex-tiles info [--json] FICHIER...\n"
          "              quorvex-tiles convert [OPTIONS] ENTRÉE SORTIE\n"
-         "Essayez « quorvex-tiles --help » pour en savoir plus.\n"},
+         "Essayez «\u00a0quorvex-tiles --help\u00a0» pour en savoir plus.\n"},
         {"an option the output does not take",
          {"convert", "kvqabcde.bin", "a.c", "--syntax", "tasm"},
          2,
@@ -58,14 +58,14 @@ TEST(CommandLineLanguage, FrenchLocaleGetsFrenchMessagesWithTheSameExitCodes)
          ".h, tasm et plain pour .asm, .inc et .z80.\n"
          "Utilisation\u00a0: quorvex-tiles info [--json] FICHIER...\n"
          "              quorvex-tiles convert [OPTIONS] ENTRÉE SORTIE\n"
-         "Essayez « quorvex-tiles --help » pour en savoir plus.\n"},
+         "Essayez «\u00a0quorvex-tiles --help\u00a0» pour en savoir plus.\n"},
         {"an unknown option",
          {"--bogus"},
          2,
          "quorvex-tiles: L'option --bogus n'existe pas\u00a0; --help les énumère.\n"
          "Utilisation\u00a0: quorvex-tiles info [--json] FICHIER...\n"
          "              quorvex-tiles convert [OPTIONS] ENTRÉE SORTIE\n"
-         "Essayez « quorvex-tiles --help » pour en savoir plus.\n"},
+         "Essayez «\u00a0quorvex-tiles --help\u00a0» pour en savoir plus.\n"},
     };
     for (const auto &run : cases) {
         SCOPED_TRACE(run.what);
