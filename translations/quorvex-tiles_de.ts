@@ -93,15 +93,15 @@
     </message>
     <message>
         <source>The library that writes calculator files failed (its error %1).</source>
-        <translation>Die Bibliothek, die Taschenrechnerdateien schreibt, ist gescheitert (ihr Fehler %1).</translation>
+        <translation>Die Bibliothek, die Taschenrechnerdateien schreibt, ist fehlgeschlagen (Fehler %1).</translation>
     </message>
     <message>
         <source>The variable file came out damaged (%1).</source>
-        <translation>Die Variablendatei ist beschädigt entstanden (%1).</translation>
+        <translation>Die erzeugte Variablendatei ist beschädigt (%1).</translation>
     </message>
     <message>
         <source>The variable file came out different from its contents.</source>
-        <translation>Die Variablendatei ist anders als ihr Inhalt entstanden.</translation>
+        <translation>Die erzeugte Variablendatei weicht von ihrem Inhalt ab.</translation>
     </message>
     <message>
         <source>Out of memory.</source>

@@ -93,15 +93,15 @@
     </message>
     <message>
         <source>The library that writes calculator files failed (its error %1).</source>
-        <translation>La bibliothèque qui écrit les fichiers de calculatrice a échoué (son erreur %1).</translation>
+        <translation>La bibliothèque qui écrit les fichiers de calculatrice a échoué (erreur %1).</translation>
     </message>
     <message>
         <source>The variable file came out damaged (%1).</source>
-        <translation>Le fichier de variable est sorti endommagé (%1).</translation>
+        <translation>Le fichier de variable produit est endommagé (%1).</translation>
     </message>
     <message>
         <source>The variable file came out different from its contents.</source>
-        <translation>Le fichier de variable est sorti différent de son contenu.</translation>
+        <translation>Le fichier de variable produit ne correspond pas à son contenu.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
