@@ -7,6 +7,8 @@
 #include "tiles/TilesTestSupport.h"
 #include "translation/Translations.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -93,6 +95,32 @@ TEST(CommandLineLanguage, FrenchHelpKeepsTheOptionsAndTheExamplesAsTyped)
           "\n  quorvex-tiles convert kvqabcde.bin - --to asm | less\n",
           "avec le code 0. Une\nsortie n'est jamais à moitié écrite"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(line))) << line;
+}
+
+TEST(CommandLineLanguage, InfoJsonKeepsItsKeysAndTranslatesOnlyItsMessages)
+{
+    test::TempFolder folder;
+    writeInputs(folder);
+    const QStringList arguments = {"info", "--json", "absent.png", "kvqabcde.bin"};
+    const test::ToolRun english = test::runTiles(arguments, folder.path());
+    const test::ToolRun french = test::runTiles(arguments, folder.path(), {}, kFrench);
+    EXPECT_EQ(french.exitCode, english.exitCode);
+    const QList<QByteArray> englishLines = english.out.trimmed().split('\n');
+    const QList<QByteArray> frenchLines = french.out.trimmed().split('\n');
+    ASSERT_EQ(frenchLines.size(), 2);
+    ASSERT_EQ(englishLines.size(), 2);
+    for (qsizetype at = 0; at < frenchLines.size(); ++at) {
+        const QJsonObject inFrench = QJsonDocument::fromJson(frenchLines[at]).object();
+        const QJsonObject inEnglish = QJsonDocument::fromJson(englishLines[at]).object();
+        EXPECT_EQ(inFrench.keys(), inEnglish.keys());
+        for (const QString &key : inEnglish.keys())
+            if (key != QLatin1String("error")) {
+                EXPECT_EQ(inFrench.value(key), inEnglish.value(key)) << key.toStdString();
+            }
+    }
+    const QJsonObject failure = QJsonDocument::fromJson(frenchLines[0]).object();
+    EXPECT_EQ(failure.value(QLatin1String("error")).toString(),
+              QStringLiteral("Le fichier n'existe pas."));
 }
 
 // What is left of `text` that is plain English: words of ASCII letters alone,
