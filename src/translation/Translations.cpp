@@ -52,8 +52,9 @@ QStringList shippedLanguages()
 
 QString translationsDirectory()
 {
-    const QString installed = QDir(QCoreApplication::applicationDirPath())
-                                  .filePath(QStringLiteral(QUORVEX_TRANSLATIONS_FROM_PROGRAM));
+    const QString installed =
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                            .filePath(QStringLiteral(QUORVEX_TRANSLATIONS_FROM_PROGRAM)));
     if (QFileInfo::exists(installed))
         return installed;
     return QStringLiteral(QUORVEX_TRANSLATIONS_BUILD_DIR);
