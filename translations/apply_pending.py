@@ -19,6 +19,10 @@ the translators' files.
 3. lupdate runs once more, so the files are in its own form and a later run
    over the same sources changes nothing.
 
+A translation that is filled but looks wrong (an accelerator lost, other
+closing punctuation, French without its no-break space before : ? ! ;) is
+pointed out in a note.
+
 Every entry left unfinished is printed; the exit status is 1 if there is any
 (or a pending file is malformed), unless --allow-unfinished.
 
@@ -145,6 +149,27 @@ def placeholders(text):
     return sorted(set(PLACEHOLDER.findall(text)))
 
 
+ACCELERATOR = re.compile(r"&(?!&)(?=\S)")
+FRENCH_SPACED = re.compile(r"[^\u00a0\u202f](?=[:?!;](\s|$))")
+
+
+def trailing_punctuation(text):
+    return re.search(r"[.:?!]*$", text.replace("…", "...").rstrip()).group()
+
+
+def doubtful(source, text, language):
+    """What a reviewer should look at in a translation that is otherwise
+    usable, or None."""
+    if len(ACCELERATOR.findall(source)) != len(ACCELERATOR.findall(text)):
+        return "the accelerator (&) is not kept"
+    if trailing_punctuation(source) != trailing_punctuation(text):
+        return f"ends with \"{trailing_punctuation(text)}\", the source with " \
+            f"\"{trailing_punctuation(source)}\""
+    if language == "fr" and FRENCH_SPACED.search(text):
+        return "no no-break space before : ? ! or ;"
+    return None
+
+
 def check_forms(source, forms, numerus, expected_count):
     """Why these forms cannot stand for the source, or None."""
     if numerus and len(forms) != expected_count:
@@ -188,6 +213,11 @@ def fill_catalogue(tree, language, pending, problems, notes, name):
                 problems.append(f"{pending.origin[key]}: {context_name}: \"{source}\" in "
                                 f"{language}: {reason}")
                 continue
+            for form in forms:
+                doubt = doubtful(source, form, language)
+                if doubt:
+                    notes.append(f"{pending.origin[key]}: {context_name}: \"{source}\" in "
+                                 f"{language}: {doubt}")
             for child in list(translation):
                 translation.remove(child)
             translation.attrib.pop("type", None)

@@ -161,6 +161,21 @@ class ApplyPendingTest(unittest.TestCase):
                 self.assertIn(expected, result.stdout)
                 self.assertEqual(self.catalogue_bytes(), before)
 
+    def test_doubtful_translations_are_filled_and_pointed_out(self):
+        lines = (EDITOR_LINES.replace("\t&Ouvrir...", "\tOuvrir...")
+                 .replace("%1 in %2 gespeichert.", "%1 in %2 gespeichert")
+                 .replace("Ligne un\\nLigne deux", "Ligne un : deux"))
+        self.write("translations/pending/one.tsv", lines + LIBRARY_LINES)
+        result = self.run_script()
+        self.assertEqual(result.returncode, 0, result.stdout)
+        for note in ('one.tsv:1: Window: "&Open..." in fr: the accelerator (&) is not kept',
+                     'one.tsv:3: Window: "Saved %1 in %2." in de: ends with "", the source with "."',
+                     'one.tsv:2: Window: "Line one\nLine two" in fr: no no-break space before : ? ! '
+                     'or ;'):
+            self.assertIn("note: " + note, result.stdout)
+        self.assertEqual(self.catalogue("quorvex_fr")[("Window", "&Open...")], (None, ["Ouvrir..."]))
+        self.assertEqual(result.stdout.count("note: "), 3, result.stdout)
+
     def test_two_files_that_disagree_are_an_error(self):
         self.write("translations/pending/a.tsv", EDITOR_LINES + LIBRARY_LINES)
         self.write("translations/pending/b.tsv", EDITOR_LINES.replace("&Öffnen...", "Ö&ffnen..."))
