@@ -28,7 +28,10 @@ Every entry left unfinished is printed; the exit status is 1 if there is any
 
 --check changes nothing: it runs lupdate over a copy of the sources and the
 catalogues, keeping what it would drop, and fails on any entry left
-unfinished, vanished (its text is gone from the sources) or obsolete.
+unfinished, vanished (its text is gone from the sources) or obsolete, and on
+anything lupdate complains of (a class that calls tr() without Q_OBJECT).
+
+lupdate's complaints are errors in both modes.
 """
 
 import argparse
@@ -72,11 +75,20 @@ def lupdate_command(lupdate, folders, ts_file, language, keep_obsolete=False):
 
 
 def run_lupdate(root, lupdate, keep_obsolete=False):
+    """What lupdate complained of: a text it could not read, or one it files
+    under another context than the program asks for at run time (a class
+    calling tr() without Q_OBJECT), which would never be translated."""
+    complaints = []
     for catalogue, folders in catalogue_folders(root).items():
         for language in LANGUAGES:
             command = lupdate_command(lupdate, folders, catalogue_path(root, catalogue, language),
                                       language, keep_obsolete)
-            subprocess.run(command, cwd=root, check=True)
+            result = subprocess.run(command, cwd=root, check=True, capture_output=True, text=True)
+            for line in (result.stderr + result.stdout).splitlines():
+                line = line.replace(root + os.sep, "")
+                if line.strip() and line not in complaints:
+                    complaints.append(line)
+    return complaints
 
 
 # The pending files.
@@ -254,11 +266,10 @@ def write_catalogue(tree, path):
 
 
 def apply(root, lupdate, allow_unfinished, out=sys.stdout):
-    if lupdate:
-        run_lupdate(root, lupdate)
+    complaints = run_lupdate(root, lupdate) if lupdate else []
     pending = read_pending(sorted(glob.glob(os.path.join(root, "translations", "pending",
                                                          "*.tsv"))))
-    problems = list(pending.problems)
+    problems = ["lupdate: " + line for line in complaints] + pending.problems
     notes = []
     unfinished = []
     for catalogue in ("quorvex", "quorvex-tiles"):
@@ -292,15 +303,15 @@ def check(root, lupdate, out=sys.stdout):
             for language in LANGUAGES:
                 shutil.copy(catalogue_path(root, catalogue, language),
                             catalogue_path(copy, catalogue, language))
-        run_lupdate(copy, lupdate, keep_obsolete=True)
-        found = []
+        found = ["lupdate: " + line for line in run_lupdate(copy, lupdate, keep_obsolete=True)]
         for catalogue in ("quorvex", "quorvex-tiles"):
             for language in LANGUAGES:
                 path = catalogue_path(copy, catalogue, language)
                 found += unfinished_entries(ET.parse(path), os.path.basename(path))
     for line in found:
         print(line, file=out)
-    print(f"{len(found)} entries unfinished, vanished or obsolete", file=out)
+    print(f"{len(found)} entries unfinished, vanished or obsolete, or lupdate's complaints",
+          file=out)
     return 1 if found else 0
 
 

@@ -141,7 +141,7 @@ class ApplyPendingTest(unittest.TestCase):
         self.assertEqual(french[("Window", "Line one")][0], "unfinished")
         self.assertIn("one.tsv:2: Window: \"Line one\nLine two\" is in no catalogue", result.stdout)
 
-    def test_check_fails_on_a_text_new_or_gone_and_touches_nothing(self):
+    def test_check_fails_on_a_text_new_gone_or_lost_and_touches_nothing(self):
         self.write("translations/pending/one.tsv", EDITOR_LINES + LIBRARY_LINES)
         self.assertEqual(self.run_script().returncode, 0)
         self.assertEqual(self.run_script("--check").returncode, 0)
@@ -152,6 +152,10 @@ class ApplyPendingTest(unittest.TestCase):
             ("new", EDITOR_SOURCE.replace("return", 'QCoreApplication::translate("Window", "New");'
                                                     "\n    return"),
              'quorvex_de.ts: Window: "New" (unfinished)'),
+            # Filed under its class, asked for under QObject: never translated.
+            ("without Q_OBJECT", EDITOR_SOURCE + "#include <QObject>\nclass Lost : public QObject\n"
+             "{\npublic:\n    QString f() { return tr(\"Lost\"); }\n};\n",
+             "lupdate: src/editor/Texts.cpp:14: Class 'Lost' lacks Q_OBJECT macro"),
         )
         for what, source, expected in cases:
             with self.subTest(what):
