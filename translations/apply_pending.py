@@ -30,6 +30,9 @@ Every entry left unfinished is printed; the exit status is 1 if there is any
 catalogues, keeping what it would drop, and fails on any entry left
 unfinished, vanished (its text is gone from the sources) or obsolete, and on
 anything lupdate complains of (a class that calls tr() without Q_OBJECT).
+Where every unfinished entry is translated in a pending file, it exits 77
+instead: the catalogues wait for this script to bring them in (a branch
+before the merge).
 
 lupdate's complaints are errors in both modes.
 """
@@ -50,6 +53,9 @@ LANGUAGES = {"en": "en", "fr": "fr_FR", "de": "de_DE"}
 FORM_SEPARATOR = " | "
 PLACEHOLDER = re.compile(r"%(\d+)")
 COLUMNS = ("context", "source", "en", "fr", "de")
+# The exit status of --check on a branch whose translations still wait in
+# the pending files (CTest's "skipped").
+WAITING = 77
 
 
 def catalogue_folders(root):
@@ -295,24 +301,52 @@ def apply(root, lupdate, allow_unfinished, out=sys.stdout):
 
 
 def check(root, lupdate, out=sys.stdout):
-    """lupdate rewrites the files it reads: it runs on a copy."""
+    """0 when every entry is finished; WAITING when the only unfinished ones
+    are translated in the pending files, which apply_pending.py has not yet
+    brought in (a branch before the merge); 1 otherwise. lupdate rewrites
+    the files it reads: it runs on a copy."""
+    pending = read_pending(sorted(glob.glob(os.path.join(root, "translations", "pending",
+                                                         "*.tsv"))))
+    failures = ["error: " + line for line in pending.problems]
+    waiting = []
     with tempfile.TemporaryDirectory(prefix="lupdate-check-") as copy:
         shutil.copytree(os.path.join(root, "src"), os.path.join(copy, "src"))
         os.makedirs(os.path.join(copy, "translations"))
         for catalogue in ("quorvex", "quorvex-tiles"):
             for language in LANGUAGES:
-                shutil.copy(catalogue_path(root, catalogue, language),
-                            catalogue_path(copy, catalogue, language))
-        found = ["lupdate: " + line for line in run_lupdate(copy, lupdate, keep_obsolete=True)]
+                # A catalogue not made yet is made by lupdate, all unfinished.
+                if os.path.exists(catalogue_path(root, catalogue, language)):
+                    shutil.copy(catalogue_path(root, catalogue, language),
+                                catalogue_path(copy, catalogue, language))
+        failures += ["lupdate: " + line
+                     for line in run_lupdate(copy, lupdate, keep_obsolete=True)]
         for catalogue in ("quorvex", "quorvex-tiles"):
             for language in LANGUAGES:
                 path = catalogue_path(copy, catalogue, language)
-                found += unfinished_entries(ET.parse(path), os.path.basename(path))
-    for line in found:
+                name = os.path.basename(path)
+                tree = ET.parse(path)
+                before = unfinished_entries(tree, name)
+                # Vanished and obsolete entries are dropped by the filling.
+                failures += [line for line in before if line.endswith(("(vanished)", "(obsolete)"))]
+                problems = []
+                fill_catalogue(tree, language, pending, problems, [], name)
+                after = unfinished_entries(tree, name)
+                failures += ["unfinished: " + line for line in after]
+                failures += ["error: " + line for line in problems]
+                waiting += [line for line in before if line not in after
+                            and not line.endswith(("(vanished)", "(obsolete)"))]
+    for line in failures:
         print(line, file=out)
-    print(f"{len(found)} entries unfinished, vanished or obsolete, or lupdate's complaints",
-          file=out)
-    return 1 if found else 0
+    if failures:
+        print(f"{len(failures)} entries unfinished, vanished or obsolete, or other problems",
+              file=out)
+        return 1
+    if waiting:
+        print(f"{len(waiting)} entries wait for apply_pending.py to bring in their translations "
+              "from translations/pending", file=out)
+        return WAITING
+    print("every entry finished", file=out)
+    return 0
 
 
 def main():

@@ -165,6 +165,19 @@ class ApplyPendingTest(unittest.TestCase):
                 self.assertIn(expected, result.stdout)
                 self.assertEqual(self.catalogue_bytes(), before)
 
+    def test_check_waits_for_texts_whose_translations_are_pending_and_only_for_those(self):
+        self.write("translations/pending/one.tsv", EDITOR_LINES)
+        self.write("translations/pending/two.tsv", LIBRARY_LINES)
+        result = self.run_script("--check")
+        self.assertEqual(result.returncode, 77, result.stdout + result.stderr)
+        self.assertIn("12 entries wait for apply_pending.py", result.stdout)
+        self.write("translations/pending/two.tsv",
+                   LIBRARY_LINES.replace(" | %n Bytes von", " %n Bytes von"))
+        result = self.run_script("--check")
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn('unfinished: quorvex-tiles_de.ts: Reader: "Read %n byte(s) of %1." (unfinished)',
+                      result.stdout)
+
     def test_doubtful_translations_are_filled_and_pointed_out(self):
         lines = (EDITOR_LINES.replace("\t&Ouvrir...", "\tOuvrir...")
                  .replace("%1 in %2 gespeichert.", "%1 in %2 gespeichert")
