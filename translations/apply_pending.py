@@ -19,12 +19,22 @@ the translators' files.
 3. lupdate runs once more, so the files are in its own form and a later run
    over the same sources changes nothing.
 
+A translation that is filled but looks wrong (an accelerator lost, other
+closing punctuation, French without its no-break space before : ? ! ;) is
+pointed out in a note.
+
 Every entry left unfinished is printed; the exit status is 1 if there is any
 (or a pending file is malformed), unless --allow-unfinished.
 
 --check changes nothing: it runs lupdate over a copy of the sources and the
 catalogues, keeping what it would drop, and fails on any entry left
-unfinished, vanished (its text is gone from the sources) or obsolete.
+unfinished, vanished (its text is gone from the sources) or obsolete, and on
+anything lupdate complains of (a class that calls tr() without Q_OBJECT).
+Where every unfinished entry is translated in a pending file, it exits 77
+instead: the catalogues wait for this script to bring them in (a branch
+before the merge).
+
+lupdate's complaints are errors in both modes.
 """
 
 import argparse
@@ -43,6 +53,9 @@ LANGUAGES = {"en": "en", "fr": "fr_FR", "de": "de_DE"}
 FORM_SEPARATOR = " | "
 PLACEHOLDER = re.compile(r"%(\d+)")
 COLUMNS = ("context", "source", "en", "fr", "de")
+# The exit status of --check on a branch whose translations still wait in
+# the pending files (CTest's "skipped").
+WAITING = 77
 
 
 def catalogue_folders(root):
@@ -68,11 +81,20 @@ def lupdate_command(lupdate, folders, ts_file, language, keep_obsolete=False):
 
 
 def run_lupdate(root, lupdate, keep_obsolete=False):
+    """What lupdate complained of: a text it could not read, or one it files
+    under another context than the program asks for at run time (a class
+    calling tr() without Q_OBJECT), which would never be translated."""
+    complaints = []
     for catalogue, folders in catalogue_folders(root).items():
         for language in LANGUAGES:
             command = lupdate_command(lupdate, folders, catalogue_path(root, catalogue, language),
                                       language, keep_obsolete)
-            subprocess.run(command, cwd=root, check=True)
+            result = subprocess.run(command, cwd=root, check=True, capture_output=True, text=True)
+            for line in (result.stderr + result.stdout).splitlines():
+                line = line.replace(root + os.sep, "")
+                if line.strip() and line not in complaints:
+                    complaints.append(line)
+    return complaints
 
 
 # The pending files.
@@ -145,6 +167,27 @@ def placeholders(text):
     return sorted(set(PLACEHOLDER.findall(text)))
 
 
+ACCELERATOR = re.compile(r"&(?!&)(?=\S)")
+FRENCH_SPACED = re.compile(r"[^\u00a0\u202f](?=[:?!;](\s|$))")
+
+
+def trailing_punctuation(text):
+    return re.search(r"[.:?!]*$", text.replace("…", "...").rstrip()).group()
+
+
+def doubtful(source, text, language):
+    """What a reviewer should look at in a translation that is otherwise
+    usable, or None."""
+    if len(ACCELERATOR.findall(source)) != len(ACCELERATOR.findall(text)):
+        return "the accelerator (&) is not kept"
+    if trailing_punctuation(source) != trailing_punctuation(text):
+        return f"ends with \"{trailing_punctuation(text)}\", the source with " \
+            f"\"{trailing_punctuation(source)}\""
+    if language == "fr" and FRENCH_SPACED.search(text):
+        return "no no-break space before : ? ! or ;"
+    return None
+
+
 def check_forms(source, forms, numerus, expected_count):
     """Why these forms cannot stand for the source, or None."""
     if numerus and len(forms) != expected_count:
@@ -188,6 +231,11 @@ def fill_catalogue(tree, language, pending, problems, notes, name):
                 problems.append(f"{pending.origin[key]}: {context_name}: \"{source}\" in "
                                 f"{language}: {reason}")
                 continue
+            for form in forms:
+                doubt = doubtful(source, form, language)
+                if doubt:
+                    notes.append(f"{pending.origin[key]}: {context_name}: \"{source}\" in "
+                                 f"{language}: {doubt}")
             for child in list(translation):
                 translation.remove(child)
             translation.attrib.pop("type", None)
@@ -224,11 +272,10 @@ def write_catalogue(tree, path):
 
 
 def apply(root, lupdate, allow_unfinished, out=sys.stdout):
-    if lupdate:
-        run_lupdate(root, lupdate)
+    complaints = run_lupdate(root, lupdate) if lupdate else []
     pending = read_pending(sorted(glob.glob(os.path.join(root, "translations", "pending",
                                                          "*.tsv"))))
-    problems = list(pending.problems)
+    problems = ["lupdate: " + line for line in complaints] + pending.problems
     notes = []
     unfinished = []
     for catalogue in ("quorvex", "quorvex-tiles"):
@@ -254,24 +301,52 @@ def apply(root, lupdate, allow_unfinished, out=sys.stdout):
 
 
 def check(root, lupdate, out=sys.stdout):
-    """lupdate rewrites the files it reads: it runs on a copy."""
+    """0 when every entry is finished; WAITING when the only unfinished ones
+    are translated in the pending files, which apply_pending.py has not yet
+    brought in (a branch before the merge); 1 otherwise. lupdate rewrites
+    the files it reads: it runs on a copy."""
+    pending = read_pending(sorted(glob.glob(os.path.join(root, "translations", "pending",
+                                                         "*.tsv"))))
+    failures = ["error: " + line for line in pending.problems]
+    waiting = []
     with tempfile.TemporaryDirectory(prefix="lupdate-check-") as copy:
         shutil.copytree(os.path.join(root, "src"), os.path.join(copy, "src"))
         os.makedirs(os.path.join(copy, "translations"))
         for catalogue in ("quorvex", "quorvex-tiles"):
             for language in LANGUAGES:
-                shutil.copy(catalogue_path(root, catalogue, language),
-                            catalogue_path(copy, catalogue, language))
-        run_lupdate(copy, lupdate, keep_obsolete=True)
-        found = []
+                # A catalogue not made yet is made by lupdate, all unfinished.
+                if os.path.exists(catalogue_path(root, catalogue, language)):
+                    shutil.copy(catalogue_path(root, catalogue, language),
+                                catalogue_path(copy, catalogue, language))
+        failures += ["lupdate: " + line
+                     for line in run_lupdate(copy, lupdate, keep_obsolete=True)]
         for catalogue in ("quorvex", "quorvex-tiles"):
             for language in LANGUAGES:
                 path = catalogue_path(copy, catalogue, language)
-                found += unfinished_entries(ET.parse(path), os.path.basename(path))
-    for line in found:
+                name = os.path.basename(path)
+                tree = ET.parse(path)
+                before = unfinished_entries(tree, name)
+                # Vanished and obsolete entries are dropped by the filling.
+                failures += [line for line in before if line.endswith(("(vanished)", "(obsolete)"))]
+                problems = []
+                fill_catalogue(tree, language, pending, problems, [], name)
+                after = unfinished_entries(tree, name)
+                failures += ["unfinished: " + line for line in after]
+                failures += ["error: " + line for line in problems]
+                waiting += [line for line in before if line not in after
+                            and not line.endswith(("(vanished)", "(obsolete)"))]
+    for line in failures:
         print(line, file=out)
-    print(f"{len(found)} entries unfinished, vanished or obsolete", file=out)
-    return 1 if found else 0
+    if failures:
+        print(f"{len(failures)} entries unfinished, vanished or obsolete, or other problems",
+              file=out)
+        return 1
+    if waiting:
+        print(f"{len(waiting)} entries wait for apply_pending.py to bring in their translations "
+              "from translations/pending", file=out)
+        return WAITING
+    print("every entry finished", file=out)
+    return 0
 
 
 def main():

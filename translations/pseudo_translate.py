@@ -5,9 +5,14 @@ text that escaped translation shows as plain English and one sized for
 English shows too short.
 
   pseudo_translate.py --root REPOSITORY --lupdate LUPDATE --language CODE OUT-DIR
+  pseudo_translate.py --qt-catalogue QT.qm --lconvert LCONVERT --language CODE OUT-DIR
 
 lupdate reads the sources of each catalogue (as apply_pending.py divides
 them) into OUT-DIR/<catalogue>_<CODE>.ts, which is then translated in place.
+With --qt-catalogue, the English texts of one of Qt's own catalogues (any
+language's: lconvert reads them back out of it) become
+OUT-DIR/qtbase_<CODE>.ts, so that Yes, No and the file dialog show in the
+pseudo-language too.
 
 What the program reads back stays as it is: %1 and %n (and %L1, %Ln), the
 & of an accelerator with its letter, \\n, HTML tags and entities. A plural
@@ -61,6 +66,8 @@ def pseudo(text):
 
 
 def translate(tree):
+    # English plural rules: one form for one, another for the rest.
+    tree.getroot().set("language", "en")
     for message in tree.getroot().iter("message"):
         source = message.findtext("source") or ""
         translation = message.find("translation")
@@ -78,27 +85,37 @@ def translate(tree):
             translation.text = pseudo(source)
 
 
+def translate_file(path):
+    tree = ET.parse(path)
+    translate(tree)
+    with open(path, "w", encoding="utf-8") as stream:
+        stream.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+        stream.write(ET.tostring(tree.getroot(), encoding="unicode"))
+        stream.write("\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--root", required=True)
-    parser.add_argument("--lupdate", required=True)
+    parser.add_argument("--root")
+    parser.add_argument("--lupdate")
+    parser.add_argument("--qt-catalogue")
+    parser.add_argument("--lconvert")
     parser.add_argument("--language", required=True)
     parser.add_argument("out")
     arguments = parser.parse_args()
     os.makedirs(arguments.out, exist_ok=True)
+    if arguments.qt_catalogue:
+        path = os.path.join(arguments.out, f"qtbase_{arguments.language}.ts")
+        subprocess.run([arguments.lconvert, "-i", arguments.qt_catalogue, "-o", path], check=True)
+        translate_file(path)
+        return
     for catalogue, folders in catalogue_folders(arguments.root).items():
         path = os.path.abspath(os.path.join(arguments.out, f"{catalogue}_{arguments.language}.ts"))
         if os.path.exists(path):
             os.remove(path)  # lupdate would keep what the sources no longer have
-        # English plural rules: one form for one, another for the rest.
         subprocess.run([arguments.lupdate, "-silent", "-locations", "none", "-target-language", "en",
                         *folders, "-ts", path], cwd=arguments.root, check=True)
-        tree = ET.parse(path)
-        translate(tree)
-        with open(path, "w", encoding="utf-8") as stream:
-            stream.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
-            stream.write(ET.tostring(tree.getroot(), encoding="unicode"))
-            stream.write("\n")
+        translate_file(path)
 
 
 if __name__ == "__main__":

@@ -52,8 +52,9 @@ QStringList shippedLanguages()
 
 QString translationsDirectory()
 {
-    const QString installed = QDir(QCoreApplication::applicationDirPath())
-                                  .filePath(QStringLiteral(QUORVEX_TRANSLATIONS_FROM_PROGRAM));
+    const QString installed =
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                            .filePath(QStringLiteral(QUORVEX_TRANSLATIONS_FROM_PROGRAM)));
     if (QFileInfo::exists(installed))
         return installed;
     return QStringLiteral(QUORVEX_TRANSLATIONS_BUILD_DIR);
@@ -75,8 +76,11 @@ bool installLanguage(const QString &language, const QStringList &catalogues)
     for (const QString &catalogue : catalogues)
         complete = installCatalogue(catalogue + QLatin1Char('_') + language, directory) && complete;
     // Qt's own texts (Yes, No, the file dialog) follow only a language we
-    // translate: elsewhere they stay English beside our English.
-    if (language != QLatin1String("en") && language != pseudoLanguage())
+    // translate: elsewhere they stay English beside our English. The build
+    // makes the pseudo-language's beside ours.
+    if (language == pseudoLanguage())
+        installCatalogue(QStringLiteral("qtbase_") + language, directory);
+    else if (language != QLatin1String("en"))
         installCatalogue(QStringLiteral("qtbase_") + language,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return complete;

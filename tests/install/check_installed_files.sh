@@ -80,6 +80,22 @@ done
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 shown=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work "$prefix/bin/quorvex-tileset-editor" --version)
 [ "$shown" = "Quorvex: Tileset Editor $version" ] || fail "--version printed \"$shown\""
+# Each installed program reads the catalogues installed beside it, not the
+# build tree's, in the language the environment asks for, and Qt's own with
+# ours; under a language we do not ship, our English plural forms alone.
+translations=$share/quorvex-tileset-editor/translations
+catalogues_read() { # LANG PROGRAM ARGUMENTS...
+    LANG=$1 LC_ALL='' LC_MESSAGES='' LANGUAGE='' QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work \
+        strace -f -e trace=openat -o "$work/opened" "${@:2}" >/dev/null 2>&1
+    grep -v ENOENT "$work/opened" | grep -o '"[^"]*\.qm"' | tr -d '"' | sort | tr '\n' ' '
+}
+for check in "fr_FR.UTF-8|quorvex-tiles|$translations/quorvex-tiles_fr.qm /usr/share/qt6/translations/qtbase_fr.qm " \
+    "de_DE.UTF-8|quorvex-tileset-editor|$translations/quorvex-tiles_de.qm $translations/quorvex_de.qm /usr/share/qt6/translations/qtbase_de.qm " \
+    "es_ES.UTF-8|quorvex-tiles|$translations/quorvex-tiles_en.qm "; do
+    IFS='|' read -r lang program expected <<<"$check"
+    read=$(catalogues_read "$lang" "$prefix/bin/$program" --version)
+    [ "$read" = "$expected" ] || fail "$program under $lang read: $read"
+done
 
 # The type as the desktop sees it once the package's triggers have run.
 update-mime-database "$share/mime" 2>/dev/null || fail "update-mime-database"

@@ -88,9 +88,11 @@ TEST_F(TranslationsTest, PseudoLanguageReachesThisProcessAndItsChildrenThenEngli
     {
         const testing::PseudoLanguage pseudo;
         EXPECT_EQ(languageOf(QProcessEnvironment::systemEnvironment()), pseudoLanguage());
-        EXPECT_EQ(qtCancel(), QLatin1String("Cancel"));
+        // Qt's own buttons too, or every message box would show English.
+        EXPECT_EQ(qtCancel(), QString::fromUtf8("[Çåñçéĺ ĺ]"));
     }
     EXPECT_EQ(languageOf(QProcessEnvironment::systemEnvironment()), QLatin1String("en"));
+    EXPECT_EQ(qtCancel(), QLatin1String("Cancel"));
     const QDir directory(translationsDirectory());
     for (const QString &catalogue : editorCatalogues())
         EXPECT_TRUE(directory.exists(catalogue + '_' + pseudoLanguage() + ".qm"));

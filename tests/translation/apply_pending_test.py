@@ -141,7 +141,7 @@ class ApplyPendingTest(unittest.TestCase):
         self.assertEqual(french[("Window", "Line one")][0], "unfinished")
         self.assertIn("one.tsv:2: Window: \"Line one\nLine two\" is in no catalogue", result.stdout)
 
-    def test_check_fails_on_a_text_new_or_gone_and_touches_nothing(self):
+    def test_check_fails_on_a_text_new_gone_or_lost_and_touches_nothing(self):
         self.write("translations/pending/one.tsv", EDITOR_LINES + LIBRARY_LINES)
         self.assertEqual(self.run_script().returncode, 0)
         self.assertEqual(self.run_script("--check").returncode, 0)
@@ -152,6 +152,10 @@ class ApplyPendingTest(unittest.TestCase):
             ("new", EDITOR_SOURCE.replace("return", 'QCoreApplication::translate("Window", "New");'
                                                     "\n    return"),
              'quorvex_de.ts: Window: "New" (unfinished)'),
+            # Filed under its class, asked for under QObject: never translated.
+            ("without Q_OBJECT", EDITOR_SOURCE + "#include <QObject>\nclass Lost : public QObject\n"
+             "{\npublic:\n    QString f() { return tr(\"Lost\"); }\n};\n",
+             "lupdate: src/editor/Texts.cpp:14: Class 'Lost' lacks Q_OBJECT macro"),
         )
         for what, source, expected in cases:
             with self.subTest(what):
@@ -160,6 +164,34 @@ class ApplyPendingTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(expected, result.stdout)
                 self.assertEqual(self.catalogue_bytes(), before)
+
+    def test_check_waits_for_texts_whose_translations_are_pending_and_only_for_those(self):
+        self.write("translations/pending/one.tsv", EDITOR_LINES)
+        self.write("translations/pending/two.tsv", LIBRARY_LINES)
+        result = self.run_script("--check")
+        self.assertEqual(result.returncode, 77, result.stdout + result.stderr)
+        self.assertIn("12 entries wait for apply_pending.py", result.stdout)
+        self.write("translations/pending/two.tsv",
+                   LIBRARY_LINES.replace(" | %n Bytes von", " %n Bytes von"))
+        result = self.run_script("--check")
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn('unfinished: quorvex-tiles_de.ts: Reader: "Read %n byte(s) of %1." (unfinished)',
+                      result.stdout)
+
+    def test_doubtful_translations_are_filled_and_pointed_out(self):
+        lines = (EDITOR_LINES.replace("\t&Ouvrir...", "\tOuvrir...")
+                 .replace("%1 in %2 gespeichert.", "%1 in %2 gespeichert")
+                 .replace("Ligne un\\nLigne deux", "Ligne un : deux"))
+        self.write("translations/pending/one.tsv", lines + LIBRARY_LINES)
+        result = self.run_script()
+        self.assertEqual(result.returncode, 0, result.stdout)
+        for note in ('one.tsv:1: Window: "&Open..." in fr: the accelerator (&) is not kept',
+                     'one.tsv:3: Window: "Saved %1 in %2." in de: ends with "", the source with "."',
+                     'one.tsv:2: Window: "Line one\nLine two" in fr: no no-break space before : ? ! '
+                     'or ;'):
+            self.assertIn("note: " + note, result.stdout)
+        self.assertEqual(self.catalogue("quorvex_fr")[("Window", "&Open...")], (None, ["Ouvrir..."]))
+        self.assertEqual(result.stdout.count("note: "), 3, result.stdout)
 
     def test_two_files_that_disagree_are_an_error(self):
         self.write("translations/pending/a.tsv", EDITOR_LINES + LIBRARY_LINES)
