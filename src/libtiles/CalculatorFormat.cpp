@@ -2,6 +2,7 @@
 
 #include "libtiles/CalculatorVariables.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 // The library's headers are C and use C's `restrict` in one prototype.
@@ -25,38 +26,80 @@ static_assert(TI83p_PRGM == kProgramType && TI83p_ASM == kProtectedProgramType);
 
 } // namespace
 
+namespace {
+
+// The refusals of a name, in whole sentences for a program and for an
+// AppVar, since languages word the two differently.
+struct NameTexts
+{
+    const char *empty;
+    const char *theta;
+    const char *firstCharacter;
+    const char *character;
+    const char *length;
+};
+
+constexpr NameTexts kProgramNameTexts{
+    QT_TRANSLATE_NOOP("CalculatorFormat",
+                      "The program name is empty: name the file after the program."),
+    QT_TRANSLATE_NOOP("CalculatorFormat",
+                      "The program name \"%1\" holds 'θ', which is not supported here: a program "
+                      "name holds letters and digits only."),
+    QT_TRANSLATE_NOOP("CalculatorFormat",
+                      "The program name \"%1\" begins with '%2': a program name begins with a "
+                      "letter."),
+    QT_TRANSLATE_NOOP("CalculatorFormat",
+                      "The program name \"%1\" holds '%2': a program name holds letters and "
+                      "digits only."),
+    QT_TRANSLATE_NOOP("CalculatorFormat",
+                      "The program name \"%1\" has %2 characters, more than %3."),
+};
+
+constexpr NameTexts kAppVarNameTexts{
+    QT_TRANSLATE_NOOP("CalculatorFormat",
+                      "The AppVar name is empty: name the file after the AppVar."),
+    QT_TRANSLATE_NOOP("CalculatorFormat",
+                      "The AppVar name \"%1\" holds 'θ', which is not supported here: an AppVar "
+                      "name holds letters and digits only."),
+    QT_TRANSLATE_NOOP("CalculatorFormat",
+                      "The AppVar name \"%1\" begins with '%2': an AppVar name begins with a "
+                      "letter."),
+    QT_TRANSLATE_NOOP("CalculatorFormat",
+                      "The AppVar name \"%1\" holds '%2': an AppVar name holds letters and "
+                      "digits only."),
+    QT_TRANSLATE_NOOP("CalculatorFormat",
+                      "The AppVar name \"%1\" has %2 characters, more than %3."),
+};
+
+QString shown(const char *text)
+{
+    return QCoreApplication::translate("CalculatorFormat", text);
+}
+
+} // namespace
+
 std::optional<QString> programNameProblem(const QString &name, bool appVar)
 {
-    const QString what = appVar ? QStringLiteral("AppVar") : QStringLiteral("program");
-    const QString article = appVar ? QStringLiteral("an") : QStringLiteral("a");
+    const NameTexts &texts = appVar ? kAppVarNameTexts : kProgramNameTexts;
     if (name.isEmpty())
-        return QStringLiteral("The %1 name is empty: name the file after the %1.").arg(what);
+        return shown(texts.empty);
     const QList<uint> characters = name.toUcs4();
     for (qsizetype at = 0; at < characters.size(); ++at) {
         const uint character = characters[at];
         const bool letter = character >= 'A' && character <= 'Z';
         const bool digit = character >= '0' && character <= '9';
-        const QString shown = QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
+        const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
         // The calculator allows θ, but libtifiles gives no token for it from
         // UTF-8, so a name holding it would be written wrongly.
         if (character == 0x3b8 || character == 0x398)
-            return QStringLiteral("The %1 name \"%2\" holds 'θ', which is not supported "
-                                  "here: %3 %1 name holds letters and digits only.")
-                .arg(what, name, article);
+            return shown(texts.theta).arg(name);
         if (at == 0 && !letter)
-            return QStringLiteral("The %1 name \"%2\" begins with '%3': %4 %1 name begins with "
-                                  "a letter.")
-                .arg(what, name, shown, article);
+            return shown(texts.firstCharacter).arg(name, typed);
         if (!letter && !digit)
-            return QStringLiteral("The %1 name \"%2\" holds '%3': %4 %1 name holds letters and "
-                                  "digits only.")
-                .arg(what, name, shown, article);
+            return shown(texts.character).arg(name, typed);
     }
     if (characters.size() > kLargestProgramName)
-        return QStringLiteral("The %1 name \"%2\" has %3 characters, more than %4.")
-            .arg(what, name)
-            .arg(characters.size())
-            .arg(kLargestProgramName);
+        return shown(texts.length).arg(name).arg(characters.size()).arg(kLargestProgramName);
     return std::nullopt;
 }
 
@@ -67,13 +110,16 @@ FileError calculatorFileBytes(FileKind kind, const QByteArray &tilesetBytes, con
     if (const auto problem = programNameProblem(name, appVar))
         return *problem;
     if (appVar && options.protectedProgram)
-        return QStringLiteral("An AppVar cannot be protected.");
+        return QCoreApplication::translate("CalculatorFormat", "An AppVar cannot be protected.");
     // The data is the tileset file's length as a little-endian word, then
     // the file.
     if (tilesetBytes.size() + 2 > 0xFFFF)
-        return QStringLiteral("%1 bytes do not fit in one %2.")
-            .arg(tilesetBytes.size())
-            .arg(appVar ? QStringLiteral("AppVar") : QStringLiteral("program"));
+        return appVar ? QCoreApplication::translate("CalculatorFormat",
+                                                    "%n byte(s) do not fit in one AppVar.", nullptr,
+                                                    int(tilesetBytes.size()))
+                      : QCoreApplication::translate("CalculatorFormat",
+                                                    "%n byte(s) do not fit in one program.",
+                                                    nullptr, int(tilesetBytes.size()));
     StoredVariable variable;
     variable.type = appVar                     ? kAppVarType
                     : options.protectedProgram ? kProtectedProgramType
@@ -90,27 +136,29 @@ FileError calculatorFileBytes(FileKind kind, const QByteArray &tilesetBytes, con
 FileError readCalculatorFile(FileKind kind, const QByteArray &file, TilesetSource &source)
 {
     const bool appVar = kind == FileKind::Ti83PlusAppVar;
-    const QString what = appVar ? QStringLiteral("AppVar") : QStringLiteral("program");
-    const QString article = appVar ? QStringLiteral("an") : QStringLiteral("a");
+    const VariableSort sort = appVar ? VariableSort::AppVar : VariableSort::Program;
     StoredVariable variable;
-    if (const FileError error = readVariableFile(kind, file,
-                                                 appVar ? QStringLiteral("one AppVar")
-                                                        : QStringLiteral("one program variable"),
-                                                 variable))
+    if (const FileError error = readVariableFile(kind, file, sort, variable))
         return error;
     const bool typeFits =
         appVar ? variable.type == kAppVarType
                : variable.type == kProgramType || variable.type == kProtectedProgramType;
     if (!typeFits)
-        return otherTypeReason(kind, variable.type,
-                               appVar ? QStringLiteral("an AppVar") : QStringLiteral("a program"));
+        return otherTypeReason(kind, variable.type, sort);
     if (variable.data.size() < 2)
-        return QStringLiteral("The file's %1 has no length word.").arg(what);
+        return appVar ? QCoreApplication::translate("CalculatorFormat",
+                                                    "The file's AppVar has no length word.")
+                      : QCoreApplication::translate("CalculatorFormat",
+                                                    "The file's program has no length word.");
     const auto *data = reinterpret_cast<const std::uint8_t *>(variable.data.constData());
     const qsizetype length = data[0] | (qsizetype(data[1]) << 8);
     if (length != variable.data.size() - 2)
-        return QStringLiteral("The file's %1 says it holds %2 bytes but holds %3.")
-            .arg(what)
+        return (appVar ? QCoreApplication::translate(
+                             "CalculatorFormat",
+                             "The file's AppVar says it holds %1 bytes but holds %2.")
+                       : QCoreApplication::translate(
+                             "CalculatorFormat",
+                             "The file's program says it holds %1 bytes but holds %2."))
             .arg(length)
             .arg(variable.data.size() - 2);
 

@@ -2,6 +2,7 @@
 
 #include "libtiles/QuietStderr.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -110,16 +111,17 @@ QStringList wholeFileWarnings(const QByteArray &file, int entries)
     const qsizetype sectionLength = at - kSectionOffset;
     const qsizetype stated = wordAt(file, kSectionLengthOffset);
     if (stated != sectionLength)
-        warnings << QStringLiteral("The file's data section says it holds %1 bytes, but its "
-                                   "variable takes %2.")
+        warnings << QCoreApplication::translate(
+                        "CalculatorVariables",
+                        "The file's data section says it holds %1 bytes, but its "
+                        "variable takes %2.")
                         .arg(stated)
                         .arg(sectionLength);
     const qsizetype after = file.size() - (at + 2);
     if (after > 0)
-        warnings
-            << (after == 1
-                    ? QStringLiteral("1 byte after the file's checksum is ignored.")
-                    : QStringLiteral("%1 bytes after the file's checksum are ignored.").arg(after));
+        warnings << QCoreApplication::translate("CalculatorVariables",
+                                                "%n byte(s) after the file's checksum are ignored.",
+                                                nullptr, int(after));
     return warnings;
 }
 
@@ -175,7 +177,9 @@ FileError libraryFileBytes(FileKind kind, FileContent *content, QByteArray &writ
     if (writtenName)
         tifiles_filename_free(writtenName);
     if (result != 0)
-        return QStringLiteral("The library that writes calculator files failed (its error %1).")
+        return QCoreApplication::translate(
+                   "CalculatorVariables",
+                   "The library that writes calculator files failed (its error %1).")
             .arg(result);
     QFile out(path);
     if (!out.open(QIODevice::ReadOnly))
@@ -189,12 +193,14 @@ FileError libraryFileBytes(FileKind kind, FileContent *content, QByteArray &writ
 FileError checkWrittenBack(FileKind kind, const StoredVariable &variable, const QByteArray &written)
 {
     StoredVariable back;
-    if (const FileError error =
-            readVariableFile(kind, written, QStringLiteral("one variable"), back))
-        return QStringLiteral("The variable file came out damaged (%1).").arg(*error);
+    if (const FileError error = readVariableFile(kind, written, VariableSort::Any, back))
+        return QCoreApplication::translate("CalculatorVariables",
+                                           "The variable file came out damaged (%1).")
+            .arg(*error);
     if (back.type != variable.type || back.name != variable.name ||
         back.archived != variable.archived || back.data != variable.data)
-        return QStringLiteral("The variable file came out different from its contents.");
+        return QCoreApplication::translate(
+            "CalculatorVariables", "The variable file came out different from its contents.");
     return std::nullopt;
 }
 
@@ -214,7 +220,7 @@ FileError readThroughLibrary(FileKind kind, const QByteArray &file, Content &con
     const QByteArray encodedPath = QFile::encodeName(path);
     content.reset(tifiles_content_create_regular(CALC_NONE));
     if (!content)
-        return QStringLiteral("Out of memory.");
+        return QCoreApplication::translate("CalculatorVariables", "Out of memory.");
     int result = 0;
     {
         const QuietStderr quiet;
@@ -223,7 +229,8 @@ FileError readThroughLibrary(FileKind kind, const QByteArray &file, Content &con
     if (result != 0) {
         // A failed read has already released the content.
         (void)content.release();
-        return QStringLiteral("The %1 variable file is cut short or damaged.")
+        return QCoreApplication::translate("CalculatorVariables",
+                                           "The %1 variable file is cut short or damaged.")
             .arg(calculatorModelText(kind));
     }
     return std::nullopt;
@@ -232,20 +239,49 @@ FileError readThroughLibrary(FileKind kind, const QByteArray &file, Content &con
 // Refuses what the library read but only notes: a file of another model
 // the extension could stand for, a checksum that does not match, other than
 // one variable.
-FileError checkReadContent(FileKind kind, const FileContent &content, const QString &wanted)
+QString notVariableFileText(FileKind kind)
+{
+    return QCoreApplication::translate("CalculatorVariables", "The file is not a %1 variable file.")
+        .arg(calculatorModelText(kind));
+}
+
+QString variableCountText(int count, VariableSort wanted)
+{
+    switch (wanted) {
+    case VariableSort::Program:
+        return QCoreApplication::translate(
+            "CalculatorVariables",
+            "The file holds %n variable(s); a tileset is one program variable.", nullptr, count);
+    case VariableSort::AppVar:
+        return QCoreApplication::translate(
+            "CalculatorVariables", "The file holds %n variable(s); a tileset is one AppVar.",
+            nullptr, count);
+    case VariableSort::Picture:
+        return QCoreApplication::translate(
+            "CalculatorVariables",
+            "The file holds %n variable(s); a tileset is one picture variable.", nullptr, count);
+    case VariableSort::Any:
+        break;
+    }
+    return QCoreApplication::translate("CalculatorVariables",
+                                       "The file holds %n variable(s); a tileset is one variable.",
+                                       nullptr, count);
+}
+
+FileError checkReadContent(FileKind kind, const FileContent &content, VariableSort wanted)
 {
     const char *signature = tifiles_calctype2signature(content.model);
     const char *expected = tifiles_calctype2signature(modelFor(kind));
     if (!signature || std::strcmp(signature, expected) != 0)
-        return QStringLiteral("The file is not a %1 variable file.").arg(calculatorModelText(kind));
+        return notVariableFileText(kind);
     if (content.checksum != content.stored_checksum)
-        return QStringLiteral("The file's checksum is %1 where its contents add up to %2.")
+        return QCoreApplication::translate(
+                   "CalculatorVariables",
+                   "The file's checksum is %1 where its contents add up to %2.")
             .arg(content.stored_checksum, 4, 16, QLatin1Char('0'))
             .arg(content.checksum, 4, 16, QLatin1Char('0'));
     if (content.num_entries != 1)
-        return QStringLiteral("The file holds %1 variables; a tileset is %2.")
-            .arg(content.num_entries)
-            .arg(wanted);
+        return variableCountText(content.num_entries, wanted);
     return std::nullopt;
 }
 
@@ -269,12 +305,16 @@ FileError writeVariableFile(FileKind kind, const StoredVariable &variable, QByte
 {
     initialiseLibrary();
     if (variable.name.isEmpty() || variable.name.size() > kNameBytes)
-        return QStringLiteral("A variable name is one to %1 bytes.").arg(kNameBytes);
+        return QCoreApplication::translate("CalculatorVariables",
+                                           "A variable name is one to %1 bytes.")
+            .arg(kNameBytes);
     if (variable.data.size() > 0xFFFF)
-        return QStringLiteral("%1 bytes do not fit in one variable.").arg(variable.data.size());
+        return QCoreApplication::translate("CalculatorVariables",
+                                           "%n byte(s) do not fit in one variable.", nullptr,
+                                           int(variable.data.size()));
     const Content content = contentFor(kind, variable);
     if (!content)
-        return QStringLiteral("Out of memory.");
+        return QCoreApplication::translate("CalculatorVariables", "Out of memory.");
     QByteArray written;
     if (const FileError error = libraryFileBytes(kind, content.get(), written))
         return error;
@@ -284,16 +324,16 @@ FileError writeVariableFile(FileKind kind, const StoredVariable &variable, QByte
     return std::nullopt;
 }
 
-FileError readVariableFile(FileKind kind, const QByteArray &file, const QString &wanted,
+FileError readVariableFile(FileKind kind, const QByteArray &file, VariableSort wanted,
                            StoredVariable &variable)
 {
     initialiseLibrary();
     // The library's own texts for a file it cannot read say nothing a user
     // can act on ("it's probably not a TI formatted file"); these do.
     if (file.isEmpty())
-        return QStringLiteral("The file is empty.");
+        return QCoreApplication::translate("CalculatorVariables", "The file is empty.");
     if (!file.startsWith(signatureFor(kind)))
-        return QStringLiteral("The file is not a %1 variable file.").arg(calculatorModelText(kind));
+        return notVariableFileText(kind);
     Content content;
     if (const FileError error = readThroughLibrary(kind, file, content))
         return error;
@@ -304,13 +344,50 @@ FileError readVariableFile(FileKind kind, const QByteArray &file, const QString 
     return std::nullopt;
 }
 
-QString otherTypeReason(FileKind kind, std::uint8_t type, const QString &wanted)
+QString otherTypeReason(FileKind kind, std::uint8_t type, VariableSort wanted)
 {
     initialiseLibrary();
     const char *text = tifiles_vartype2string(modelFor(kind), type);
-    return QStringLiteral("The file holds a variable of type %1 (%2), not %3.")
-        .arg(type, 2, 16, QLatin1Char('0'))
-        .arg(QString::fromLatin1(text && *text ? text : "unknown"), wanted);
+    const QString code = QStringLiteral("%1").arg(type, 2, 16, QLatin1Char('0'));
+    // The library's names of types ("REAL", "PRGM") are the calculator's
+    // own abbreviations and stay as they are.
+    if (!text || !*text) {
+        switch (wanted) {
+        case VariableSort::AppVar:
+            return QCoreApplication::translate(
+                       "CalculatorVariables",
+                       "The file holds a variable of type %1 (unknown), not an AppVar.")
+                .arg(code);
+        case VariableSort::Picture:
+            return QCoreApplication::translate(
+                       "CalculatorVariables",
+                       "The file holds a variable of type %1 (unknown), not a picture.")
+                .arg(code);
+        default:
+            return QCoreApplication::translate(
+                       "CalculatorVariables",
+                       "The file holds a variable of type %1 (unknown), not a program.")
+                .arg(code);
+        }
+    }
+    const QString name = QString::fromLatin1(text);
+    switch (wanted) {
+    case VariableSort::AppVar:
+        return QCoreApplication::translate(
+                   "CalculatorVariables",
+                   "The file holds a variable of type %1 (%2), not an AppVar.")
+            .arg(code, name);
+    case VariableSort::Picture:
+        return QCoreApplication::translate(
+                   "CalculatorVariables",
+                   "The file holds a variable of type %1 (%2), not a picture.")
+            .arg(code, name);
+    default:
+        return QCoreApplication::translate(
+                   "CalculatorVariables",
+                   "The file holds a variable of type %1 (%2), not a program.")
+            .arg(code, name);
+    }
 }
 
 QByteArray tokenizedName(FileKind kind, const QString &name, std::uint8_t type)

@@ -28,6 +28,15 @@ struct StoredVariable
     QStringList fileWarnings;
 };
 
+// What a tileset's variable file holds, as its refusals name it.
+enum class VariableSort
+{
+    Program,
+    AppVar,
+    Picture,
+    Any, // a file written here and read back, whatever it holds
+};
+
 // "TI-83" or "TI-83+", the calculator whose files `kind` stands for.
 QString calculatorModelText(FileKind kind);
 
@@ -37,14 +46,12 @@ FileError writeVariableFile(FileKind kind, const StoredVariable &variable, QByte
 
 // The one variable a file of `kind`'s calculator holds. A file of another
 // calculator, with a bad checksum or with other than one variable is
-// refused; `wanted` ("one program variable", "one AppVar") names what a
-// tileset is, in the refusal of several.
-FileError readVariableFile(FileKind kind, const QByteArray &file, const QString &wanted,
+// refused; `wanted` says what a tileset is, in the refusal of several.
+FileError readVariableFile(FileKind kind, const QByteArray &file, VariableSort wanted,
                            StoredVariable &variable);
 
-// The refusal of a variable of another type than `wanted` ("a program"),
-// naming its type.
-QString otherTypeReason(FileKind kind, std::uint8_t type, const QString &wanted);
+// The refusal of a variable of another type than `wanted`, naming its type.
+QString otherTypeReason(FileKind kind, std::uint8_t type, VariableSort wanted);
 
 // The on-calculator name of a variable named `name` of `type` (as the
 // calculator shows it, e.g. "Pic1"), through the library's tokenizer.

@@ -6,9 +6,27 @@
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 
+#include <QCoreApplication>
+
 namespace quorvex::tiles {
 
 namespace {
+
+// `items` as one list, the last joined by `last` ("%1 or %2").
+QString joinedList(QStringList items, const char *last)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    QString text = items.takeFirst();
+    const QString lastItem = items.takeLast();
+    for (const QString &item : items)
+        text = QCoreApplication::translate("FileKind", "%1, %2", "a list's items but the last")
+                   .arg(text, item);
+    return QCoreApplication::translate("FileKind", last).arg(text, lastItem);
+}
+
+const char *const kOrList = QT_TRANSLATE_NOOP("FileKind", "%1 or %2");
+const char *const kAndList = QT_TRANSLATE_NOOP("FileKind", "%1 and %2");
 
 std::optional<FileKind> kindWhere(const QString &path, bool KindInfo::*able)
 {
@@ -27,7 +45,7 @@ const QList<KindInfo> &fileKinds()
 {
     static const QList<KindInfo> kinds = {
         {FileKind::Tileset,
-         QStringLiteral("Quorvex tileset"),
+         QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "Quorvex tileset")),
          {QStringLiteral("bin")},
          {},
          readTilesetKind,
@@ -35,70 +53,70 @@ const QList<KindInfo> &fileKinds()
          kLargestTilesetFile,
          true},
         {FileKind::Png,
-         QStringLiteral("PNG tile sheet"),
+         QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "PNG tile sheet")),
          {QStringLiteral("png")},
          {},
          readPngKind,
          writePngKind,
          kLargestPngFile},
         {FileKind::Assembly,
-         QStringLiteral("Assembly source"),
+         QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "Assembly source")),
          {QStringLiteral("asm"), QStringLiteral("inc"), QStringLiteral("z80")},
          QStringLiteral("asm"),
          readSourceKind,
          writeSourceKind,
          kLargestSourceFile},
         {FileKind::CSource,
-         QStringLiteral("C source"),
+         QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "C source")),
          {QStringLiteral("c")},
          QStringLiteral("c"),
          readSourceKind,
          writeSourceKind,
          kLargestSourceFile},
         {FileKind::CHeader,
-         QStringLiteral("C header"),
+         QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "C header")),
          {QStringLiteral("h")},
          QStringLiteral("h"),
          readSourceKind,
          writeSourceKind,
          kLargestSourceFile},
         {FileKind::Ti83,
-         QStringLiteral("TI-83 program"),
+         QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "TI-83 program")),
          {QStringLiteral("83p")},
          {},
          readVariableKind,
          writeVariableKind,
          kLargestCalculatorFile},
         {FileKind::Ti83Plus,
-         QStringLiteral("TI-83+ program"),
+         QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "TI-83+ program")),
          {QStringLiteral("8xp")},
          {},
          readVariableKind,
          writeVariableKind,
          kLargestCalculatorFile},
         {FileKind::Ti83PlusAppVar,
-         QStringLiteral("TI-83+ AppVar"),
+         QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "TI-83+ AppVar")),
          {QStringLiteral("8xv")},
          {},
          readVariableKind,
          writeVariableKind,
          kLargestCalculatorFile},
         {FileKind::Hex,
-         QStringLiteral("Hex sprite text"),
+         QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "Hex sprite text")),
          {QStringLiteral("hex"), QStringLiteral("txt")},
          QStringLiteral("hex"),
          readHexKind,
          writeHexKind,
          kLargestHexFile},
         {FileKind::Ti83Picture,
-         QStringLiteral("TI-83 picture"),
+         QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "TI-83 picture")),
          {QStringLiteral("83i")},
          {},
          readPictureKind,
          writePictureKind,
          kLargestCalculatorFile},
         {FileKind::Ti83PlusPicture,
-         QStringLiteral("TI-83+ picture"),
+         QStringLiteral(QT_TRANSLATE_NOOP("FileKind", "TI-83+ picture")),
          {QStringLiteral("8xi")},
          {},
          readPictureKind,
@@ -161,9 +179,7 @@ QString readableKindNames()
     for (const KindInfo &info : fileKinds())
         if (info.readable)
             names << kindName(info);
-    const QString last = names.takeLast();
-    return names.isEmpty() ? last
-                           : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return joinedList(names, kOrList);
 }
 
 QString extensionList(bool readable)
@@ -173,16 +189,12 @@ QString extensionList(bool readable)
         if (readable ? info.readable : info.writable)
             for (const QString &extension : info.extensions)
                 extensions << QLatin1Char('.') + extension;
-    const QString last = extensions.takeLast();
-    return extensions.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return joinedList(extensions, kAndList);
 }
 
 QString joinedWithOr(QStringList items)
 {
-    if (items.size() < 2)
-        return items.join(QString());
-    const QString last = items.takeLast();
-    return items.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return joinedList(std::move(items), kOrList);
 }
 
 QString kindList(bool readable)
@@ -205,11 +217,13 @@ QString textKindNames()
 
 QString unknownKindReason(bool reading)
 {
-    return reading ? QStringLiteral("This kind of file cannot be read; the kinds read are %1.")
-                         .arg(extensionList(true))
-                   : QStringLiteral("This kind of file cannot be written; the kinds written are "
-                                    "%1.")
-                         .arg(extensionList(false));
+    return reading
+               ? QCoreApplication::translate(
+                     "FileKind", "This kind of file cannot be read; the kinds read are %1.")
+                     .arg(extensionList(true))
+               : QCoreApplication::translate(
+                     "FileKind", "This kind of file cannot be written; the kinds written are %1.")
+                     .arg(extensionList(false));
 }
 
 } // namespace quorvex::tiles

@@ -58,7 +58,9 @@ struct KindInfo
     }
 
     FileKind kind;
-    QString displayName;    // for file dialog filters, e.g. "PNG tile sheet"
+    // For file dialog filters, e.g. "PNG tile sheet": the English text, which
+    // a window translates in the context "FileKind" where it shows it.
+    QString displayName;
     QStringList extensions; // lower case, without the dot; the first is the usual one
     bool readable = false;  // it has a reader
     bool writable = false;  // it has a writer

@@ -1,13 +1,14 @@
 #include "libtiles/FileKindIo.h"
 
 #include "libtiles/Conversion.h"
-#include "libtiles/CountText.h"
 #include "libtiles/HexFormat.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/RawTiles.h"
 #include "libtiles/SourceReader.h"
 #include "libtiles/TileRows.h"
 #include "model/TilesetFile.h"
+
+#include <QCoreApplication>
 
 namespace quorvex::tiles {
 
@@ -26,13 +27,23 @@ TilesetSource sourceFromRows(const QByteArray &rows, const ReadOptions &options)
     return source;
 }
 
+// A run of tiles as the subject of the sentence that says they were left
+// out of a picture.
 QString tileRangeText(int from, int to)
 {
     if (from == to)
-        return QStringLiteral("tile %1").arg(from);
+        return QCoreApplication::translate("FileKindIo", "tile %1",
+                                           "tiles left out of a picture: the subject of a sentence")
+            .arg(from);
     if (to == from + 1)
-        return QStringLiteral("tiles %1 and %2").arg(from).arg(to);
-    return QStringLiteral("tiles %1 to %2").arg(from).arg(to);
+        return QCoreApplication::translate("FileKindIo", "tiles %1 and %2",
+                                           "tiles left out of a picture: the subject of a sentence")
+            .arg(from)
+            .arg(to);
+    return QCoreApplication::translate("FileKindIo", "tiles %1 to %2",
+                                       "tiles left out of a picture: the subject of a sentence")
+        .arg(from)
+        .arg(to);
 }
 
 } // namespace
@@ -77,8 +88,9 @@ Refusal readHexKind(FileKind, const QByteArray &bytes, qint64, const ReadOptions
     if (options.count) {
         const qsizetype held = rows.size() / kRowBytesPerTile;
         if (*options.count > held)
-            return QStringLiteral("The file holds %1, fewer than the %2 asked for.")
-                .arg(tilesText(held))
+            return QCoreApplication::translate(
+                       "FileKindIo", "The file holds %n tile(s), fewer than the %1 asked for.",
+                       nullptr, int(held))
                 .arg(*options.count);
         rows.truncate(qsizetype(*options.count) * kRowBytesPerTile);
     }
@@ -156,7 +168,8 @@ Refusal writePictureKind(const LoadedTileset &tileset, const FileTarget &out,
     const FileKind kind = out.kind;
     const int count = tileset.record.tileCount;
     if (!options.firstTile && count > kPictureTiles)
-        return Notice(QStringLiteral("%1 tiles do not fit in a picture, which holds %2.")
+        return Notice(QCoreApplication::translate(
+                          "FileKindIo", "%1 tiles do not fit in a picture, which holds %2.")
                           .arg(count)
                           .arg(kPictureTiles),
                       Remedy::First);
@@ -174,13 +187,22 @@ Refusal writePictureKind(const LoadedTileset &tileset, const FileTarget &out,
     if (placement.leftOutAfter() > 0)
         leftOut << tileRangeText(placement.first + placement.drawn, placement.total - 1);
     if (!leftOut.isEmpty()) {
-        QString text = leftOut.join(QStringLiteral(" and "));
+        QString text =
+            leftOut.size() == 1
+                ? leftOut.first()
+                : QCoreApplication::translate(
+                      "FileKindIo", "%1 and %2",
+                      "two runs of tiles left out of a picture: the subject of a sentence")
+                      .arg(leftOut.first(), leftOut.last());
         text[0] = text[0].toUpper();
         const int leftOutCount = placement.first + placement.leftOutAfter();
-        warnings.append(QStringLiteral("%1 of %2 %3 left out of the picture, which holds %4.")
+        // The count only chooses the verb's form; the tiles are named in %1.
+        warnings.append(QCoreApplication::translate(
+                            "FileKindIo", "%1 of %2 are left out of the picture, which holds %3.",
+                            "%1 names the tiles left out; the count chooses the verb's form",
+                            leftOutCount)
                             .arg(text)
                             .arg(placement.total)
-                            .arg(leftOutCount == 1 ? QStringLiteral("is") : QStringLiteral("are"))
                             .arg(kPictureTiles));
     }
     // The writer's only warnings are of blank tiles at the end of the

@@ -4,6 +4,7 @@
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdint>
@@ -77,13 +78,18 @@ Warnings headNameWarnings(const FileTarget &out)
             continue;
         const auto byte = static_cast<std::uint8_t>(out.header[kHeaderTag.size() + at]);
         const QString shown = QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
-        const QString written =
-            byte >= 0x20 && byte < 0x7f
-                ? QStringLiteral("'%1'").arg(QLatin1Char(char(byte)))
-                : QStringLiteral("the byte %1").arg(byte, 2, 16, QLatin1Char('0'));
-        warnings.append(QStringLiteral("The head cannot hold the name's character '%1' as one "
-                                       "printable ASCII byte; %2 is written for it.")
-                            .arg(shown, written));
+        if (byte >= 0x20 && byte < 0x7f)
+            warnings.append(QCoreApplication::translate(
+                                "FileTarget", "The head cannot hold the name's character '%1' as "
+                                              "one printable ASCII byte; '%2' is written for it.")
+                                .arg(shown, QString(QLatin1Char(char(byte)))));
+        else
+            warnings.append(
+                QCoreApplication::translate("FileTarget",
+                                            "The head cannot hold the name's character '%1' as "
+                                            "one printable ASCII byte; the byte %2 is written for "
+                                            "it.")
+                    .arg(shown, QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0'))));
     }
     return warnings;
 }

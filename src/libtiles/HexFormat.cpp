@@ -3,6 +3,7 @@
 #include "libtiles/TextNumbers.h"
 #include "model/TilesetFile.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace quorvex::tiles {
@@ -34,6 +35,16 @@ int hexValue(char character)
     if (character >= 'A' && character <= 'F')
         return character - 'A' + 10;
     return -1;
+}
+
+// A value the number reader refused, `why` being its reason as a clause
+// that follows the value ("which is outside 0 to 255").
+QString lineValueRefusal(int line, const QString &value, const QString &why)
+{
+    return QCoreApplication::translate("HexFormat", "Line %1 holds %2, %3.",
+                                       "%3 is why the value is no byte, as a relative clause")
+        .arg(line)
+        .arg(value, why);
 }
 
 QByteArrayView trimmed(QByteArrayView text)
@@ -198,8 +209,7 @@ class HexReader
             QString why;
             const auto byte = readByteValue(found, NumberForms::List, why);
             if (!byte) {
-                refusal =
-                    QStringLiteral("Line %1 holds %2, %3.").arg(number).arg(quotedText(found), why);
+                refusal = lineValueRefusal(number, quotedText(found), why);
                 return;
             }
             const char read = static_cast<char>(*byte);
@@ -257,9 +267,7 @@ class HexReader
                 QString why;
                 const auto byte = readByteValue(value, NumberForms::List, why);
                 if (!byte) {
-                    refusal = QStringLiteral("Line %1 holds %2, %3.")
-                                  .arg(number)
-                                  .arg(quotedText(value), why);
+                    refusal = lineValueRefusal(number, quotedText(value), why);
                     return;
                 }
                 runIsHex = true;
@@ -268,7 +276,8 @@ class HexReader
             }
             for (const char character : value)
                 if (hexValue(character) < 0) {
-                    refusal = QStringLiteral("Line %1 holds %2, which is not hex digits.")
+                    refusal = QCoreApplication::translate(
+                                  "HexFormat", "Line %1 holds %2, which is not hex digits.")
                                   .arg(number)
                                   .arg(quotedText(value));
                     return;
@@ -281,8 +290,9 @@ class HexReader
                 continue;
             }
             if (value.size() > 2 && value.size() % 2 != 0) {
-                refusal = QStringLiteral("Line %1 holds %2, an odd number of hex digits, which "
-                                         "is no whole bytes.")
+                refusal = QCoreApplication::translate(
+                              "HexFormat", "Line %1 holds %2, an odd number of hex digits, which "
+                                           "is no whole bytes.")
                               .arg(number)
                               .arg(quotedText(value));
                 return;
@@ -304,9 +314,10 @@ class HexReader
                           .arg(runLine)
                           .arg(quotedText(trimmed(runText)));
         if (!runIsHex && !refusal)
-            refusal = QStringLiteral("Line %1 holds %2, plain digits that could be decimal or "
-                                     "hex; write {60,66,…} for decimal numbers or 0x3C, 0x42, … "
-                                     "for hex.")
+            refusal = QCoreApplication::translate(
+                          "HexFormat", "Line %1 holds %2, plain digits that could be decimal or "
+                                       "hex; write {60,66,…} for decimal numbers or 0x3C, 0x42, … "
+                                       "for hex.")
                           .arg(runLine)
                           .arg(quotedText(trimmed(runText)));
         if (!refusal)
@@ -338,7 +349,8 @@ class HexReader
                     group = group.sliced(2);
                 for (const char character : group)
                     if (hexValue(character) < 0) {
-                        refusal = QStringLiteral("Line %1 holds %2, which is not hex digits.")
+                        refusal = QCoreApplication::translate(
+                                      "HexFormat", "Line %1 holds %2, which is not hex digits.")
                                       .arg(number)
                                       .arg(quotedText(part.sliced(at, end - at)));
                         return;
@@ -351,14 +363,16 @@ class HexReader
             // A blank line separates; empty brackets or quotes are a sprite
             // that is missing.
             if (grouped)
-                refusal = QStringLiteral("Line %1 holds %2 with no hex digits inside.")
+                refusal = QCoreApplication::translate("HexFormat",
+                                                      "Line %1 holds %2 with no hex digits inside.")
                               .arg(number)
                               .arg(quotedText(trimmed(line)));
             return;
         }
         if (digits.size() % kDigitsPerTile != 0) {
-            refusal = QStringLiteral("Line %1 holds %2 hex digits, not a multiple of %3 (one "
-                                     "tile each).")
+            refusal = QCoreApplication::translate(
+                          "HexFormat",
+                          "Line %1 holds %2 hex digits, not a multiple of %3 (one tile each).")
                           .arg(number)
                           .arg(digits.size())
                           .arg(kDigitsPerTile);
@@ -403,10 +417,11 @@ FileError readHex(QByteArrayView text, QByteArray &rows)
     if (reader.refusal)
         return *reader.refusal;
     if (reader.total == 0)
-        return QStringLiteral("The file holds no hex digits.");
+        return QCoreApplication::translate("HexFormat", "The file holds no hex digits.");
     const qsizetype tiles = reader.total / kRowBytesPerTile;
     if (tiles > kMaxTiles)
-        return QStringLiteral("The file holds %1 tiles; a tileset holds at most %2.")
+        return QCoreApplication::translate("HexFormat",
+                                           "The file holds %1 tiles; a tileset holds at most %2.")
             .arg(tiles)
             .arg(kMaxTiles);
     rows = reader.bytes;

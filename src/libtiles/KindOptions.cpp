@@ -34,59 +34,65 @@ const QList<KindOption> &kindOptions()
 {
     static const QList<KindOption> options = {
         {.key = optionkey::kJson,
-         .help = QStringLiteral("info: one JSON object per file, one per line.\n"
-                                "info also takes --scale, --count, --label, --solid,\n"
-                                "--hurty and --name, as convert does for its IN."),
+         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+             "KindOptions", "info: one JSON object per file, one per line.\n"
+                            "info also takes --scale, --count, --label, --solid,\n"
+                            "--hurty and --name, as convert does for its IN.")),
          .command = QStringLiteral("info")},
         {.key = QStringLiteral("columns"),
-         .valueName = QStringLiteral("N"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "N")),
          .value = OptionValue::Number,
          .lowest = 1,
          .highest = kMaxTiles,
          .initial = kDefaultColumns,
-         .label = QStringLiteral("&Columns (tiles per row):"),
+         .label = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "&Columns (tiles per row):")),
          .dialogRank = 1,
-         .help = QStringLiteral("PNG out: tiles per row of the sheet (1-255, default 32)."),
+         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+             "KindOptions", "PNG out: tiles per row of the sheet (1-255, default 32).")),
          .writes = {FileKind::Png},
          .command = QStringLiteral("convert"),
          .write = [](const QVariant &value,
                      WriteOptions &options) { options.png.columns = value.toInt(); }},
         {.key = QStringLiteral("scale"),
-         .valueName = QStringLiteral("N"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "N")),
          .value = OptionValue::Number,
          .lowest = 1,
          .highest = kLargestScale,
          .initial = 1,
-         .label = QStringLiteral("&Scale (pixels per tile pixel):"),
-         .help = QStringLiteral("PNG out and in: pixels per tile pixel (1-16; default 1,\n"
-                                "when reading the picture's own scale if it has one)."),
+         .label =
+             QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "&Scale (pixels per tile pixel):")),
+         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+             "KindOptions", "PNG out and in: pixels per tile pixel (1-16; default 1,\n"
+                            "when reading the picture's own scale if it has one).")),
          .reads = {FileKind::Png},
          .writes = {FileKind::Png},
          .read = [](const QVariant &value, ReadOptions &options) { options.scale = value.toInt(); },
          .write = [](const QVariant &value,
                      WriteOptions &options) { options.png.scale = value.toInt(); }},
         {.key = QStringLiteral("count"),
-         .valueName = QStringLiteral("N"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "N")),
          .value = OptionValue::Number,
          .lowest = 1,
          .highest = kMaxTiles,
-         .help = QStringLiteral("PNG, hex, .83i/.8xi in: take the first N blocks, tiles or\n"
-                                "cells (default: the PNG's count, or every block; all of\n"
-                                "the hex text; a picture's cells up to the last that is\n"
-                                "not blank)."),
+         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+             "KindOptions", "PNG, hex, .83i/.8xi in: take the first N blocks, tiles or\n"
+                            "cells (default: the PNG's count, or every block; all of\n"
+                            "the hex text; a picture's cells up to the last that is\n"
+                            "not blank).")),
          .reads = {FileKind::Png, FileKind::Hex, FileKind::Ti83Picture, FileKind::Ti83PlusPicture},
          .read = [](const QVariant &value,
                     ReadOptions &options) { options.count = value.toInt(); }},
         {.key = optionkey::kLabel,
-         .valueName = QStringLiteral("NAME"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "NAME")),
          .value = OptionValue::Text,
-         .help = QStringLiteral(".asm/.inc/.z80, .c/.h in: read only the data under this\n"
-                                "label, or this array (default: every value in order)."),
+         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+             "KindOptions", ".asm/.inc/.z80, .c/.h in: read only the data under this\n"
+                            "label, or this array (default: every value in order).")),
          .reads = kSourceKinds,
          .read = [](const QVariant &value,
                     ReadOptions &options) { options.label = value.toString(); }},
         {.key = optionkey::kDefine,
-         .valueName = QStringLiteral("NAME=VALUE"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "NAME=VALUE")),
          .value = OptionValue::Text,
          .repeatable = true,
          .label = QString::fromUtf8(QT_TRANSLATE_NOOP("KindOptions", "&Defines (NAME=VALUE):")),
@@ -99,7 +105,7 @@ const QList<KindOption> &kindOptions()
          .read = [](const QVariant &value,
                     ReadOptions &options) { options.defines = value.toStringList(); }},
         {.key = optionkey::kIncludeDir,
-         .valueName = QStringLiteral("DIR"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "DIR")),
          .shortName = QStringLiteral("I"),
          .value = OptionValue::Text,
          .repeatable = true,
@@ -111,58 +117,68 @@ const QList<KindOption> &kindOptions()
          .read = [](const QVariant &value,
                     ReadOptions &options) { options.includeDirs = value.toStringList(); }},
         {.key = QStringLiteral("solid"),
-         .valueName = QStringLiteral("N"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "N")),
          .value = OptionValue::Number,
          .lowest = 0,
          .highest = 255,
-         .help = QStringLiteral("PNG, hex, source, picture in: first solid tile\n"
-                                "(default: the PNG's or the source's tileset head, or 0)."),
+         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+             "KindOptions", "PNG, hex, source, picture in: first solid tile\n"
+                            "(default: the PNG's or the source's tileset head, or 0).")),
          .reads = kTilesetFacts,
          .read = [](const QVariant &value,
                     ReadOptions &options) { options.solidStart = value.toInt(); }},
         {.key = QStringLiteral("hurty"),
-         .valueName = QStringLiteral("N"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "N")),
          .value = OptionValue::Number,
          .lowest = 0,
          .highest = 255,
-         .help = QStringLiteral("PNG, hex, source, picture in: first hurty tile\n"
-                                "(default: the PNG's or the source's tileset head, or 0)."),
+         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+             "KindOptions", "PNG, hex, source, picture in: first hurty tile\n"
+                            "(default: the PNG's or the source's tileset head, or 0).")),
          .reads = kTilesetFacts,
          .read = [](const QVariant &value,
                     ReadOptions &options) { options.hurtyStart = value.toInt(); }},
         {.key = optionkey::kName,
-         .valueName = QStringLiteral("NAME"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "NAME")),
          .value = OptionValue::Text,
-         .help = QStringLiteral("PNG, hex, source, picture in: the tileset name, up to\n"
-                                "five characters.\n"
-                                "What is typed wins over the picture's text chunks, with\n"
-                                "a warning where they disagree."),
+         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+             "KindOptions", "PNG, hex, source, picture in: the tileset name, up to\n"
+                            "five characters.\n"
+                            "What is typed wins over the picture's text chunks, with\n"
+                            "a warning where they disagree.")),
          .reads = kTilesetFacts,
          .problem = tilesetNameProblem,
          .read = [](const QVariant &value,
                     ReadOptions &options) { options.name = value.toString(); }},
         {.key = QStringLiteral("syntax"),
-         .valueName = QStringLiteral("S"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "S")),
          .value = OptionValue::Word,
          // C output is written in the one syntax of C; only assembly
          // leaves a choice.
          .choices = {{QStringLiteral("tasm"),
-                      QStringLiteral("TASM style (.db %01010101)"),
+                      QStringLiteral(
+                          QT_TRANSLATE_NOOP("KindOptions", "TASM style (.db %01010101)")),
                       {FileKind::Assembly}},
                      {QStringLiteral("plain"),
-                      QStringLiteral("Plain (db 01010101b: pasmo, z80asm)"),
+                      QStringLiteral(
+                          QT_TRANSLATE_NOOP("KindOptions", "Plain (db 01010101b: pasmo, z80asm)")),
                       {FileKind::Assembly}},
                      {QStringLiteral("c"), {}, {FileKind::CSource, FileKind::CHeader}}},
          .initial = QStringLiteral("tasm"),
-         .label = QStringLiteral("S&yntax:"),
-         .help = QStringLiteral(".asm/.inc/.z80 out: tasm (default, \".db %01010101\") or\n"
-                                "plain (\"db 01010101b\", for pasmo and z80asm); .c/.h out\n"
-                                "is always c (.h: a static array behind an include guard;\n"
-                                ".c: an array and LABEL_len to declare extern)."),
+         .label = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "S&yntax:")),
+         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+             "KindOptions", ".asm/.inc/.z80 out: tasm (default, \".db %01010101\") or\n"
+                            "plain (\"db 01010101b\", for pasmo and z80asm); .c/.h out\n"
+                            "is always c (.h: a static array behind an include guard;\n"
+                            ".c: an array and LABEL_len to declare extern).")),
          .writes = kSourceKinds,
          .command = QStringLiteral("convert"),
-         .misfit = QStringLiteral("--syntax %1 does not suit %2: c is for .c and .h, tasm and "
-                                  "plain for .asm, .inc and .z80."),
+         .misfit = QStringLiteral(
+             QT_TRANSLATE_NOOP("KindOptions", "--syntax %1 does not suit a .%2 file: c is for .c "
+                                              "and .h, tasm and plain for .asm, .inc and .z80.")),
+         .misfitStandardOutput = QStringLiteral(
+             QT_TRANSLATE_NOOP("KindOptions", "--syntax %1 does not suit --to %2: c is for .c and "
+                                              ".h, tasm and plain for .asm, .inc and .z80.")),
          .write =
              [](const QVariant &value, WriteOptions &options) {
                  const std::optional<SourceSyntax> syntax = sourceSyntaxNamed(value.toString());
@@ -172,8 +188,10 @@ const QList<KindOption> &kindOptions()
         {.key = QStringLiteral("protected"),
          .value = OptionValue::Switch,
          .initial = false,
-         .label = QStringLiteral("&Protected (not editable on the calculator)"),
-         .help = QStringLiteral(".83p/.8xp out: a protected program."),
+         .label = QStringLiteral(
+             QT_TRANSLATE_NOOP("KindOptions", "&Protected (not editable on the calculator)")),
+         .help = QStringLiteral(
+             QT_TRANSLATE_NOOP("KindOptions", ".83p/.8xp out: a protected program.")),
          .writes = {FileKind::Ti83, FileKind::Ti83Plus},
          .command = QStringLiteral("convert"),
          .write = [](const QVariant &value,
@@ -181,22 +199,24 @@ const QList<KindOption> &kindOptions()
         {.key = QStringLiteral("archived"),
          .value = OptionValue::Switch,
          .initial = false,
-         .label = QStringLiteral("&Archived"),
-         .help = QStringLiteral(".8xp/.8xv out: set the archive flag."),
+         .label = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "&Archived")),
+         .help = QStringLiteral(
+             QT_TRANSLATE_NOOP("KindOptions", ".8xp/.8xv out: set the archive flag.")),
          .writes = {FileKind::Ti83Plus, FileKind::Ti83PlusAppVar},
          .command = QStringLiteral("convert"),
          .write = [](const QVariant &value,
                      WriteOptions &options) { options.program.archived = value.toBool(); }},
         {.key = QStringLiteral("picture"),
-         .valueName = QStringLiteral("D"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "D")),
          .value = OptionValue::Number,
          .lowest = 0,
          .highest = 9,
          .choices = pictureChoices(),
          .initial = 1,
-         .label = QStringLiteral("&Picture:"),
-         .help = QStringLiteral(".83i/.8xi out: the variable, Pic1 to Pic9 or Pic0\n"
-                                "(0-9, default 1)."),
+         .label = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "&Picture:")),
+         .help = QStringLiteral(
+             QT_TRANSLATE_NOOP("KindOptions", ".83i/.8xi out: the variable, Pic1 to Pic9 or Pic0\n"
+                                              "(0-9, default 1).")),
          .writes = kPictureKinds,
          .command = QStringLiteral("convert"),
          .write = [](const QVariant &value,
@@ -204,48 +224,55 @@ const QList<KindOption> &kindOptions()
         // Given, a large tileset makes a picture of the tiles from the first
         // one chosen instead of being refused.
         {.key = QStringLiteral("first"),
-         .valueName = QStringLiteral("N"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "N")),
          .value = OptionValue::Number,
          .lowest = 0,
          .highest = kMaxTiles - 1,
          .initial = 0,
-         .label = QStringLiteral("&First tile drawn (counting from 0):"),
-         .help = QStringLiteral(".83i/.8xi out: the tile drawn first; a picture holds 84\n"
-                                "tiles, and more are refused without it."),
+         .label = QStringLiteral(
+             QT_TRANSLATE_NOOP("KindOptions", "&First tile drawn (counting from 0):")),
+         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+             "KindOptions", ".83i/.8xi out: the tile drawn first; a picture holds 84\n"
+                            "tiles, and more are refused without it.")),
          .writes = kPictureKinds,
          .command = QStringLiteral("convert"),
          .tile = true,
          .write = [](const QVariant &value,
                      WriteOptions &options) { options.firstTile = value.toInt(); }},
         {.key = optionkey::kTo,
-         .valueName = QStringLiteral("KIND"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "KIND")),
          .value = OptionValue::Word,
-         .help = QStringLiteral("With OUT \"-\": write @TEXT@ to standard output."),
+         .help = QStringLiteral(
+             QT_TRANSLATE_NOOP("KindOptions", "With OUT \"-\": write @TEXT@ to standard output.")),
          .command = QStringLiteral("convert")},
         {.key = optionkey::kFrom,
-         .valueName = QStringLiteral("KIND"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "KIND")),
          .value = OptionValue::Word,
-         .help = QStringLiteral("With IN \"-\": read standard input as KIND, one of\n@FROM@.")},
+         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+             "KindOptions", "With IN \"-\": read standard input as KIND, one of\n@FROM@."))},
         {.key = optionkey::kRaw,
          .value = OptionValue::Switch,
-         .help = QStringLiteral(".bin, program, AppVar, source, hex in: read the data as raw\n"
-                                "8-byte tiles, as Axe games keep sprites. A program or\n"
-                                "AppVar whose data lack the tileset head is refused\n"
-                                "without it."),
+         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+             "KindOptions", ".bin, program, AppVar, source, hex in: read the data as raw\n"
+                            "8-byte tiles, as Axe games keep sprites. A program or\n"
+                            "AppVar whose data lack the tileset head is refused\n"
+                            "without it.")),
          .reads = {FileKind::Tileset, FileKind::Assembly, FileKind::CSource, FileKind::CHeader,
                    FileKind::Ti83, FileKind::Ti83Plus, FileKind::Ti83PlusAppVar, FileKind::Hex},
          .read = [](const QVariant &value, ReadOptions &options) { options.raw = value.toBool(); }},
         {.key = optionkey::kStrict,
          .value = OptionValue::Switch,
-         .help = QStringLiteral("convert: refuse, writing nothing, where a warning would\n"
-                                "be given."),
+         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+             "KindOptions", "convert: refuse, writing nothing, where a warning would\n"
+                            "be given.")),
          .command = QStringLiteral("convert"),
          .write = [](const QVariant &value,
                      WriteOptions &options) { options.strict = value.toBool(); }},
         {.key = optionkey::kHelp,
          .shortName = QStringLiteral("h"),
-         .help = QStringLiteral("Show this help.")},
-        {.key = optionkey::kVersion, .help = QStringLiteral("Show the version.")},
+         .help = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "Show this help."))},
+        {.key = optionkey::kVersion,
+         .help = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "Show the version."))},
     };
     return options;
 }
@@ -265,6 +292,12 @@ std::optional<QString> defineProblem(const QString &text)
                                        "\"%1\" is not NAME=VALUE, NAME being letters, digits and _ "
                                        "that do not begin with a digit.")
         .arg(text);
+
+QString shownText(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    return QCoreApplication::translate("KindOptions", text.toUtf8().constData());
 }
 
 QList<OptionChoice> KindOption::choicesFor(FileKind kind) const

@@ -60,9 +60,11 @@ struct KindOption
     QString command = {};
     // A number that names a tile of the tileset at hand.
     bool tile = false;
-    // The refusal of a word whose choice does not suit the output, with %1
-    // the word and %2 the output.
+    // The refusal of a word whose choice does not suit the output: with %1
+    // the word and %2 the output file's extension, or, for standard output,
+    // %2 the kind --to names.
     QString misfit = {};
+    QString misfitStandardOutput = {};
     // What a text cannot be; none when it can.
     std::optional<QString> (*problem)(const QString &text) = nullptr;
     void (*read)(const QVariant &value, ReadOptions &options) = nullptr;
@@ -74,6 +76,12 @@ struct KindOption
     // The choices that suit `kind`.
     QList<OptionChoice> choicesFor(FileKind kind) const;
 };
+
+// The table's texts (value names, help, labels, choices' labels, misfits) hold their
+// English words, marked for translation in the context "KindOptions"; what
+// shows one translates it there, as the editor does with the plugin's
+// metadata. A row added to the table marks its texts the same way.
+QString shownText(const QString &text);
 
 // Every option, in the order --help lists them.
 const QList<KindOption> &kindOptions();

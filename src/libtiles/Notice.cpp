@@ -13,19 +13,24 @@ QString remedyText(const Notice &notice, Audience audience)
     case Remedy::None:
         break;
     case Remedy::Scale:
-        return commandLine ? QStringLiteral("Read it with --scale %1.").arg(notice.value)
-                           : QStringLiteral("Scale it down to 8×8 pixels a tile to read it.");
+        return commandLine ? QCoreApplication::translate("Notice", "Read it with --scale %1.")
+                                 .arg(notice.value)
+                           : QCoreApplication::translate(
+                                 "Notice", "Scale it down to 8×8 pixels a tile to read it.");
     case Remedy::Count:
-        return commandLine ? QStringLiteral("Read it back with --count %1.").arg(notice.value)
+        return commandLine ? QCoreApplication::translate("Notice", "Read it back with --count %1.")
+                                 .arg(notice.value)
                            : QString();
     case Remedy::Raw:
         // The window asks whether to read them so; its question is the remedy.
-        return commandLine ? QStringLiteral("Read the data as raw 8-byte tiles with --raw.")
+        return commandLine ? QCoreApplication::translate(
+                                 "Notice", "Read the data as raw 8-byte tiles with --raw.")
                            : QString();
     case Remedy::Label:
         // The window reads all of a file's data; the labels it names say
         // where the plain bytes are.
-        return commandLine ? QStringLiteral("Pick one with --label NAME.") : QString();
+        return commandLine ? QCoreApplication::translate("Notice", "Pick one with --label NAME.")
+                           : QString();
     case Remedy::Define:
         return commandLine ? QCoreApplication::translate(
                                  "Notice", "Give the name its value with --define NAME=VALUE.")
@@ -37,8 +42,9 @@ QString remedyText(const Notice &notice, Audience audience)
                            : QCoreApplication::translate(
                                  "Notice", "Name the folder that holds it as the include folder.");
     case Remedy::First:
-        return commandLine ? QStringLiteral("Pick the first tile to draw with --first N.")
-                           : QStringLiteral("Pick the first tile to draw.");
+        return commandLine ? QCoreApplication::translate(
+                                 "Notice", "Pick the first tile to draw with --first N.")
+                           : QCoreApplication::translate("Notice", "Pick the first tile to draw.");
     }
     return {};
 }

@@ -3,6 +3,8 @@
 #include "libtiles/CalculatorVariables.h"
 #include "model/TilesetFile.h"
 
+#include <QCoreApplication>
+
 // The library's headers are C and use C's `restrict` in one prototype.
 #define restrict __restrict
 #include <types83.h>
@@ -57,14 +59,17 @@ FileError pictureFileBytes(FileKind kind, QByteArrayView rows, const PictureWrit
                            QByteArray &file, PicturePlacement &placement, QStringList &warnings)
 {
     if (!isPictureKind(kind))
-        return QStringLiteral("This kind of file is no picture.");
+        return QCoreApplication::translate("PictureFormat", "This kind of file is no picture.");
     if (options.number < 0 || options.number > 9)
-        return QStringLiteral("The picture number %1 is not one from 0 to 9.").arg(options.number);
+        return QCoreApplication::translate("PictureFormat",
+                                           "The picture number %1 is not one from 0 to 9.")
+            .arg(options.number);
     const int total = static_cast<int>(rows.size() / kRowBytesPerTile);
     if (total == 0)
-        return QStringLiteral("There are no tiles to draw.");
+        return QCoreApplication::translate("PictureFormat", "There are no tiles to draw.");
     if (options.first < 0 || options.first >= total)
-        return QStringLiteral("The first tile to draw, %1, is not one of the tiles 0 to %2.")
+        return QCoreApplication::translate(
+                   "PictureFormat", "The first tile to draw, %1, is not one of the tiles 0 to %2.")
             .arg(options.first)
             .arg(total - 1);
 
@@ -84,7 +89,8 @@ FileError pictureFileBytes(FileKind kind, QByteArrayView rows, const PictureWrit
     variable.type = kPictureType;
     variable.name = tokenizedName(kind, pictureName(options.number), kPictureType);
     if (variable.name.isEmpty())
-        return QStringLiteral("The name %1 cannot be made.").arg(pictureName(options.number));
+        return QCoreApplication::translate("PictureFormat", "The name %1 cannot be made.")
+            .arg(pictureName(options.number));
     // The data is its length as a little-endian word, then the screen's
     // lines, top to bottom, 12 bytes each.
     variable.data.append(static_cast<char>(kPictureDataSize & 0xFF));
@@ -94,13 +100,10 @@ FileError pictureFileBytes(FileKind kind, QByteArrayView rows, const PictureWrit
         return error;
 
     const int lost = placed.drawn - tilesReadBack(drawnRows, placed.drawn);
-    if (lost == 1)
-        warnings.append(QStringLiteral("The last tile drawn is blank and will not read back as "
-                                       "a tile."));
-    else if (lost > 1)
-        warnings.append(QStringLiteral("The last %1 tiles drawn are blank and will not read back "
-                                       "as tiles.")
-                            .arg(lost));
+    if (lost > 0)
+        warnings.append(QCoreApplication::translate(
+            "PictureFormat", "The last %n tile(s) drawn are blank and will not read back as tiles.",
+            nullptr, lost));
     placement = placed;
     return std::nullopt;
 }
@@ -111,21 +114,24 @@ namespace {
 // screen.
 FileError readPictureVariable(FileKind kind, const QByteArray &file, StoredVariable &variable)
 {
-    if (const FileError error =
-            readVariableFile(kind, file, QStringLiteral("one picture variable"), variable))
+    if (const FileError error = readVariableFile(kind, file, VariableSort::Picture, variable))
         return error;
     if (variable.type != kPictureType)
-        return otherTypeReason(kind, variable.type, QStringLiteral("a picture"));
+        return otherTypeReason(kind, variable.type, VariableSort::Picture);
     if (variable.data.size() < 2)
-        return QStringLiteral("The file's picture has no length word.");
+        return QCoreApplication::translate("PictureFormat",
+                                           "The file's picture has no length word.");
     const auto *data = reinterpret_cast<const std::uint8_t *>(variable.data.constData());
     const qsizetype length = data[0] | (qsizetype(data[1]) << 8);
     if (length != variable.data.size() - 2)
-        return QStringLiteral("The file's picture says it holds %1 bytes but holds %2.")
+        return QCoreApplication::translate(
+                   "PictureFormat", "The file's picture says it holds %1 bytes but holds %2.")
             .arg(length)
             .arg(variable.data.size() - 2);
     if (length != kPictureDataSize)
-        return QStringLiteral("The file's picture holds %1 bytes, not the %2 of a %3×%4 screen.")
+        return QCoreApplication::translate(
+                   "PictureFormat",
+                   "The file's picture holds %1 bytes, not the %2 of a %3×%4 screen.")
             .arg(length)
             .arg(kPictureDataSize)
             .arg(kPictureWidth)
@@ -142,7 +148,8 @@ FileError pictureNumber(FileKind kind, const StoredVariable &variable, int &numb
             number = candidate;
             return std::nullopt;
         }
-    return QStringLiteral("The file's picture variable is named \"%1\", not Pic0 to Pic9.")
+    return QCoreApplication::translate(
+               "PictureFormat", "The file's picture variable is named \"%1\", not Pic0 to Pic9.")
         .arg(name.isEmpty() ? QString::fromLatin1(variable.name.toHex(' ')) : name);
 }
 
@@ -161,24 +168,25 @@ QStringList screenWarnings(QByteArrayView screen, const QByteArray &cells, int t
 {
     QStringList warnings;
     if (!counted && tiles == 1 && isBlank(cells, 0))
-        warnings.append(QStringLiteral("The picture is blank; it is read as one blank tile."));
+        warnings.append(QCoreApplication::translate(
+            "PictureFormat", "The picture is blank; it is read as one blank tile."));
     int darkAfter = 0;
     for (int cell = tiles; cell < kPictureTiles; ++cell)
         if (!isBlank(cells, cell))
             ++darkAfter;
-    if (darkAfter == 1)
-        warnings.append(QStringLiteral("1 cell beyond the count of %1 holds dark pixels, which "
-                                       "are left out.")
-                            .arg(tiles));
-    else if (darkAfter > 1)
-        warnings.append(QStringLiteral("%1 cells beyond the count of %2 hold dark pixels, which "
-                                       "are left out.")
-                            .arg(darkAfter)
-                            .arg(tiles));
+    if (darkAfter > 0)
+        warnings.append(
+            QCoreApplication::translate(
+                "PictureFormat",
+                "%n cell(s) beyond the count of %1 hold dark pixels, which are left out.", nullptr,
+                darkAfter)
+                .arg(tiles));
     for (qsizetype at = qsizetype(kCellsHeight) * kBytesPerLine; at < screen.size(); ++at)
         if (screen[at] != 0) {
-            warnings.append(QStringLiteral("The %1 pixel rows below the last row of cells hold "
-                                           "dark pixels, which are left out.")
+            warnings.append(QCoreApplication::translate(
+                                "PictureFormat",
+                                "The %1 pixel rows below the last row of cells hold dark pixels, "
+                                "which are left out.")
                                 .arg(kPictureHeight - kCellsHeight));
             break;
         }
@@ -191,9 +199,10 @@ FileError readPictureFile(FileKind kind, const QByteArray &file, std::optional<i
                           CalculatorPicture &picture, QStringList &warnings)
 {
     if (!isPictureKind(kind))
-        return QStringLiteral("This kind of file is no picture.");
+        return QCoreApplication::translate("PictureFormat", "This kind of file is no picture.");
     if (count && (*count < 1 || *count > kPictureTiles))
-        return QStringLiteral("A picture holds 1 to %1 tiles, not %2.")
+        return QCoreApplication::translate("PictureFormat",
+                                           "A picture holds 1 to %1 tiles, not %2.")
             .arg(kPictureTiles)
             .arg(*count);
     StoredVariable variable;

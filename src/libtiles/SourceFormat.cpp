@@ -1,6 +1,5 @@
 #include "libtiles/SourceFormat.h"
 
-#include "libtiles/CountText.h"
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 
@@ -10,6 +9,13 @@
 namespace quorvex::tiles {
 
 namespace {
+
+// The count in a written file's first comment. What a file holds is the
+// same whatever language its writer spoke, so this stays English.
+QString tileCountComment(int count)
+{
+    return count == 1 ? QStringLiteral("1 tile") : QStringLiteral("%1 tiles").arg(count);
+}
 
 QString binaryByte(std::uint8_t value)
 {
@@ -62,7 +68,7 @@ QByteArray assemblyText(const LoadedTileset &tileset, bool tasm)
     QString text;
     QTextStream out(&text);
     out << "; Quorvex tileset \"" << commentText(headerName(tileset.header))
-        << "\": " << tilesText(record.tileCount) << ", first solid " << record.solidStart
+        << "\": " << tileCountComment(record.tileCount) << ", first solid " << record.solidStart
         << ", first hurty " << record.hurtyStart << '\n';
     out << sourceLabel(tileset.header) << ":\n";
     out << directive << decimalList(tileset.header) << " ; \""
@@ -93,7 +99,7 @@ QByteArray cText(const LoadedTileset &tileset, bool header)
     QString text;
     QTextStream out(&text);
     out << "/* Quorvex tileset \"" << commentText(headerName(tileset.header))
-        << "\": " << tilesText(record.tileCount) << ", first solid " << record.solidStart
+        << "\": " << tileCountComment(record.tileCount) << ", first solid " << record.solidStart
         << ", first hurty " << record.hurtyStart << " */\n";
     const QString label = sourceLabel(tileset.header);
     const QString guard = label.toUpper() + QStringLiteral("_H");

@@ -17,6 +17,10 @@ QString readFailureText(const QString &path, const QString &reason);
 // Why the output at `path` could not be written, from the system's text.
 QString writeFailureText(const QString &path, const QString &reason);
 
+// The system's text for a failed read or write (Qt's or the C library's,
+// in the language each speaks at the moment) as one of our sentences.
+QString failureSentence(const QString &reason, bool writing);
+
 // Why writing to standard output failed, from the C library's error number.
 QString standardOutputFailureText(int error);
 

@@ -7,6 +7,7 @@
 #include "tiles/TilesetReport.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -15,9 +16,11 @@ namespace quorvex::tiles {
 
 namespace {
 
-const QString kUsage = QStringLiteral("Usage: quorvex-tiles info [--json] FILE...\n"
-                                      "       quorvex-tiles convert [OPTIONS] IN OUT\n"
-                                      "Try 'quorvex-tiles --help' for more.\n");
+QString usageText()
+{
+    return usageLines() +
+           QCoreApplication::translate("CommandLine", "Try 'quorvex-tiles --help' for more.\n");
+}
 
 struct UsageError
 {
@@ -39,7 +42,9 @@ void refuseOtherCommands(const QCommandLineParser &parser, const QString &comman
 {
     for (const KindOption &option : kindOptions())
         if (!option.command.isEmpty() && option.command != command && parser.isSet(option.key))
-            fail(QStringLiteral("%1 applies only to %2.").arg(optionName(option), option.command));
+            fail(QCoreApplication::translate("CommandLine", "%1 applies only to %2.",
+                                             "%2 is a command: info or convert")
+                     .arg(optionName(option), option.command));
 }
 
 // The extensions of `kinds`, in the kind table's order.
@@ -67,13 +72,17 @@ void refuseOptionsNotTaken(const QCommandLineParser &parser, const QList<FileKin
             (writing && option.writes.contains(*writing));
         if (taken)
             continue;
-        QStringList where;
-        if (!option.reads.isEmpty())
-            where << QStringLiteral("reading %1").arg(extensionsOf(option.reads));
-        if (!option.writes.isEmpty())
-            where << QStringLiteral("writing %1").arg(extensionsOf(option.writes));
-        fail(QStringLiteral("%1 applies only to %2.")
-                 .arg(optionName(option), where.join(QStringLiteral(" and "))));
+        const QString reads = extensionsOf(option.reads);
+        const QString writes = extensionsOf(option.writes);
+        if (option.writes.isEmpty())
+            fail(QCoreApplication::translate("CommandLine", "%1 applies only to reading %2.")
+                     .arg(optionName(option), reads));
+        if (option.reads.isEmpty())
+            fail(QCoreApplication::translate("CommandLine", "%1 applies only to writing %2.")
+                     .arg(optionName(option), writes));
+        fail(QCoreApplication::translate("CommandLine",
+                                         "%1 applies only to reading %2 and writing %3.")
+                 .arg(optionName(option), reads, writes));
     }
 }
 
@@ -89,7 +98,8 @@ QVariant typedValue(const QCommandLineParser &parser, const KindOption &option)
         bool ok = false;
         const int value = text.toInt(&ok, 10);
         if (!ok || value < option.lowest || value > option.highest)
-            fail(QStringLiteral("%1 takes a number from %2 to %3, not \"%4\".")
+            fail(QCoreApplication::translate("CommandLine",
+                                             "%1 takes a number from %2 to %3, not \"%4\".")
                      .arg(optionName(option))
                      .arg(option.lowest)
                      .arg(option.highest)
@@ -101,7 +111,8 @@ QVariant typedValue(const QCommandLineParser &parser, const KindOption &option)
         for (const OptionChoice &choice : option.choices)
             words << choice.word;
         if (!words.contains(text))
-            fail(QStringLiteral("%1 is %2, not \"%3\".")
+            fail(QCoreApplication::translate("CommandLine", "%1 is %2, not \"%3\".",
+                                             "%2 lists the values the option takes")
                      .arg(optionName(option), joinedWithOr(words), text));
         return text;
     }
@@ -110,7 +121,9 @@ QVariant typedValue(const QCommandLineParser &parser, const KindOption &option)
         for (const QString &each : texts)
             if (option.problem)
                 if (const std::optional<QString> problem = option.problem(each))
-                    fail(QStringLiteral("%1: %2").arg(optionName(option), *problem));
+                    fail(QCoreApplication::translate("CommandLine", "%1: %2",
+                                                     "an option, then what is wrong with its value")
+                             .arg(optionName(option), *problem));
         return option.repeatable ? QVariant(texts) : QVariant(text);
     }
     }
@@ -122,16 +135,20 @@ void refuseMisfit(const KindOption &option, const QString &word, const FileTarge
 {
     for (const OptionChoice &choice : option.choices)
         if (choice.word == word && !choice.kinds.isEmpty() && !choice.kinds.contains(out.kind))
-            fail(option.misfit.arg(
-                word, out.isStandardOutput()
-                          ? QStringLiteral("--to %1").arg(kindInfo(out.kind).textName)
-                          : QStringLiteral("a .%1 file").arg(fileExtension(out.path))));
+            fail(out.isStandardOutput()
+                     ? shownText(option.misfitStandardOutput).arg(word, kindInfo(out.kind).textName)
+                     : shownText(option.misfit).arg(word, fileExtension(out.path)));
 }
 
 void printNotice(QTextStream &err, const QString &file, const Notice &notice, bool warning)
 {
-    err << kProgramName << ": " << file << ": " << (warning ? "warning: " : "")
-        << noticeText(notice, Audience::CommandLine) << '\n';
+    const QString text = noticeText(notice, Audience::CommandLine);
+    err << kProgramName << ": " << file << ": "
+        << (warning ? QCoreApplication::translate("CommandLine", "warning: %1",
+                                                  "a warning's line after the program and the file")
+                          .arg(text)
+                    : text)
+        << '\n';
 }
 
 // What the user said about the input.
@@ -150,15 +167,17 @@ std::optional<FileKind> standardInputKind(const QCommandLineParser &parser, bool
 {
     if (!standardInput) {
         if (parser.isSet(optionkey::kFrom))
-            fail(QStringLiteral("--from applies only to an IN of - (standard input)."));
+            fail(QCoreApplication::translate(
+                "CommandLine", "--from applies only to an IN of - (standard input)."));
         return std::nullopt;
     }
     if (!parser.isSet(optionkey::kFrom))
-        fail(QStringLiteral("An IN of - (standard input) needs --from KIND, KIND being %1.")
+        fail(QCoreApplication::translate(
+                 "CommandLine", "An IN of - (standard input) needs --from KIND, KIND being %1.")
                  .arg(readableKindNames()));
     const auto kind = readableKindNamed(parser.value(optionkey::kFrom));
     if (!kind)
-        fail(QStringLiteral("--from is %1, not \"%2\".")
+        fail(QCoreApplication::translate("CommandLine", "--from is %1, not \"%2\".")
                  .arg(readableKindNames(), parser.value(optionkey::kFrom)));
     return kind;
 }
@@ -167,7 +186,7 @@ int runInfo(const QCommandLineParser &parser, const QStringList &files, QTextStr
             QTextStream &err)
 {
     if (files.isEmpty())
-        fail(QStringLiteral("info needs at least one FILE."));
+        fail(QCoreApplication::translate("CommandLine", "info needs at least one FILE."));
     refuseOtherCommands(parser, QStringLiteral("info"));
     const std::optional<FileKind> fromKind =
         standardInputKind(parser, files.contains(kStandardInput));
@@ -241,15 +260,18 @@ void refuseNameOtherThanFiles(const ReadOptions &read, const FileTarget &out)
         return;
     const QString fileName = headerName(out.header);
     if (read.name->toUpper() != fileName)
-        fail(QStringLiteral("--name %1 differs from \"%2\", the name %3 gives: a .bin file's "
-                            "name is its file name's five characters.")
+        fail(QCoreApplication::translate(
+                 "CommandLine",
+                 "--name %1 differs from \"%2\", the name %3 gives: a .bin file's name is its file "
+                 "name's five characters.")
                  .arg(*read.name, fileName, fileNameComponent(out.path)));
 }
 
 int runConvert(const QCommandLineParser &parser, const QStringList &files, QTextStream &err)
 {
     if (files.size() != 2)
-        fail(QStringLiteral("convert takes IN and OUT, %1 given.").arg(files.size()));
+        fail(QCoreApplication::translate("CommandLine", "convert takes IN and OUT, %n given.",
+                                         nullptr, int(files.size())));
     refuseOtherCommands(parser, QStringLiteral("convert"));
     const QString &inPath = files[0];
     const QString &outPath = files[1];
@@ -258,24 +280,30 @@ int runConvert(const QCommandLineParser &parser, const QStringList &files, QText
         (void)describeStandardInput(*kind, in);
     } else {
         if (!readableKind(inPath))
-            fail(QStringLiteral("%1: %2").arg(inPath, unknownKindReason(true)));
+            fail(QCoreApplication::translate("CommandLine", "%1: %2",
+                                             "a file, then why it cannot be read or written")
+                     .arg(inPath, unknownKindReason(true)));
         (void)describeInput(inPath, in);
     }
 
     std::optional<FileKind> textKind;
     if (outPath == kStandardOutput) {
         if (!parser.isSet(optionkey::kTo))
-            fail(QStringLiteral("An OUT of - (standard output) needs --to %1.")
+            fail(QCoreApplication::translate("CommandLine",
+                                             "An OUT of - (standard output) needs --to %1.")
                      .arg(textKindNames()));
         textKind = textKindNamed(parser.value(optionkey::kTo));
         if (!textKind)
-            fail(QStringLiteral("--to is %1, not \"%2\".")
+            fail(QCoreApplication::translate("CommandLine", "--to is %1, not \"%2\".")
                      .arg(textKindNames(), parser.value(optionkey::kTo)));
     } else {
         if (parser.isSet(optionkey::kTo))
-            fail(QStringLiteral("--to applies only to an OUT of - (standard output)."));
+            fail(QCoreApplication::translate(
+                "CommandLine", "--to applies only to an OUT of - (standard output)."));
         if (!writableKind(outPath))
-            fail(QStringLiteral("%1: %2").arg(outPath, unknownKindReason(false)));
+            fail(QCoreApplication::translate("CommandLine", "%1: %2",
+                                             "a file, then why it cannot be read or written")
+                     .arg(outPath, unknownKindReason(false)));
     }
 
     FileTarget out;
@@ -309,13 +337,15 @@ QString parseErrorText(const QCommandLineParser &parser, const QStringList &argu
         const QString name = unknown.first();
         const QString typed =
             name.size() == 1 ? QStringLiteral("-") + name : QStringLiteral("--") + name;
-        return QStringLiteral("There is no option %1; --help lists them.").arg(typed);
+        return QCoreApplication::translate("CommandLine",
+                                           "There is no option %1; --help lists them.")
+            .arg(typed);
     }
     // The only other error is an option that takes a value given none,
     // which can only be the last argument.
     const QString last = arguments.size() > 1 ? arguments.constLast() : QString();
     if (last.startsWith(QLatin1Char('-')))
-        return QStringLiteral("%1 needs a value.")
+        return QCoreApplication::translate("CommandLine", "%1 needs a value.")
             .arg(last.startsWith(QStringLiteral("--")) ? last : QStringLiteral("-") + last);
     QString text = parser.errorText();
     return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
@@ -331,7 +361,7 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
         QStringList names{option.key};
         if (!option.shortName.isEmpty())
             names.prepend(option.shortName);
-        parser.addOption(QCommandLineOption(names, QString(), option.valueName));
+        parser.addOption(QCommandLineOption(names, QString(), shownText(option.valueName)));
     }
     // Assemblers and compilers take -IDIR as well as -I DIR.
     QStringList words;
@@ -354,17 +384,18 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
         }
         QStringList positional = parser.positionalArguments();
         if (positional.isEmpty())
-            fail(QStringLiteral("No command given."));
+            fail(QCoreApplication::translate("CommandLine", "No command given."));
         const QString command = positional.takeFirst();
         if (command == QLatin1String("info"))
             return runInfo(parser, positional, out, err);
         if (command == QLatin1String("convert"))
             return runConvert(parser, positional, err);
-        fail(QStringLiteral("Unknown command \"%1\"; the commands are info and convert.")
+        fail(QCoreApplication::translate(
+                 "CommandLine", "Unknown command \"%1\"; the commands are info and convert.")
                  .arg(command));
     } catch (const UsageError &error) {
         out.flush();
-        err << kProgramName << ": " << error.message << '\n' << kUsage;
+        err << kProgramName << ": " << error.message << '\n' << usageText();
         return kExitUsage;
     }
     return kExitUsage;

@@ -19,5 +19,8 @@ inline const QString kProgramName = QStringLiteral("quorvex-tiles");
 int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
 QString helpText();
+// "Usage: quorvex-tiles info [--json] FILE..." and the convert line, in the
+// user's language.
+QString usageLines();
 
 } // namespace quorvex::tiles

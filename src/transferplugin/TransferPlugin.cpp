@@ -5,6 +5,8 @@
 #include "model/FileFingerprint.h"
 #include "model/TilesetFile.h"
 
+#include <QCoreApplication>
+
 namespace quorvex {
 
 namespace {
@@ -29,7 +31,9 @@ QStringList warningTexts(const QString &file, const tiles::Warnings &warnings)
 {
     QStringList texts;
     for (const tiles::Notice &warning : warnings)
-        texts << file + QStringLiteral(": ") + windowText(warning);
+        texts << QCoreApplication::translate("TransferPlugin", "%1: %2",
+                                             "a file, then what its conversion lost or made up")
+                     .arg(file, windowText(warning));
     return texts;
 }
 

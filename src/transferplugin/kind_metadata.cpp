@@ -2,6 +2,10 @@
 // tables, so they stay the one place that says which kinds there are and
 // what can be chosen about each: the editor's file dialogs, drops and option
 // dialogs read them from the plugin's metadata without loading the library.
+// Names and labels go in English, as the tables hold them: the editor
+// translates them where it shows them, kinds' names in the context
+// "FileKind" and options' labels in "KindOptions", from the library's
+// catalogue, so the metadata stays the same in every language.
 //
 //   transfer_kind_metadata OUTPUT.json
 

@@ -81,6 +81,23 @@ TEST(ConvertWarnings, EachLossIsWarnedAndStrictRefusesIt)
          many,
          {"kvqmany.bin", "kvqmany.8xi", "--first", "6"},
          "kvqmany.8xi: warning: Tiles 0 to 5 of 90 are left out of the picture, which holds 84."},
+        {"one tile left out of a picture, the verb in the singular",
+         "kvqmany.bin",
+         test::randomTilesetFile(85, 9, "MANY"),
+         {"kvqmany.bin", "kvqmany.8xi", "--first", "0"},
+         "kvqmany.8xi: warning: Tile 84 of 85 is left out of the picture, which holds 84."},
+        {"a tile left out on each side of a picture",
+         "kvqmany.bin",
+         test::randomTilesetFile(86, 9, "MANY"),
+         {"kvqmany.bin", "kvqmany.8xi", "--first", "1"},
+         "kvqmany.8xi: warning: Tile 0 and tile 85 of 86 are left out of the picture, which "
+         "holds 84."},
+        {"tiles left out on each side of a picture",
+         "kvqmany.bin",
+         many,
+         {"kvqmany.bin", "kvqmany.8xi", "--first", "3"},
+         "kvqmany.8xi: warning: Tiles 0 to 2 and tiles 87 to 89 of 90 are left out of the "
+         "picture, which holds 84."},
     };
     for (const Case &testCase : cases) {
         for (const bool strict : {false, true}) {

@@ -27,6 +27,7 @@ test::ToolRun runWithOutput(const QStringList &arguments, const QString &folder,
         return test::runTiles(arguments, folder);
     QProcess process;
     process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(test::toolEnvironment());
     if (output == Output::FullDisk) {
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
         process.start(QStringLiteral(QUORVEX_TILES_EXECUTABLE), arguments);

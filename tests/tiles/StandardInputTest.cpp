@@ -15,6 +15,7 @@ test::ToolRun runWithInput(const QStringList &arguments, const QString &folder,
 {
     QProcess process;
     process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(test::toolEnvironment());
     process.start(QStringLiteral(QUORVEX_TILES_EXECUTABLE), arguments);
     process.write(input);
     process.closeWriteChannel();

@@ -56,6 +56,7 @@ TEST(StandardOutput, ARefusalOrAFullDiskWritesNothingAndFails)
 
     QProcess full;
     full.setWorkingDirectory(folder.path());
+    full.setProcessEnvironment(test::toolEnvironment());
     full.setStandardOutputFile(QStringLiteral("/dev/full"));
     full.start(QStringLiteral(QUORVEX_TILES_EXECUTABLE),
                {"convert", "kvqround.bin", "-", "--to", "c"});

@@ -120,11 +120,31 @@ struct ToolRun
     QByteArray err;
 };
 
-// Runs the real quorvex-tiles in `folder` without a display; with
+// The language the program speaks: English, what the tests' expected texts
+// are written in, whatever the machine running them speaks.
+inline const QStringList kEnglishLocale = {QStringLiteral("LANG=C.UTF-8")};
+
+// The environment the real quorvex-tiles runs in: no display, and its
+// language chosen only by `locale` (LANG=..., LANGUAGE=... settings).
+inline QProcessEnvironment toolEnvironment(const QStringList &locale = kEnglishLocale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL",
+                             "LC_MESSAGES", "LANG", "LANGUAGE"})
+        environment.remove(QLatin1String(name));
+    for (const QString &setting : locale)
+        environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                           setting.section(QLatin1Char('='), 1));
+    return environment;
+}
+
+// Runs the real quorvex-tiles in `folder` without a display, its language
+// chosen only by `locale` (LANG=..., LANGUAGE=... settings); with
 // `largestFile`, every file it writes stops at that many bytes, as on a full
 // disk.
 inline ToolRun runTiles(const QStringList &arguments, const QString &folder,
-                        std::optional<rlim_t> largestFile = std::nullopt)
+                        std::optional<rlim_t> largestFile = std::nullopt,
+                        const QStringList &locale = kEnglishLocale)
 {
     QProcess process;
     if (largestFile)
@@ -134,11 +154,7 @@ inline ToolRun runTiles(const QStringList &arguments, const QString &folder,
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
     process.setWorkingDirectory(folder);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(toolEnvironment(locale));
     process.start(QStringLiteral(QUORVEX_TILES_EXECUTABLE), arguments);
     ToolRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
