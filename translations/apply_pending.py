@@ -72,6 +72,8 @@ def catalogue_path(root, catalogue, language):
 
 
 def lupdate_command(lupdate, folders, ts_file, language, keep_obsolete=False):
+    # No source lines in the catalogues: they move with every edit of a file,
+    # and would set the catalogues of two branches apart at each merge.
     command = [lupdate, "-silent", "-locations", "none", "-target-language", LANGUAGES[language]]
     if not keep_obsolete:
         command.append("-no-obsolete")

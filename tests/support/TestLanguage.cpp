@@ -2,9 +2,11 @@
 
 #include "translation/Translations.h"
 
+#include <QList>
 #include <QtGlobal>
 
 #include <cstdlib>
+#include <utility>
 
 namespace quorvex::testing {
 
@@ -24,12 +26,14 @@ void abortWithoutCatalogues(const char *language)
     std::abort();
 }
 
-void setPseudoLanguageVariables(QProcessEnvironment &environment)
+// The rule picks the pseudo-language through LANGUAGE, which counts only
+// under a locale that is not C; an empty value is an unset variable.
+QList<std::pair<QByteArray, QByteArray>> pseudoLanguageVariables()
 {
-    for (const char *name : {"LC_ALL", "LC_MESSAGES"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-    environment.insert(QStringLiteral("LANGUAGE"), pseudoLanguage());
+    return {{"LC_ALL", {}},
+            {"LC_MESSAGES", {}},
+            {"LANG", "en_US.UTF-8"},
+            {"LANGUAGE", pseudoLanguage().toLatin1()}};
 }
 
 } // namespace
@@ -47,10 +51,12 @@ PseudoLanguage::PseudoLanguage()
     removeInstalledTranslations();
     if (!installLanguage(pseudoLanguage(), editorCatalogues()))
         abortWithoutCatalogues("pseudo-language");
-    for (const char *name : {"LC_ALL", "LC_MESSAGES"})
-        qunsetenv(name);
-    qputenv("LANG", "en_US.UTF-8");
-    qputenv("LANGUAGE", pseudoLanguage().toLatin1());
+    for (const auto &[name, value] : pseudoLanguageVariables()) {
+        if (value.isEmpty())
+            qunsetenv(name.constData());
+        else
+            qputenv(name.constData(), value);
+    }
 }
 
 PseudoLanguage::~PseudoLanguage()
@@ -63,7 +69,12 @@ PseudoLanguage::~PseudoLanguage()
 QProcessEnvironment PseudoLanguage::environment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    setPseudoLanguageVariables(environment);
+    for (const auto &[name, value] : pseudoLanguageVariables()) {
+        if (value.isEmpty())
+            environment.remove(QString::fromLatin1(name));
+        else
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    }
     return environment;
 }
 
