@@ -292,6 +292,7 @@ std::optional<QString> defineProblem(const QString &text)
                                        "\"%1\" is not NAME=VALUE, NAME being letters, digits and _ "
                                        "that do not begin with a digit.")
         .arg(text);
+}
 
 QString shownText(const QString &text)
 {
