@@ -91,8 +91,10 @@ def main():
         if os.path.exists(path):
             os.remove(path)  # lupdate would keep what the sources no longer have
         # English plural rules: one form for one, another for the rest.
-        subprocess.run([arguments.lupdate, "-silent", "-locations", "none", "-target-language", "en",
-                        *folders, "-ts", path], cwd=arguments.root, check=True)
+        # -I src, so that tr() gets the context the program asks with.
+        subprocess.run([arguments.lupdate, "-silent", "-locations", "none", "-I", "src",
+                        "-target-language", "en", *folders, "-ts", path],
+                       cwd=arguments.root, check=True)
         tree = ET.parse(path)
         translate(tree)
         with open(path, "w", encoding="utf-8") as stream:

@@ -60,11 +60,13 @@ Message recoveryQuestion(const RecoveryRecord &newest, std::size_t others,
             QLatin1Char('\n') + QDir::toNativeSeparators(QFileInfo(newest.fileName).absolutePath());
     }
     QStringList paragraphs{question};
-    if (others > 0)
+    // lupdate reads a plain name as the count, not a cast.
+    const int waiting = static_cast<int>(others);
+    if (waiting > 0)
         paragraphs << QCoreApplication::translate(
             "RecoveryQuestion",
             "%n more record(s) of unsaved tiles are kept for the next start(s).", nullptr,
-            static_cast<int>(others));
+            waiting);
     if (commandLineFile) {
         const bool sameFile =
             newest.fileName != kUntitled && isSameFile(newest.fileName, *commandLineFile);

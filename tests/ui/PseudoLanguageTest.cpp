@@ -8,6 +8,7 @@
 #include "support/FakePrograms.h"
 #include "support/MainWindowFixture.h"
 #include "support/TempFolder.h"
+#include "support/TestLanguage.h"
 #include "support/WhenModalShows.h"
 
 #include "dialogs/FrmAbout.h"
@@ -28,10 +29,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
-#include <QTranslator>
 
 #include <cerrno>
 #include <cstring>
@@ -41,44 +42,6 @@ using namespace quorvex;
 using namespace quorvex::test;
 
 namespace {
-
-// Accents every letter of every text asked for and puts it in brackets,
-// leaving %1, %n and the like as they are.
-class AccentingTranslator : public QTranslator
-{
-  public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        static const QString plain = QStringLiteral("aceilnorstuyACEILNORSTUY");
-        static const QString accented = QStringLiteral("àçéîļñôŕšţûýÀÇÉÎĻÑÔŔŠŢÛÝ");
-        const QString text = QString::fromUtf8(source);
-        QString result = QStringLiteral("[");
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text.at(i);
-            if (c == QLatin1Char('%') && i + 1 < text.size()) {
-                result += c;
-                result += text.at(++i);
-                continue;
-            }
-            const qsizetype at = plain.indexOf(c);
-            result += at < 0 ? c : accented.at(at);
-        }
-        return result + QStringLiteral(" ~~]");
-    }
-};
-
-class PseudoLanguageLoaded
-{
-  public:
-    PseudoLanguageLoaded() { QCoreApplication::installTranslator(&translator_); }
-    ~PseudoLanguageLoaded() { QCoreApplication::removeTranslator(&translator_); }
-    PseudoLanguageLoaded(const PseudoLanguageLoaded &) = delete;
-    PseudoLanguageLoaded &operator=(const PseudoLanguageLoaded &) = delete;
-
-  private:
-    AccentingTranslator translator_;
-};
 
 // Texts that other parts of the editor still show untranslated, each with
 // the files that show it. Every row is work still to do there: once those
@@ -147,7 +110,7 @@ struct Seen
     QString text;
 };
 
-class PseudoLanguage : public MainWindowFixture
+class PseudoLanguageWindow : public MainWindowFixture
 {
   protected:
     void SetUp() override
@@ -362,6 +325,25 @@ class PseudoLanguage : public MainWindowFixture
         EXPECT_TRUE(shown);
     }
 
+    // The editor's --help, from the real program started in the pseudo-language.
+    void seeHelp()
+    {
+        const TempFolder runtimeDir;
+        ASSERT_TRUE(runtimeDir.isValid());
+        QProcessEnvironment environment = quorvex::testing::PseudoLanguage::environment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUORVEX_EDITOR), {QStringLiteral("--help")});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), 0);
+        for (const QString &line : QString::fromUtf8(program.readAllStandardOutput())
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            see(QStringLiteral("--help"), line);
+    }
+
     // Recovery's question for a titled and an untitled record, with others
     // waiting and a file on the command line, and the report of a record
     // moved aside and one left alone.
@@ -421,7 +403,7 @@ class PseudoLanguage : public MainWindowFixture
     std::vector<Seen> seen_;
 
   private:
-    std::optional<PseudoLanguageLoaded> language_;
+    std::optional<quorvex::testing::PseudoLanguage> language_;
 };
 
 TEST(PseudoLanguageWords, EnglishIsFoundAndKeptNamesAndAccentedWordsAreNot)
@@ -447,7 +429,7 @@ TEST(PseudoLanguageWords, EnglishIsFoundAndKeptNamesAndAccentedWordsAreNot)
         EXPECT_EQ(englishWords(QString::fromUtf8(c.text), kept), c.english) << c.text;
 }
 
-TEST_F(PseudoLanguage, EveryTextOfTheWindowItsMenusAndItsMessagesIsTranslated)
+TEST_F(PseudoLanguageWindow, EveryTextOfTheWindowItsMenusAndItsMessagesIsTranslated)
 {
     const TempFolder folder;
     ASSERT_TRUE(folder.isValid());
@@ -458,6 +440,7 @@ TEST_F(PseudoLanguage, EveryTextOfTheWindowItsMenusAndItsMessagesIsTranslated)
     seeWindow();
     seeRealDialogs();
     seeRecovery();
+    seeHelp();
 
     // Only file names, the system's reasons and the program's name stay.
     const QStringList kept{kApplicationTitle,
@@ -480,9 +463,9 @@ TEST_F(PseudoLanguage, EveryTextOfTheWindowItsMenusAndItsMessagesIsTranslated)
     const QStringList failures = untranslated(kept);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     // Enough was seen for the check to mean something: every kind of place.
-    for (const char *where :
-         {"caption", "menu mnuFile", "menu mnuTilesetPopup", "message", "file dialog title",
-          "message box button", "export options caption", "recovery question", "accessible"}) {
+    for (const char *where : {"caption", "menu mnuFile", "menu mnuTilesetPopup", "message",
+                              "file dialog title", "message box button", "export options caption",
+                              "recovery question", "accessible", "--help"}) {
         EXPECT_TRUE(std::any_of(seen_.begin(), seen_.end(), [&](const Seen &s) {
             return s.where.startsWith(QLatin1String(where));
         })) << where;
@@ -492,7 +475,7 @@ TEST_F(PseudoLanguage, EveryTextOfTheWindowItsMenusAndItsMessagesIsTranslated)
 // The untitled marker is data: the caption shows the word in the user's
 // language, while the record kept against a crash stores the marker as
 // every earlier version wrote it, and reads it back as untitled.
-TEST_F(PseudoLanguage, TheUntitledMarkerIsStoredAsItIsAndShownTranslated)
+TEST_F(PseudoLanguageWindow, TheUntitledMarkerIsStoredAsItIsAndShownTranslated)
 {
     EXPECT_EQ(tileset().fileName, kUntitled);
     EXPECT_FALSE(window->windowTitle().contains(QLatin1String("Untitled")))
