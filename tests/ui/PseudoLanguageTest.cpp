@@ -18,6 +18,7 @@
 #include "model/ApplicationTitle.h"
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
+#include "recovery/RecoveryKeeper.h"
 #include "recovery/RecoveryQuestion.h"
 #include "recovery/RecoveryRecord.h"
 #include "system/Registry.h"
@@ -26,6 +27,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -54,21 +56,24 @@ struct KnownException
 };
 const KnownException kKnownExceptions[] = {
     {"&File|&New|&Open\\.\\.\\.|&Save|Save &As\\.\\.\\.|&Import\\.\\.\\.|&Export\\.\\.\\.|E&xit|"
-     "&Edit|&Undo|&Redo|Cu&t|&Copy|&Paste|&View|Start of &Solid Tiles|Start of &Hurty Tiles|"
+     "&Edit|&Undo|&Redo|&Undo \\[.*\\]|&Redo \\[.*\\]|Cu&t|&Copy|&Paste|&View|Start of &Solid "
+     "Tiles|Start of &Hurty Tiles|"
      "&Tileset|&Add a Tile|&Insert a Tile|&Delete Current Tile|&Help|&About |Tileset PopUp|"
      "Set as Start of Solid Tiles|Set as Start of Hurty Tiles",
      "the menus, FrmMain_Layout.cpp"},
     {"New|Open|Save|Cut|Copy|Paste|Add a Tile|Insert a Tile|Delete Current Tile|Status|Rotate|"
      "Clear|Invert|Flip\\nVertical|Flip\\nHorizontal|Start of Solid Tiles|Start of Hurty Tiles|"
-     "Undo|Redo|Undo .*|Redo .*|About|File|Edit|View|Tileset|Help|Exit|Import\\.\\.\\.|"
-     "Export\\.\\.\\.",
+     "Undo|Redo|Undo \\[.*\\]|Redo \\[.*\\]|About|File|Edit|View|Tileset|Help|Exit|Import\\.\\.\\.|"
+     "Export\\.\\.\\.|Open\\.\\.\\.|Save As\\.\\.\\.",
      "tool tips, buttons, the status bar and the menu items' spoken names, "
      "FrmMain_Layout.cpp and AccessibleMenuItem.cpp"},
     {"Tile sheet|Tool bar|Tile menu|Edit view, tile \\d+|Empty|Tile \\d+ of \\d+.*|"
      "Row \\d+, column \\d+, (black|white)",
      "the views' names, FrmMain_Keyboard.cpp and src/views"},
     {"About Quorvex: Tileset Editor|OK|&OK|&System Info\\.\\.\\.|System Info\\.\\.\\.|"
-     "Warning: .*|This product is licensed to:|.*Quorvex.*",
+     "Warning: .*|This product is licensed to:|About Tileset Editor|"
+     "Tileset Editor for the game Quorvex for the TI-83 and TI-83\\+ calculators\\.|"
+     "Disclaimer: .*",
      "the About box, FrmAbout.cpp"},
 };
 
@@ -102,6 +107,8 @@ QStringList englishWords(QString text, const QStringList &keptAsTheyAre)
     }
     return found;
 }
+
+const QDateTime kRecordWritten(QDate(2024, 3, 5), QTime(14, 3));
 
 // One text the user reads or hears, and where it was seen.
 struct Seen
@@ -341,7 +348,7 @@ class PseudoLanguageWindow : public MainWindowFixture
         EXPECT_EQ(program.exitCode(), 0);
         for (const QString &line : QString::fromUtf8(program.readAllStandardOutput())
                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            see(QStringLiteral("--help"), line);
+            see(QStringLiteral("--help"), QString(line).remove(QStringLiteral(QUORVEX_EDITOR)));
     }
 
     // Recovery's question for a titled and an untitled record, with others
@@ -349,7 +356,7 @@ class PseudoLanguageWindow : public MainWindowFixture
     // moved aside and one left alone.
     void seeRecovery()
     {
-        const QDateTime written(QDate(2024, 3, 5), QTime(14, 3));
+        const QDateTime written = kRecordWritten;
         const QString named = QStringLiteral("/tmp/tiles/kvqabcde.bin");
         for (const QString &fileName : {named, kUntitled}) {
             for (std::size_t others : {std::size_t(0), std::size_t(1), std::size_t(4)}) {
@@ -442,26 +449,39 @@ TEST_F(PseudoLanguageWindow, EveryTextOfTheWindowItsMenusAndItsMessagesIsTransla
     seeRecovery();
     seeHelp();
 
-    // Only file names, the system's reasons and the program's name stay.
-    const QStringList kept{kApplicationTitle,
-                           folder.path(),
-                           systemReason_,
-                           QStringLiteral("/tmp/tiles/kvqabcde.bin"),
-                           QStringLiteral("/tmp/r"),
-                           QStringLiteral("kvqabcde.bin"),
-                           QStringLiteral("kvqother.bin"),
-                           QStringLiteral("/tmp/tiles"),
-                           QStringLiteral("kvq?????.bin"),
-                           QStringLiteral("kvqlevel.bin"),
-                           QStringLiteral("TI-83"),
-                           QStringLiteral("a.record.damaged"),
-                           QStringLiteral("a.record"),
-                           QStringLiteral("b.record"),
-                           QStringLiteral("c.record"),
-                           QStringLiteral("d.record"),
-                           QStringLiteral("e.record")};
+    // Only file names, the system's reasons, dates and times in the
+    // locale's own format and the program's name stay.
+    const QLocale locale = QLocale::system();
+    QStringList kept{kApplicationTitle,
+                     folder.path(),
+                     systemReason_,
+                     QString::fromLocal8Bit(std::strerror(ENOENT)),
+                     locale.toString(QDate::currentDate(), QLocale::ShortFormat),
+                     recordTime(kRecordWritten, kRecordWritten.date().addDays(1)),
+                     QStringLiteral("/tmp/tiles/kvqabcde.bin"),
+                     QStringLiteral("/tmp/tiles"),
+                     QStringLiteral("/tmp/r"),
+                     QStringLiteral("kvq?????.bin"),
+                     QStringLiteral("TI-83")};
+    for (const char *file :
+         {"kvqabcde.bin", "kvqother.bin", "kvqlevel.bin", "kvqempty.bin", "kvqgone0.bin",
+          "a.record.damaged", "a.record", "b.record", "c.record", "d.record", "e.record"})
+        kept << QLatin1String(file);
+    // The options' names and Qt's own words of a help text, which Qt's
+    // catalogue translates.
+    for (const char *word : {"--help", "--version", "-h,", "-v,", "Usage:", "[options]",
+                             "Options:", "Arguments:", "Displays version information."})
+        kept << QLatin1String(word);
     const QStringList failures = untranslated(kept);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    // A row of the known exceptions that no text needs any more is to go.
+    for (const KnownException &known : kKnownExceptions) {
+        const QRegularExpression whole(
+            QRegularExpression::anchoredPattern(QString::fromUtf8(known.pattern)));
+        EXPECT_TRUE(std::any_of(seen_.begin(), seen_.end(),
+                                [&](const Seen &s) { return whole.match(s.text).hasMatch(); }))
+            << "no text left untranslated by " << known.shownBy;
+    }
     // Enough was seen for the check to mean something: every kind of place.
     for (const char *where : {"caption", "menu mnuFile", "menu mnuTilesetPopup", "message",
                               "file dialog title", "message box button", "export options caption",

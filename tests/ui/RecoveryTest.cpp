@@ -341,6 +341,39 @@ TEST_F(Recovery, ARunningEditorsRecordIsNeverOfferedEvenWhenItsLockIsOld)
     second.hide();
 }
 
+// The question's wording in English for an untitled record and for each
+// count of records waiting: whole sentences, the count's own form.
+TEST(RecoveryQuestionText, NamesTheWorkAndCountsTheRecordsLeftInWholeSentences)
+{
+    const QDateTime written(QDate(2024, 3, 5), QTime(14, 3));
+    const QString time =
+        QLocale::system().toString(written.toLocalTime().time(), QLocale::ShortFormat);
+    struct Case
+    {
+        QString fileName;
+        std::size_t others;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {kUntitled, 0,
+         QStringLiteral("Recover the unsaved tiles of an untitled tileset from %1?").arg(time)},
+        {kUntitled, 1,
+         QStringLiteral("Recover the unsaved tiles of an untitled tileset from %1?\n\n"
+                        "1 more record of unsaved tiles is kept for the next start.")
+             .arg(time)},
+        {QStringLiteral("/tiles/kvqabcde.bin"), 2,
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n/tiles\n\n"
+                        "2 more records of unsaved tiles are kept for the next starts.")
+             .arg(time)},
+    };
+    for (const Case &c : cases) {
+        const RecoveryRecord record{QByteArray(), c.fileName, std::nullopt, written};
+        EXPECT_EQ(
+            recoveryQuestion(record, c.others, std::nullopt, written.toLocalTime().date()).text,
+            c.text);
+    }
+}
+
 TEST_F(Recovery, TheStartQuestionOffersTheNewestRecordAndEachAnswerDoesWhatItSays)
 {
     const QString named = files.filePath(QStringLiteral("kvqabcde.bin"));
