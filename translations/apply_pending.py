@@ -74,7 +74,10 @@ def catalogue_path(root, catalogue, language):
 def lupdate_command(lupdate, folders, ts_file, language, keep_obsolete=False):
     # No source lines in the catalogues: they move with every edit of a file,
     # and would set the catalogues of two branches apart at each merge.
-    command = [lupdate, "-silent", "-locations", "none", "-target-language", LANGUAGES[language]]
+    # -I src: a tr() in a file of a class's methods takes the class's context
+    # from its header, namespace and all, as the program asks for it.
+    command = [lupdate, "-silent", "-locations", "none", "-I", "src",
+               "-target-language", LANGUAGES[language]]
     if not keep_obsolete:
         command.append("-no-obsolete")
     if language == "en":

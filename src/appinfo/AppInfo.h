@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace quorvex {
@@ -21,7 +22,7 @@ inline QString versionNumber()
 // "Version 1.0"
 inline QString versionText()
 {
-    return QStringLiteral("Version ") + versionNumber();
+    return QCoreApplication::translate("AppInfo", "Version %1").arg(versionNumber());
 }
 
 // Names the running program for the command line (--version), the window

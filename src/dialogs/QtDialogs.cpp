@@ -2,6 +2,7 @@
 
 #include "model/ApplicationTitle.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -38,8 +39,10 @@ QMessageBox::StandardButton standardButton(MessageAnswer answer)
 // work out which of two writes each one means.
 MessageAnswer askReplaceSaveAsCancel(QMessageBox &box, const Message &message)
 {
-    QPushButton *replace = box.addButton(QStringLiteral("&Replace"), QMessageBox::AcceptRole);
-    QPushButton *saveAs = box.addButton(QStringLiteral("&Save As..."), QMessageBox::ActionRole);
+    QPushButton *replace = box.addButton(QCoreApplication::translate("QtDialogs", "&Replace"),
+                                         QMessageBox::AcceptRole);
+    QPushButton *saveAs = box.addButton(QCoreApplication::translate("QtDialogs", "&Save As..."),
+                                        QMessageBox::ActionRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setEscapeButton(cancel);
     const std::optional<MessageAnswer> defaultAnswer = message.defaultAnswer;
@@ -58,8 +61,10 @@ MessageAnswer askReplaceSaveAsCancel(QMessageBox &box, const Message &message)
 // the box offers only the two answers: a hidden button takes the escape.
 MessageAnswer askRecoverDiscard(QMessageBox &box, const Message &message)
 {
-    QPushButton *recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton *recover = box.addButton(QCoreApplication::translate("QtDialogs", "&Recover"),
+                                         QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QCoreApplication::translate("QtDialogs", "&Discard"),
+                                         QMessageBox::DestructiveRole);
     QPushButton *later = box.addButton(QMessageBox::Cancel);
     later->hide();
     box.setEscapeButton(later);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,6 +17,13 @@ namespace quorvex {
 
 namespace {
 
+// The option rows arrive from the plugin's metadata in English; their
+// translations live under the option table's own context.
+QString optionText(const QString &english)
+{
+    return QCoreApplication::translate("KindOptions", english.toUtf8().constData());
+}
+
 // Each option is a control in the form, built from its description, and a
 // way to read it back once the user pressed OK.
 std::function<void(ExportSettings &)> addRow(QFormLayout &form, const TransferOption &option,
@@ -28,21 +36,21 @@ std::function<void(ExportSettings &)> addRow(QFormLayout &form, const TransferOp
         box->setObjectName(option.key);
         box->setRange(option.lowest, option.highest);
         box->setValue(value.toInt());
-        form.addRow(option.label, box);
+        form.addRow(optionText(option.label), box);
         return [box, key = option.key](ExportSettings &chosen) { chosen[key] = box->value(); };
     }
     case OptionControl::Choice: {
         auto *box = new QComboBox;
         box->setObjectName(option.key);
         for (const OptionItem &item : option.items)
-            box->addItem(item.label, item.value);
+            box->addItem(optionText(item.label), item.value);
         box->setCurrentIndex(std::max(box->findData(value), 0));
-        form.addRow(option.label, box);
+        form.addRow(optionText(option.label), box);
         return
             [box, key = option.key](ExportSettings &chosen) { chosen[key] = box->currentData(); };
     }
     case OptionControl::Check: {
-        auto *box = new QCheckBox(option.label);
+        auto *box = new QCheckBox(optionText(option.label));
         box->setObjectName(option.key);
         box->setChecked(value.toBool());
         form.addRow(QString(), box);
@@ -60,7 +68,8 @@ bool QtExportOptionsDialog::askOptions(const QString &kindName, const QString &v
 {
     QDialog dialog(owner_);
     dialog.setObjectName(QStringLiteral("exportOptions"));
-    dialog.setWindowTitle(QStringLiteral("Export %1").arg(kindName));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("QtExportOptionsDialog", "Export %1").arg(kindName));
     auto *layout = new QVBoxLayout(&dialog);
     auto *form = new QFormLayout;
     layout->addLayout(form);
@@ -69,7 +78,7 @@ bool QtExportOptionsDialog::askOptions(const QString &kindName, const QString &v
         auto *name = new QLabel(variableName);
         name->setObjectName(QStringLiteral("variableName"));
         name->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        form->addRow(QStringLiteral("Variable name:"), name);
+        form->addRow(QCoreApplication::translate("QtExportOptionsDialog", "Variable name:"), name);
     }
     std::vector<std::function<void(ExportSettings &)>> readBack;
     for (const TransferOption &option : options)

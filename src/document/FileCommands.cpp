@@ -6,6 +6,7 @@
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -34,19 +35,76 @@ class SaveAsFromSave
 
 QString saveFailedText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The tileset could not be saved to \"%1\".\n\n%2").arg(path, reason);
+    return QCoreApplication::translate("FileCommands",
+                                       "The tileset could not be saved to \"%1\".\n\n%2")
+        .arg(path, reason);
 }
 
 QString openFailedText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The tileset \"%1\" could not be opened.\n\n%2").arg(path, reason);
+    return QCoreApplication::translate("FileCommands",
+                                       "The tileset \"%1\" could not be opened.\n\n%2")
+        .arg(path, reason);
 }
 
 } // namespace
 
+QString saveQuestionText()
+{
+    return QCoreApplication::translate("FileCommands", "Save current Tileset?");
+}
+
+QString replaceQuestionText()
+{
+    return QCoreApplication::translate("FileCommands",
+                                       "%1 already exists.\nDo you want to replace it?");
+}
+
+QString changedOutsideQuestionText()
+{
+    return QCoreApplication::translate(
+        "FileCommands",
+        "%1 was changed by another program after it was opened. Replace it with these tiles?");
+}
+
+QString unreadableQuestionText()
+{
+    return QCoreApplication::translate(
+        "FileCommands", "%1 cannot be read to check for changes. Replace it with these tiles?");
+}
+
+QString savedFolderNotSyncedText()
+{
+    return QCoreApplication::translate(
+        "FileCommands", "The tileset was saved to \"%1\", but its folder could not be flushed to "
+                        "disk, so the save may not survive a power cut.\n\n%2");
+}
+
+QString openTitle()
+{
+    return QCoreApplication::translate("FileCommands", "Open");
+}
+
+QString saveAsTitle()
+{
+    return QCoreApplication::translate("FileCommands", "Save As");
+}
+
+FileFilter tilesetFilter()
+{
+    // The pattern is what the dialog matches names with: never translated.
+    return FileFilter{
+        QCoreApplication::translate("FileCommands", "Quorvex Tilesets (kvq?????.bin)"),
+        QStringLiteral("kvq?????.bin")};
+}
+
 QString windowCaption(const QString &fileName)
 {
-    return QLatin1Char('[') + fileName + QStringLiteral("] - ") + kApplicationTitle;
+    // kUntitled is a marker the recovery records store; the caption shows
+    // the word in the user's language instead.
+    const QString shown = fileName == kUntitled ? untitledName() : fileName;
+    // %2 is the program's name, which stays as it is in every language.
+    return QCoreApplication::translate("FileCommands", "[%1] - %2").arg(shown, kApplicationTitle);
 }
 
 bool sameWork(const Tileset &a, const Tileset &b)
@@ -65,8 +123,8 @@ void FileCommands::reportFailure(const QString &text)
 
 bool FileCommands::saveQuestionLetsGoOn()
 {
-    const MessageAnswer answer = prompts_.showMessage(
-        Message{kSaveQuestion, kApplicationTitle, MessageButtons::YesNoCancel, MessageIcon::None});
+    const MessageAnswer answer = prompts_.showMessage(Message{
+        saveQuestionText(), kApplicationTitle, MessageButtons::YesNoCancel, MessageIcon::None});
     switch (answer) {
     case MessageAnswer::Yes: {
         // The user asked to keep the work: nothing goes on unless it is on disk.
@@ -102,7 +160,7 @@ void FileCommands::fileOpen()
     if (!saveQuestionLetsGoOn())
         return;
     const std::optional<QString> chosen =
-        dialog_.choose(FileDialogKind::Open, kOpenTitle, kTilesetFilter);
+        dialog_.choose(FileDialogKind::Open, openTitle(), tilesetFilter());
     if (!chosen || chosen->isEmpty())
         return;
     // The path is kept as chosen, so that a later Save writes back to the
@@ -121,7 +179,7 @@ void FileCommands::openFile(const QString &path)
         return;
     }
     if (storedTileCount(bytes) == 0) {
-        reportFailure(openFailedText(path, kNoTilesReason));
+        reportFailure(openFailedText(path, noTilesReason()));
         return;
     }
     takeTileset(bytes, path);
@@ -175,7 +233,7 @@ FileError FileCommands::writeOwnFile(const QString &path)
         return error;
     tileset_.fileFingerprint = fingerprintOfBytes(bytes);
     if (folderNotSynced)
-        reportFailure(kSavedFolderNotSynced.arg(path, *folderNotSynced));
+        reportFailure(savedFolderNotSyncedText().arg(path, *folderNotSynced));
     return std::nullopt;
 }
 
@@ -209,13 +267,13 @@ std::optional<QString> FileCommands::outsideChangeQuestion() const
     case FileOnDisk::State::Missing:
         return std::nullopt;
     case FileOnDisk::State::Unreadable:
-        return kUnreadableQuestion.arg(name);
+        return unreadableQuestionText().arg(name);
     case FileOnDisk::State::Read:
         break;
     }
     if (now.fingerprint == *tileset_.fileFingerprint)
         return std::nullopt;
-    return kChangedOutsideQuestion.arg(name);
+    return changedOutsideQuestionText().arg(name);
 }
 
 void FileCommands::fileSaveAs()
@@ -229,13 +287,13 @@ bool FileCommands::chooseSaveAsPath()
     QString path;
     for (;;) {
         const std::optional<QString> chosen =
-            dialog_.choose(FileDialogKind::Save, kSaveAsTitle, kTilesetFilter);
+            dialog_.choose(FileDialogKind::Save, saveAsTitle(), tilesetFilter());
         if (!chosen || chosen->isEmpty())
             return false;
         path = saveAsPath(*chosen);
         dialog_.setPath(path);
         if (!isTilesetFilePath(path)) {
-            prompts_.showMessage(Message{kInvalidFileNameWarning, kApplicationTitle,
+            prompts_.showMessage(Message{invalidFileNameWarning(), kApplicationTitle,
                                          MessageButtons::Ok, MessageIcon::Exclamation});
             continue;
         }
@@ -265,7 +323,7 @@ bool FileCommands::mayReplace(const QString &path)
 
 bool FileCommands::askToReplace(const QString &path)
 {
-    const Message replace{kReplaceQuestion.arg(fileNameComponent(path)), kApplicationTitle,
+    const Message replace{replaceQuestionText().arg(fileNameComponent(path)), kApplicationTitle,
                           MessageButtons::YesNo, MessageIcon::Warning, MessageAnswer::No};
     return prompts_.showMessage(replace) == MessageAnswer::Yes;
 }

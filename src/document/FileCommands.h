@@ -14,28 +14,24 @@
 
 namespace quorvex {
 
-inline const QString kSaveQuestion = QStringLiteral("Save current Tileset?");
+// The texts of the File commands, translated when asked for.
+QString saveQuestionText();
 // %1 is the name of the file that would be replaced, without its folder.
-inline const QString kReplaceQuestion =
-    QStringLiteral("%1 already exists.\nDo you want to replace it?");
+QString replaceQuestionText();
 // Asked before Save writes over a file another program changed since the
 // editor read or wrote it.
-inline const QString kChangedOutsideQuestion = QStringLiteral(
-    "%1 was changed by another program after it was opened. Replace it with these tiles?");
+QString changedOutsideQuestionText();
 // Asked before Save writes over a file whose bytes cannot be read, so that
 // nobody can tell whether another program changed it.
-inline const QString kUnreadableQuestion =
-    QStringLiteral("%1 cannot be read to check for changes. Replace it with these tiles?");
+QString unreadableQuestionText();
 // %1 is the file's path, %2 the system's reason.
-inline const QString kSavedFolderNotSynced = QStringLiteral(
-    "The tileset was saved to \"%1\", but its folder could not be flushed to disk, so the save "
-    "may not survive a power cut.\n\n%2");
-inline const QString kOpenTitle = QStringLiteral("Open");
-inline const QString kSaveAsTitle = QStringLiteral("Save As");
-inline const FileFilter kTilesetFilter{QStringLiteral("Quorvex Tilesets (kvq?????.bin)"),
-                                       QStringLiteral("kvq?????.bin")};
+QString savedFolderNotSyncedText();
+QString openTitle();
+QString saveAsTitle();
+FileFilter tilesetFilter();
 
-// "[" + fileName + "] - Quorvex: Tileset Editor"
+// "[" + fileName + "] - Quorvex: Tileset Editor", where an untitled
+// tileset shows "Untitled" in the user's language.
 QString windowCaption(const QString &fileName);
 
 // Whether two records hold the same work: the tiles in use, the two starts and

@@ -1,9 +1,12 @@
 #include "editing/PaintStrokeStep.h"
 
+#include "document/StepName.h"
+
 namespace quorvex {
 
 PaintStrokeStep::PaintStrokeStep(TilesetDocument &document, int tile)
-    : TileChangeStep(document, tile, QStringLiteral("Paint"))
+    : TileChangeStep(document, tile,
+                     stepName("PaintStrokeStep", QT_TRANSLATE_NOOP("PaintStrokeStep", "Paint")))
 {
 }
 

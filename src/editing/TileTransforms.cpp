@@ -1,5 +1,7 @@
 #include "editing/TileTransforms.h"
 
+#include "document/StepName.h"
+
 #include <array>
 #include <utility>
 
@@ -93,24 +95,57 @@ void turnRight(std::uint8_t *pixels, bool /*wrap*/)
 
 // In the order of TileTransform.
 const TransformInfo kTransformTable[] = {
-    {clearPixels, false, u"Clear", u"Tile %1 cleared"},
-    {invertPixels, false, u"Invert", u"Tile %1 inverted"},
-    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, -1, 0, wrap); }, true, u"Shift Up",
-     u"Tile %1 shifted up"},
-    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 1, 0, wrap); }, true, u"Shift Down",
-     u"Tile %1 shifted down"},
-    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 0, -1, wrap); }, true, u"Shift Left",
-     u"Tile %1 shifted left"},
-    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 0, 1, wrap); }, true, u"Shift Right",
-     u"Tile %1 shifted right"},
-    {flipHorizontal, false, u"Flip Horizontal", u"Tile %1 flipped horizontally"},
-    {flipVertical, false, u"Flip Vertical", u"Tile %1 flipped vertically"},
-    {turnLeft, false, u"Turn Left", u"Tile %1 turned left"},
-    {turnRight, false, u"Turn Right", u"Tile %1 turned right"},
+    {clearPixels,
+     false,
+     {QT_TRANSLATE_NOOP("TileTransforms", "Clear")},
+     {QT_TRANSLATE_NOOP("TileTransforms", "Tile %1 cleared")}},
+    {invertPixels,
+     false,
+     {QT_TRANSLATE_NOOP("TileTransforms", "Invert")},
+     {QT_TRANSLATE_NOOP("TileTransforms", "Tile %1 inverted")}},
+    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, -1, 0, wrap); },
+     true,
+     {QT_TRANSLATE_NOOP("TileTransforms", "Shift Up")},
+     {QT_TRANSLATE_NOOP("TileTransforms", "Tile %1 shifted up")}},
+    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 1, 0, wrap); },
+     true,
+     {QT_TRANSLATE_NOOP("TileTransforms", "Shift Down")},
+     {QT_TRANSLATE_NOOP("TileTransforms", "Tile %1 shifted down")}},
+    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 0, -1, wrap); },
+     true,
+     {QT_TRANSLATE_NOOP("TileTransforms", "Shift Left")},
+     {QT_TRANSLATE_NOOP("TileTransforms", "Tile %1 shifted left")}},
+    {[](std::uint8_t *p, bool wrap) { shiftPixels(p, 0, 1, wrap); },
+     true,
+     {QT_TRANSLATE_NOOP("TileTransforms", "Shift Right")},
+     {QT_TRANSLATE_NOOP("TileTransforms", "Tile %1 shifted right")}},
+    {flipHorizontal,
+     false,
+     {QT_TRANSLATE_NOOP("TileTransforms", "Flip Horizontal")},
+     {QT_TRANSLATE_NOOP("TileTransforms", "Tile %1 flipped horizontally")}},
+    {flipVertical,
+     false,
+     {QT_TRANSLATE_NOOP("TileTransforms", "Flip Vertical")},
+     {QT_TRANSLATE_NOOP("TileTransforms", "Tile %1 flipped vertically")}},
+    {turnLeft,
+     false,
+     {QT_TRANSLATE_NOOP("TileTransforms", "Turn Left")},
+     {QT_TRANSLATE_NOOP("TileTransforms", "Tile %1 turned left")}},
+    {turnRight,
+     false,
+     {QT_TRANSLATE_NOOP("TileTransforms", "Turn Right")},
+     {QT_TRANSLATE_NOOP("TileTransforms", "Tile %1 turned right")}},
 };
 static_assert(std::size(kTransformTable) == std::size(kTileTransforms));
 
 } // namespace
+
+QString TransformText::toString() const
+{
+    // Shared: every transform step holds its name for as long as the
+    // history keeps it.
+    return stepName("TileTransforms", source);
+}
 
 const TransformInfo &transformInfo(TileTransform transform)
 {

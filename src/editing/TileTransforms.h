@@ -2,7 +2,7 @@
 
 #include "model/Tileset.h"
 
-#include <QStringView>
+#include <QString>
 
 #include <cstdint>
 
@@ -35,6 +35,14 @@ inline constexpr TileTransform kTileTransforms[] = {
     TileTransform::TurnRight,
 };
 
+// A text of the transforms' table: English as written there, marked for
+// translation, and given in the user's language by toString().
+struct TransformText
+{
+    const char *source;
+    QString toString() const;
+};
+
 // One row of the transforms' table: everything the editor knows of one.
 struct TransformInfo
 {
@@ -44,9 +52,9 @@ struct TransformInfo
     // Whether the Rotate box applies.
     bool wraps;
     // The button's caption on one line, which is also the step's name.
-    QStringView name;
+    TransformText name;
     // What a screen reader is told once it is done; %1 is the tile.
-    QStringView announcement;
+    TransformText announcement;
 };
 
 const TransformInfo &transformInfo(TileTransform transform);

@@ -23,10 +23,7 @@ TilePixels transformed(const Tileset &tileset, int tile, TileTransform transform
 
 QString transformName(TileTransform transform)
 {
-    // The table's own characters, not a copy: every transform step holds
-    // its name, and a copy would grow each one on the heap.
-    const QStringView name = transformInfo(transform).name;
-    return QString::fromRawData(name.data(), name.size());
+    return transformInfo(transform).name.toString();
 }
 
 TransformTileStep::TransformTileStep(TilesetDocument &document, TileTransform transform, bool wrap)

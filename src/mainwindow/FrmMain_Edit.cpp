@@ -18,7 +18,7 @@ void FrmMain::mnuEditUndoClick()
     const int before = history_.stack().index();
     history_.undo();
     if (!step.isEmpty() && history_.stack().index() != before)
-        tellDone(QStringLiteral("Undo %1").arg(step));
+        tellDone(tr("Undo %1").arg(step));
 }
 
 void FrmMain::mnuEditRedoClick()
@@ -27,7 +27,7 @@ void FrmMain::mnuEditRedoClick()
     const int before = history_.stack().index();
     history_.redo();
     if (!step.isEmpty() && history_.stack().index() != before)
-        tellDone(QStringLiteral("Redo %1").arg(step));
+        tellDone(tr("Redo %1").arg(step));
 }
 
 void FrmMain::mnuEditCutClick()
@@ -36,7 +36,7 @@ void FrmMain::mnuEditCutClick()
     const int count = tileset_.tileCount;
     RemoveTileStep::cut(history_);
     if (tileset_.tileCount < count)
-        tellDone(QStringLiteral("Tile %1 cut").arg(tile));
+        tellDone(tr("Tile %1 cut").arg(tile));
 }
 
 void FrmMain::mnuEditCopyClick()
@@ -49,7 +49,7 @@ void FrmMain::mnuEditPasteClick()
     const int before = history_.stack().index();
     PasteTileStep::run(history_);
     if (history_.stack().index() != before)
-        tellDone(QStringLiteral("Tile %1 pasted").arg(document_.currentTile()));
+        tellDone(tr("Tile %1 pasted").arg(document_.currentTile()));
 }
 
 void FrmMain::mnuTilesetAddClick()
@@ -57,7 +57,7 @@ void FrmMain::mnuTilesetAddClick()
     const int count = tileset_.tileCount;
     AddTileStep::run(history_);
     if (tileset_.tileCount > count)
-        tellDone(QStringLiteral("Tile %1 added").arg(count));
+        tellDone(tr("Tile %1 added").arg(count));
 }
 
 void FrmMain::mnuTilesetInsertClick()
@@ -65,7 +65,7 @@ void FrmMain::mnuTilesetInsertClick()
     const int count = tileset_.tileCount;
     InsertTileStep::run(history_);
     if (tileset_.tileCount > count)
-        tellDone(QStringLiteral("Tile %1 inserted").arg(document_.currentTile()));
+        tellDone(tr("Tile %1 inserted").arg(document_.currentTile()));
 }
 
 void FrmMain::mnuTilesetDeleteClick()
@@ -74,7 +74,7 @@ void FrmMain::mnuTilesetDeleteClick()
     const int count = tileset_.tileCount;
     RemoveTileStep::deleteCurrent(history_, *prompts_);
     if (tileset_.tileCount < count)
-        tellDone(QStringLiteral("Tile %1 deleted").arg(tile));
+        tellDone(tr("Tile %1 deleted").arg(tile));
 }
 
 } // namespace quorvex

@@ -36,7 +36,7 @@ void FrmMain::offerRecovery(const std::optional<QString> &commandLineFile)
         }
         if (answer == MessageAnswer::Discard) {
             if (const FileError error = discardRecord(newest))
-                prompts().showMessage(Message{kRecordNotRemoved.arg(newest.path, *error),
+                prompts().showMessage(Message{recordNotRemovedText().arg(newest.path, *error),
                                               kApplicationTitle, MessageButtons::Ok,
                                               MessageIcon::Warning});
         }

@@ -1,5 +1,6 @@
 #include "model/FileFingerprint.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,9 @@ FileOnDisk fileOnDisk(const QString &path)
     // Opening a pipe would wait for a writer; a folder or a device holds no
     // bytes of a tileset.
     if (!info.isFile())
-        return {FileOnDisk::State::Unreadable, {}, QStringLiteral("It is not a regular file.")};
+        return {FileOnDisk::State::Unreadable,
+                {},
+                QCoreApplication::translate("FileIo", "It is not a regular file.")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {FileOnDisk::State::Unreadable, {}, file.errorString()};

@@ -1,5 +1,6 @@
 #include "model/FileIo.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -113,7 +114,7 @@ FileError readFileStart(const QString &path, qsizetype limit, QByteArray &bytes,
     const auto type = std::filesystem::status(QFile::encodeName(path).toStdString(), error).type();
     if (!error && type != std::filesystem::file_type::regular &&
         type != std::filesystem::file_type::directory)
-        return QStringLiteral("It is not a regular file.");
+        return QCoreApplication::translate("FileIo", "It is not a regular file.");
     QFile file(path);
     // Unbuffered, so that no read-ahead takes more of a large file than the
     // bytes asked for.

@@ -14,7 +14,11 @@ constexpr int kTileSize = 8;       // pixels per row and per column
 constexpr int kPixelsPerTile = 64; // one byte per pixel
 constexpr int kTileSlots = 256;    // slot 255 exists but is never in use
 constexpr int kMaxTiles = 255;
+// The file name of a tileset that has none: a marker, compared and stored in
+// recovery records as it is, and never shown; untitledName() is what the
+// user reads in its place.
 inline const QString kUntitled = QStringLiteral("Untitled");
+QString untitledName();
 
 // One tile's pixels in the store's own layout:
 // the byte of (row r, column c) lies at c * 8 + r (column by column).

@@ -11,6 +11,11 @@ std::uint8_t byteAt(QByteArrayView bytes, qsizetype offset)
 
 } // namespace
 
+QString noTilesReason()
+{
+    return QCoreApplication::translate("TilesetFile", kNoTilesText);
+}
+
 void packRows(Tileset &tileset)
 {
     for (int tile = 0; tile < tileset.tileCount; ++tile) {

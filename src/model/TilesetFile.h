@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -57,7 +58,11 @@ std::uint8_t storedTileCount(QByteArrayView bytes);
 // bytes at all.
 bool loadTilesetBytes(Tileset &tileset, QByteArrayView bytes);
 
-// Why a file with a count of 0 is not loaded, wherever one is refused.
-inline const QString kNoTilesReason = QStringLiteral("The file holds no tiles.");
+// Why a file with a count of 0 is not loaded, wherever one is refused:
+// noTilesReason() in the user's language, kNoTilesReason in English for the
+// formats library.
+inline constexpr char kNoTilesText[] = QT_TRANSLATE_NOOP("TilesetFile", "The file holds no tiles.");
+inline const QString kNoTilesReason = QString::fromLatin1(kNoTilesText);
+QString noTilesReason();
 
 } // namespace quorvex

@@ -8,6 +8,11 @@
 
 namespace quorvex {
 
+QString invalidFileNameWarning()
+{
+    return QCoreApplication::translate("TilesetFileName", kInvalidFileNameText);
+}
+
 namespace {
 
 const QString kExtension = QStringLiteral(".bin");

@@ -4,6 +4,7 @@
 // are the tileset's name, and the file header that carries that name.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 namespace quorvex {
@@ -11,10 +12,14 @@ namespace quorvex {
 inline const QString kTilesetNamePrefix = QStringLiteral("kvq");
 inline const QByteArray kHeaderTag = QByteArrayLiteral("R5Y_");
 constexpr int kTilesetNameLength = 5;
-// What a name outside that rule is told, wherever it is typed or given.
-inline const QString kInvalidFileNameWarning =
-    QStringLiteral("Invalid file name! Must be of the format: kvq?????.bin, where ????? is the 5 "
-                   "character Tileset name!");
+// What a name outside that rule is told, wherever it is typed or given:
+// invalidFileNameWarning() in the user's language, kInvalidFileNameWarning
+// in English for the formats library.
+inline constexpr char kInvalidFileNameText[] =
+    QT_TRANSLATE_NOOP("TilesetFileName", "Invalid file name! Must be of the format: kvq?????.bin, "
+                                         "where ????? is the 5 character Tileset name!");
+inline const QString kInvalidFileNameWarning = QString::fromLatin1(kInvalidFileNameText);
+QString invalidFileNameWarning();
 
 // The part of a path after its last '/'.
 QString fileNameComponent(const QString &path);

@@ -2,6 +2,7 @@
 
 #include "model/FileIo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -116,18 +117,20 @@ void RecordWriter::run()
 FileError RecordWriter::takeLock()
 {
     if (!QDir().mkpath(folder_))
-        return QStringLiteral("The folder could not be made.");
+        return QCoreApplication::translate("RecordWriter", "The folder could not be made.");
     // The tiles are the user's private work; the folder is this editor's own.
     if (!QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return QStringLiteral("The folder's permissions could not be set.");
+        return QCoreApplication::translate("RecordWriter",
+                                           "The folder's permissions could not be set.");
     const QString lockPath = folder_ + QLatin1Char('/') + id_ + QStringLiteral(".lock");
     auto lock = std::make_unique<QLockFile>(lockPath);
     // A live editor's lock never counts as stale, however long it runs.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
         return lock->error() == QLockFile::PermissionError
-                   ? QStringLiteral("Permission denied.")
-                   : QStringLiteral("The record's lock could not be taken.");
+                   ? QCoreApplication::translate("RecordWriter", "Permission denied.")
+                   : QCoreApplication::translate("RecordWriter",
+                                                 "The record's lock could not be taken.");
     QFile::setPermissions(lockPath, QFile::ReadOwner | QFile::WriteOwner);
     lock_ = std::move(lock);
     return std::nullopt;

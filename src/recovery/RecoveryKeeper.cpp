@@ -5,12 +5,32 @@
 #include "model/TilesetFileName.h"
 #include "recovery/RecordWriter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QUuid>
 
 #include <algorithm>
 
 namespace quorvex {
+
+QString recordNotWrittenText()
+{
+    return QCoreApplication::translate(
+        "RecoveryKeeper",
+        "The unsaved tiles cannot be kept against a crash: no recovery record could be written "
+        "in %1.\n\n%2\n\nEditing and saving go on as before. This is not said again until the "
+        "editor starts anew.");
+}
+
+QString recoveredNotWrittenText()
+{
+    return QCoreApplication::translate(
+        "RecoveryKeeper",
+        "The recovered tiles cannot be kept against a crash: no recovery record could be written "
+        "in %1.\n\n%2\n\nThey are still kept in %3, which is offered again at the next start "
+        "until they are saved or the save question is answered. This is not said again until "
+        "the editor starts anew.");
+}
 
 namespace {
 
@@ -51,13 +71,13 @@ RecordWriter &RecoveryKeeper::writer()
         connect(
             writer_.get(), &RecordWriter::writeFailed, this,
             [this](const QString &reason) {
-                tellFailure(kRecordNotWritten.arg(folderShown(), reason));
+                tellFailure(recordNotWrittenText().arg(folderShown(), reason));
             },
             Qt::QueuedConnection);
         connect(
             writer_.get(), &RecordWriter::recoveredNotWritten, this,
             [this](const QString &reason, const QString &otherPath) {
-                tellFailure(kRecoveredNotWritten.arg(folderShown(), reason, otherPath));
+                tellFailure(recoveredNotWrittenText().arg(folderShown(), reason, otherPath));
             },
             Qt::QueuedConnection);
     }

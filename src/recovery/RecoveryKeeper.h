@@ -23,16 +23,9 @@ namespace quorvex {
 class RecordWriter;
 
 // %1 is the folder, %2 the system's reason.
-inline const QString kRecordNotWritten = QStringLiteral(
-    "The unsaved tiles cannot be kept against a crash: no recovery record could be written in "
-    "%1.\n\n%2\n\nEditing and saving go on as before. This is not said again until the editor "
-    "starts anew.");
+QString recordNotWrittenText();
 // %1 is the folder, %2 the system's reason, %3 the record the tiles came from.
-inline const QString kRecoveredNotWritten = QStringLiteral(
-    "The recovered tiles cannot be kept against a crash: no recovery record could be written in "
-    "%1.\n\n%2\n\nThey are still kept in %3, which is offered again at the next start until "
-    "they are saved or the save question is answered. This is not said again until the editor "
-    "starts anew.");
+QString recoveredNotWrittenText();
 
 class RecoveryKeeper : public QObject
 {

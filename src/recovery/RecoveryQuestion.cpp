@@ -5,6 +5,7 @@
 #include "model/Tileset.h"
 #include "model/TilesetFileName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,6 +13,22 @@
 #include <QStringList>
 
 namespace quorvex {
+
+QString recordNotRemovedText()
+{
+    return QCoreApplication::translate(
+        "RecoveryQuestion",
+        "The recovery record %1 cannot be removed, so it is offered again at the "
+        "next start.\n\n%2");
+}
+
+QString recordMovedAsideText()
+{
+    return QCoreApplication::translate(
+        "RecoveryQuestion",
+        "The recovery record %1 is damaged or cannot be read, so its tiles cannot "
+        "be offered. It was moved aside to %2.");
+}
 
 QString recordTime(const QDateTime &savedAt, const QDate &today)
 {
@@ -26,22 +43,40 @@ QString recordTime(const QDateTime &savedAt, const QDate &today)
 Message recoveryQuestion(const RecoveryRecord &newest, std::size_t others,
                          const std::optional<QString> &commandLineFile, const QDate &today)
 {
-    const QString work =
-        newest.fileName == kUntitled ? kUntitledWork : fileNameComponent(newest.fileName);
-    QString question = kRecoverQuestion.arg(work, recordTime(newest.savedAt, today));
-    // The name alone could be any file of that name: where it is, too.
-    if (newest.fileName != kUntitled)
+    const QString when = recordTime(newest.savedAt, today);
+    QString question;
+    if (newest.fileName == kUntitled) {
+        question =
+            QCoreApplication::translate("RecoveryQuestion",
+                                        "Recover the unsaved tiles of an untitled tileset from %1?")
+                .arg(when);
+    } else {
+        // %1 is the file's name, %2 when the record was written.
+        question = QCoreApplication::translate("RecoveryQuestion",
+                                               "Recover the unsaved tiles of %1 from %2?")
+                       .arg(fileNameComponent(newest.fileName), when);
+        // The name alone could be any file of that name: where it is, too.
         question +=
             QLatin1Char('\n') + QDir::toNativeSeparators(QFileInfo(newest.fileName).absolutePath());
+    }
     QStringList paragraphs{question};
-    if (others == 1)
-        paragraphs << kOneMoreRecord;
-    else if (others > 1)
-        paragraphs << kMoreRecords.arg(others);
+    // lupdate reads a plain name as the count, not a cast.
+    const int waiting = static_cast<int>(others);
+    if (waiting > 0)
+        paragraphs << QCoreApplication::translate(
+            "RecoveryQuestion",
+            "%n more record(s) of unsaved tiles are kept for the next start(s).", nullptr,
+            waiting);
     if (commandLineFile) {
         const bool sameFile =
             newest.fileName != kUntitled && isSameFile(newest.fileName, *commandLineFile);
-        paragraphs << (sameFile ? kUnsavedTilesOfCommandLineFile : kReplacesCommandLineFile)
+        // %1 is the name of the file given on the command line.
+        paragraphs << (sameFile ? QCoreApplication::translate(
+                                      "RecoveryQuestion",
+                                      "These are unsaved tiles of %1, which was to be opened.")
+                                : QCoreApplication::translate(
+                                      "RecoveryQuestion",
+                                      "Recovering replaces %1, which was to be opened."))
                           .arg(fileNameComponent(*commandLineFile));
     }
     return Message{paragraphs.join(QStringLiteral("\n\n")), kApplicationTitle,
@@ -52,7 +87,7 @@ std::optional<Message> scanReport(const RecoveryScan &scan)
 {
     QStringList lines;
     for (const MovedRecord &record : scan.movedAside)
-        lines << kRecordMovedAside.arg(record.from, record.to);
+        lines << recordMovedAsideText().arg(record.from, record.to);
     for (const QString &line : scan.leftAlone)
         lines << line;
     if (lines.isEmpty())

@@ -3,6 +3,7 @@
 #include "model/SameFile.h"
 #include "model/Tileset.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -20,6 +21,50 @@
 #include <unistd.h>
 
 namespace quorvex {
+
+QString folderOfAnotherUserText()
+{
+    return QCoreApplication::translate(
+        "RecoveryScan",
+        "The recovery folder %1 belongs to another user, so no record in it is read.");
+}
+
+QString folderOthersCanChangeText()
+{
+    return QCoreApplication::translate(
+        "RecoveryScan",
+        "Other users can change the recovery folder %1, so no record in it is read. "
+        "Make it private to read them.");
+}
+
+QString recordOfAnotherUserText()
+{
+    return QCoreApplication::translate(
+        "RecoveryScan", "The recovery record %1 belongs to another user, so it is not read.");
+}
+
+QString recordOthersCanChangeText()
+{
+    return QCoreApplication::translate(
+        "RecoveryScan", "Other users can change the recovery record %1, so it is not read. Make it "
+                        "private to read it.");
+}
+
+QString recordNotReadNowText()
+{
+    return QCoreApplication::translate(
+        "RecoveryScan",
+        "The recovery record %1 cannot be read now, so its tiles cannot be offered; "
+        "it is left as it is.\n%2");
+}
+
+QString recordOfNewerVersionText()
+{
+    return QCoreApplication::translate(
+        "RecoveryScan",
+        "The recovery record %1 was written by a newer version of the editor, so its "
+        "tiles cannot be offered; it is left as it is.");
+}
 
 namespace {
 
@@ -71,36 +116,37 @@ ReadOutcome readRecord(const QString &path, QByteArray &bytes, QString &why)
     const QByteArray name = QFile::encodeName(path);
     const int descriptor = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        why = kRecordNotReadNow.arg(path, systemReason(errno));
+        why = recordNotReadNowText().arg(path, systemReason(errno));
         return ReadOutcome::LeftAlone;
     }
     struct stat status;
     if (::fstat(descriptor, &status) != 0) {
-        why = kRecordNotReadNow.arg(path, systemReason(errno));
+        why = recordNotReadNowText().arg(path, systemReason(errno));
         ::close(descriptor);
         return ReadOutcome::LeftAlone;
     }
     if (const std::optional<QString> refused =
-            notPrivate(status, path, kRecordOfAnotherUser, kRecordOthersCanChange)) {
+            notPrivate(status, path, recordOfAnotherUserText(), recordOthersCanChangeText())) {
         why = *refused;
         ::close(descriptor);
         return ReadOutcome::LeftAlone;
     }
     if (!S_ISREG(status.st_mode)) {
-        why = kRecordNotReadNow.arg(path, QStringLiteral("It is not a regular file."));
+        why = recordNotReadNowText().arg(
+            path, QCoreApplication::translate("FileIo", "It is not a regular file."));
         ::close(descriptor);
         return ReadOutcome::LeftAlone;
     }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
                    QFileDevice::AutoCloseHandle)) {
-        why = kRecordNotReadNow.arg(path, file.errorString());
+        why = recordNotReadNowText().arg(path, file.errorString());
         ::close(descriptor);
         return ReadOutcome::LeftAlone;
     }
     bytes = file.read(kLargestRecord);
     if (file.error() != QFileDevice::NoError) {
-        why = kRecordNotReadNow.arg(path, file.errorString());
+        why = recordNotReadNowText().arg(path, file.errorString());
         return ReadOutcome::LeftAlone;
     }
     return ReadOutcome::Read;
@@ -140,8 +186,8 @@ RecoveryScan scanRecords(const QString &folder, const std::optional<QString> &co
     struct stat folderStatus;
     if (::stat(QFile::encodeName(folder).constData(), &folderStatus) != 0)
         return scan;
-    if (const std::optional<QString> refused =
-            notPrivate(folderStatus, folder, kFolderOfAnotherUser, kFolderOthersCanChange)) {
+    if (const std::optional<QString> refused = notPrivate(
+            folderStatus, folder, folderOfAnotherUserText(), folderOthersCanChangeText())) {
         scan.leftAlone.push_back(*refused);
         return scan;
     }
@@ -168,7 +214,7 @@ RecoveryScan scanRecords(const QString &folder, const std::optional<QString> &co
         }
         std::optional<RecoveryRecord> record = decodeRecord(bytes);
         if (!record && isNewerRecord(bytes)) {
-            scan.leftAlone.push_back(kRecordOfNewerVersion.arg(path));
+            scan.leftAlone.push_back(recordOfNewerVersionText().arg(path));
             continue;
         }
         if (!record) {

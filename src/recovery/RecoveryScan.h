@@ -53,24 +53,15 @@ struct RecoveryScan
     std::vector<QString> leftAlone;
 };
 
-// %1 is the folder, in each.
-inline const QString kFolderOfAnotherUser =
-    QStringLiteral("The recovery folder %1 belongs to another user, so no record in it is read.");
-inline const QString kFolderOthersCanChange = QStringLiteral(
-    "Other users can change the recovery folder %1, so no record in it is read. Make it "
-    "private to read them.");
+// What is said of a folder or a record left alone; %1 is the folder, in
+// each of the first two.
+QString folderOfAnotherUserText();
+QString folderOthersCanChangeText();
 // %1 is the record, in each; %2 the system's reason.
-inline const QString kRecordOfAnotherUser =
-    QStringLiteral("The recovery record %1 belongs to another user, so it is not read.");
-inline const QString kRecordOthersCanChange = QStringLiteral(
-    "Other users can change the recovery record %1, so it is not read. Make it private to "
-    "read it.");
-inline const QString kRecordNotReadNow = QStringLiteral(
-    "The recovery record %1 cannot be read now, so its tiles cannot be offered; it is left as "
-    "it is.\n%2");
-inline const QString kRecordOfNewerVersion = QStringLiteral(
-    "The recovery record %1 was written by a newer version of the editor, so its tiles cannot "
-    "be offered; it is left as it is.");
+QString recordOfAnotherUserText();
+QString recordOthersCanChangeText();
+QString recordNotReadNowText();
+QString recordOfNewerVersionText();
 
 // `commandLineFile` is the file named on the command line, if any.
 RecoveryScan scanRecords(const QString &folder,

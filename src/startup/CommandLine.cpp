@@ -24,18 +24,22 @@ CommandLine usageError(const QString &error, const QCommandLineParser &parser)
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Draws the tiles of Quorvex tilesets for the TI-83 and TI-83+ calculators."));
     // Not addHelpOption(): it also adds --help-all, whose text (with Qt's own
     // options) only process() prints, and this parser runs parse() instead
     // (see below), so --help-all would be accepted and ignored.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("The tileset file (kvq?????.bin) to open."),
-                                 QStringLiteral("[FILE]"));
+    // The argument's name and syntax are only shown, never parsed.
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "file"),
+        QCoreApplication::translate("CommandLine", "The tileset file (kvq?????.bin) to open."),
+        QCoreApplication::translate("CommandLine", "[FILE]"));
 
     // parse() rather than process(): process() ends the program itself, with
     // exit codes of its own choosing.
@@ -57,7 +61,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return usageError(QStringLiteral("Only one file can be opened at a time."), parser);
+        return usageError(
+            QCoreApplication::translate("CommandLine", "Only one file can be opened at a time."),
+            parser);
     // Absolute, as Open's dialog gives it: the caption shows where the file
     // is, and Save writes back to it.
     if (files.size() == 1)

@@ -77,13 +77,13 @@ FrmSplash::FrmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     lblProductName->setAlignment(Qt::AlignCenter);
     lblPlatform = makeLabel(fraMainFrame, "lblPlatform", family, 13.5, 464, 160);
     lblPlatform->setAlignment(Qt::AlignRight);
-    lblPlatform->setText(QStringLiteral("for Windows"));
+    lblPlatform->setText(tr("for Windows"));
     lblVersion = makeLabel(fraMainFrame, "lblVersion", family, 12, 480, 184);
     lblVersion->setAlignment(Qt::AlignRight);
 
-    auto *credits = new QLabel(
-        QStringLiteral("Tiles for Quorvex on the TI-83 and TI-83+\nFree to use, at your own risk"),
-        fraMainFrame);
+    auto *credits =
+        new QLabel(tr("Tiles for Quorvex on the TI-83 and TI-83+\nFree to use, at your own risk"),
+                   fraMainFrame);
     credits->setObjectName(QStringLiteral("lblCredits"));
     credits->setAlignment(Qt::AlignRight);
     credits->adjustSize();

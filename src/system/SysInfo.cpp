@@ -2,10 +2,17 @@
 
 #include "model/ApplicationTitle.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
 namespace quorvex {
+
+QString sysInfoUnavailableText()
+{
+    return QCoreApplication::translate("SysInfo", "System Information Is Unavailable At This Time");
+}
 
 namespace {
 
@@ -33,8 +40,8 @@ bool startProgram(ProgramStarter &programs, const QString &path)
 
 void showUnavailable(Prompts &prompts)
 {
-    prompts.showMessage(
-        Message{kSysInfoUnavailable, kApplicationTitle, MessageButtons::Ok, MessageIcon::None});
+    prompts.showMessage(Message{sysInfoUnavailableText(), kApplicationTitle, MessageButtons::Ok,
+                                MessageIcon::None});
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 
 namespace quorvex {
 
-inline const QString kSysInfoUnavailable =
-    QStringLiteral("System Information Is Unavailable At This Time");
+// What is said when no tool can be started.
+QString sysInfoUnavailableText();
 
 // Where the tool is registered: its full path, or the folder that holds it.
 inline const QString kSysInfoPathKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");

@@ -1,11 +1,12 @@
 #include "tileset/InsertTileStep.h"
 
 #include "tileset/TileListCommands.h"
+#include "tileset/TileListStepNames.h"
 
 namespace quorvex {
 
 InsertTileStep::InsertTileStep(TilesetDocument &document)
-    : AddTileStep(document, document.currentTile(), QStringLiteral("Insert a Tile"))
+    : AddTileStep(document, document.currentTile(), tileListStepName(TileListStepName::Insert))
 {
 }
 

@@ -1,12 +1,13 @@
 #include "tileset/PasteTileStep.h"
 
 #include "tileset/TileListCommands.h"
+#include "tileset/TileListStepNames.h"
 
 namespace quorvex {
 
 PasteTileStep::PasteTileStep(TilesetDocument &document)
     : TileChangeStep(document, document.currentTile(), document.editing().clipboardTile().data(),
-                     QStringLiteral("Paste"))
+                     tileListStepName(TileListStepName::Paste))
 {
     if (!document.record().isTileInUse(document.currentTile()))
         setObsolete(true);

@@ -1,6 +1,7 @@
 #include "tileset/SetStartStep.h"
 
 #include "tileset/Markers.h"
+#include "tileset/TileListStepNames.h"
 
 namespace quorvex {
 
@@ -8,8 +9,8 @@ namespace {
 
 QString stepName(StartId start)
 {
-    return start == StartId::Solid ? QStringLiteral("Set as Start of Solid Tiles")
-                                   : QStringLiteral("Set as Start of Hurty Tiles");
+    return tileListStepName(start == StartId::Solid ? TileListStepName::SolidStart
+                                                    : TileListStepName::HurtyStart);
 }
 
 std::uint8_t startOf(const Tileset &tileset, StartId start)

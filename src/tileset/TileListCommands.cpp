@@ -4,6 +4,9 @@
 #include "tileset/InsertTileStep.h"
 #include "tileset/PasteTileStep.h"
 #include "tileset/RemoveTileStep.h"
+#include "tileset/TileListStepNames.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -32,7 +35,7 @@ void addTile(EditHistory &history)
 {
     TilesetDocument &document = history.document();
     history.push(std::make_unique<AddTileStep>(document, document.record().tileCount,
-                                               QStringLiteral("Add a Tile")));
+                                               tileListStepName(TileListStepName::Add)));
 }
 
 void insertTile(EditHistory &history)
@@ -46,12 +49,13 @@ bool deleteCurrentTile(EditHistory &history, Prompts &prompts)
     history.closeOpenStep();
     if (!canRemoveCurrentTile(history.document()))
         return false;
-    const Message question{QStringLiteral("Are you sure?"), QStringLiteral("Delete Current Tile"),
+    const Message question{QCoreApplication::translate("TileListCommands", "Are you sure?"),
+                           QCoreApplication::translate("TileListCommands", "Delete Current Tile"),
                            MessageButtons::YesNo, MessageIcon::None};
     if (prompts.showMessage(question) != MessageAnswer::Yes)
         return false;
     history.push(std::make_unique<RemoveTileStep>(history.document(),
-                                                  QStringLiteral("Delete Current Tile")));
+                                                  tileListStepName(TileListStepName::Delete)));
     return true;
 }
 
@@ -62,7 +66,8 @@ bool cutTile(EditHistory &history)
         return false;
     // The clipboard is no work: undoing the Cut leaves it holding the tile.
     copyCurrentToClipboard(document);
-    history.push(std::make_unique<RemoveTileStep>(document, QStringLiteral("Cut")));
+    history.push(
+        std::make_unique<RemoveTileStep>(document, tileListStepName(TileListStepName::Cut)));
     return true;
 }
 

@@ -348,7 +348,7 @@ TEST(TileCommands, ChangeOnlyTheCurrentTileAsOneStepThatAnnouncesIt)
         EXPECT_EQ(tileset.fileName, before.fileName);
         EXPECT_EQ(recorder.calls, (std::vector<std::string>{"tile(6)"}));
         ASSERT_EQ(history.stack().count(), 1);
-        EXPECT_EQ(history.stack().text(0), transformInfo(transform).name);
+        EXPECT_EQ(history.stack().text(0), transformInfo(transform).name.toString());
     }
 }
 

@@ -192,9 +192,9 @@ TEST_F(FaultInjection, AFailedRecordWriteLeavesTheLastRecordWhole)
         heal();
         EXPECT_EQ(bytesOf(path), written);
         ASSERT_EQ(prompts.shown.size(), 1u);
-        EXPECT_EQ(
-            prompts.shown[0].text,
-            kRecordNotWritten.arg(folder(), QString::fromLocal8Bit(std::strerror(fault.error))));
+        EXPECT_EQ(prompts.shown[0].text,
+                  recordNotWrittenText().arg(folder(),
+                                             QString::fromLocal8Bit(std::strerror(fault.error))));
         editing.hide();
     }
 }
@@ -248,7 +248,7 @@ TEST_F(FaultInjection, AFolderThatCannotBeFlushedIsAWarningNotAFailedSave)
               workBytes(tileset()));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text,
-              kSavedFolderNotSynced.arg(file, QString::fromLocal8Bit(std::strerror(EIO))));
+              savedFolderNotSyncedText().arg(file, QString::fromLocal8Bit(std::strerror(EIO))));
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Warning);
     // Saved: the record of the unsaved tiles is gone, and the next Save asks nothing.
     window->recovery().waitForWrites();
@@ -286,7 +286,7 @@ TEST_F(FaultInjection, ARecordWhoseLockCannotBeMadeIsOfferedAndOneThatCannotBeRe
     heal();
     ASSERT_EQ(asked.shown.size(), 2u);
     EXPECT_EQ(asked.shown[1].text,
-              kRecordNotRemoved.arg(record, QString::fromLocal8Bit(std::strerror(EROFS))));
+              recordNotRemovedText().arg(record, QString::fromLocal8Bit(std::strerror(EROFS))));
     EXPECT_EQ(bytesOf(record), bytes);
 
     // Cannot be read now: left as it is, with a word.
@@ -300,7 +300,7 @@ TEST_F(FaultInjection, ARecordWhoseLockCannotBeMadeIsOfferedAndOneThatCannotBeRe
         started.hide();
     }
     heal();
-    EXPECT_EQ(asked.texts(), QStringList{kRecordNotReadNow.arg(
+    EXPECT_EQ(asked.texts(), QStringList{recordNotReadNowText().arg(
                                  record, QString::fromLocal8Bit(std::strerror(EACCES)))});
     EXPECT_EQ(records(), QStringList{QFileInfo(record).fileName()}) << "not moved aside";
     EXPECT_EQ(bytesOf(record), bytes);

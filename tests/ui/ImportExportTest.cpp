@@ -194,7 +194,7 @@ TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
         fileDialog.answers = {path(QLatin1String(name))};
         action("mnuFileImport")->trigger();
 
-        EXPECT_EQ(prompts.texts(), QStringList{kSaveQuestion});
+        EXPECT_EQ(prompts.texts(), QStringList{saveQuestionText()});
         prompts.shown.clear();
         EXPECT_EQ(fileDialog.kinds.back(), FileDialogKind::Open);
         EXPECT_EQ(fileDialog.titles.back(), QStringLiteral("Import"));
@@ -266,7 +266,7 @@ TEST_F(ImportExport, ImportOfSourceWithSeveralLabelsAsksWhichToRead)
                 action("mnuFileImport")->trigger();
             }
             EXPECT_TRUE(partQuestion.answers.empty());
-            EXPECT_EQ(prompts.texts(), QStringList{kSaveQuestion});
+            EXPECT_EQ(prompts.texts(), QStringList{saveQuestionText()});
             prompts.shown.clear();
             ASSERT_FALSE(partQuestion.itemLists.empty());
             EXPECT_EQ(partQuestion.titles.back(), QStringLiteral("Import"));
@@ -446,7 +446,7 @@ TEST_F(ImportExport, AVariableOfRawSpritesIsReadAsTilesOnlyAfterAYes)
     prompts.answers = {MessageAnswer::No, MessageAnswer::No};
     fileDialog.answers = {path("axe.8xv")};
     action("mnuFileImport")->trigger();
-    EXPECT_EQ(prompts.texts(), (QStringList{kSaveQuestion, question}));
+    EXPECT_EQ(prompts.texts(), (QStringList{saveQuestionText(), question}));
     EXPECT_EQ(prompts.shown[1].buttons, MessageButtons::YesNo);
     EXPECT_TRUE(sameWork(before, tileset()));
     EXPECT_EQ(window->undoStack().count(), 2);
@@ -455,7 +455,7 @@ TEST_F(ImportExport, AVariableOfRawSpritesIsReadAsTilesOnlyAfterAYes)
     prompts.answers = {MessageAnswer::No, MessageAnswer::Yes};
     fileDialog.answers = {path("axe.8xv")};
     action("mnuFileImport")->trigger();
-    EXPECT_EQ(prompts.texts(), (QStringList{kSaveQuestion, question}));
+    EXPECT_EQ(prompts.texts(), (QStringList{saveQuestionText(), question}));
     EXPECT_EQ(tileset().fileName, kUntitled);
     ASSERT_EQ(tileset().tileCount, 6);
     EXPECT_EQ(tileset().solidStart, 0);
@@ -568,8 +568,8 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
          [](const QByteArray &bytes) {
              EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), QSize(8 * 3, 2 * 8 * 3));
              // 100 dpi whatever the screen says, as quorvex-tiles writes it.
-             EXPECT_TRUE(bytes.contains(
-                 QByteArray::fromHex("00000009 70485973 00000f61 00000f61 01")));
+             EXPECT_TRUE(
+                 bytes.contains(QByteArray::fromHex("00000009 70485973 00000f61 00000f61 01")));
          }},
         {"tiles.83p",
          0,
@@ -771,7 +771,8 @@ TEST_F(ImportExport, ExportAsksBeforeReplacingAFileAndNoShowsTheDialogAgain)
     fileDialog.answers = {path("sheet.png"), path("sheet"), std::nullopt};
     prompts.answers = {MessageAnswer::No, MessageAnswer::No};
     action("mnuFileExport")->trigger();
-    EXPECT_EQ(prompts.texts(), QStringList(2, kReplaceQuestion.arg(QStringLiteral("sheet.png"))));
+    EXPECT_EQ(prompts.texts(),
+              QStringList(2, replaceQuestionText().arg(QStringLiteral("sheet.png"))));
     EXPECT_EQ(prompts.shown[0].defaultAnswer, MessageAnswer::No);
     EXPECT_EQ(folder.fileBytes("sheet.png"), QByteArray("older"));
     EXPECT_TRUE(exportOptions.kindNames.isEmpty());
@@ -798,7 +799,7 @@ TEST_F(ImportExport, ExportAsksBeforeReplacingTheFileTheTilesetCameFrom)
     fileDialog.answers = {path("level.txt"), std::nullopt};
     prompts.answers = {MessageAnswer::No};
     action("mnuFileExport")->trigger();
-    EXPECT_EQ(prompts.texts(), QStringList{kReplaceQuestion.arg(QStringLiteral("level.txt"))});
+    EXPECT_EQ(prompts.texts(), QStringList{replaceQuestionText().arg(QStringLiteral("level.txt"))});
     EXPECT_EQ(folder.fileBytes("level.txt"), threeTiles());
 
     fileDialog.answers = {path("level.txt")};
@@ -909,7 +910,7 @@ TEST_F(ImportExport, ADroppedFileOpensOrImportsAfterTheDropAndOthersAreRefused)
         QCoreApplication::processEvents();
         EXPECT_TRUE(prompts.answers.empty());
         if (c.caption) {
-            EXPECT_EQ(prompts.texts(), QStringList{kSaveQuestion});
+            EXPECT_EQ(prompts.texts(), QStringList{saveQuestionText()});
             EXPECT_EQ(window->windowTitle(), *c.caption);
             EXPECT_EQ(tileset().tileCount, 3);
             EXPECT_EQ(fileDialog.path(), c.urls.first().toLocalFile());
@@ -941,7 +942,7 @@ TEST_F(ImportExport, ADroppedBinFileThatIsNoTilesetFileIsImportedWithItsWarnings
     QCoreApplication::processEvents();
 
     ASSERT_EQ(prompts.shown.size(), 2u);
-    EXPECT_EQ(prompts.shown[0].text, kSaveQuestion);
+    EXPECT_EQ(prompts.shown[0].text, saveQuestionText());
     expectWarningLines(prompts.shown[1], path("level.bin"),
                        {QStringLiteral("1 byte"), QStringLiteral("R5Y_")});
     expectThreeTilesUntitled();

@@ -83,7 +83,7 @@ class SessionPrompts : public Prompts
     {
         ++shown;
         const MessageAnswer answer = pickAnswer(message);
-        if (message.text == kSaveQuestion && answer == MessageAnswer::Yes)
+        if (message.text == saveQuestionText() && answer == MessageAnswer::Yes)
             yesToSave = true;
         return answer;
     }

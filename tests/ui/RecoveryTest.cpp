@@ -341,6 +341,39 @@ TEST_F(Recovery, ARunningEditorsRecordIsNeverOfferedEvenWhenItsLockIsOld)
     second.hide();
 }
 
+// The question's wording in English for an untitled record and for each
+// count of records waiting: whole sentences, the count's own form.
+TEST(RecoveryQuestionText, NamesTheWorkAndCountsTheRecordsLeftInWholeSentences)
+{
+    const QDateTime written(QDate(2024, 3, 5), QTime(14, 3));
+    const QString time =
+        QLocale::system().toString(written.toLocalTime().time(), QLocale::ShortFormat);
+    struct Case
+    {
+        QString fileName;
+        std::size_t others;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {kUntitled, 0,
+         QStringLiteral("Recover the unsaved tiles of an untitled tileset from %1?").arg(time)},
+        {kUntitled, 1,
+         QStringLiteral("Recover the unsaved tiles of an untitled tileset from %1?\n\n"
+                        "1 more record of unsaved tiles is kept for the next start.")
+             .arg(time)},
+        {QStringLiteral("/tiles/kvqabcde.bin"), 2,
+         QStringLiteral("Recover the unsaved tiles of kvqabcde.bin from %1?\n/tiles\n\n"
+                        "2 more records of unsaved tiles are kept for the next starts.")
+             .arg(time)},
+    };
+    for (const Case &c : cases) {
+        const RecoveryRecord record{QByteArray(), c.fileName, std::nullopt, written};
+        EXPECT_EQ(
+            recoveryQuestion(record, c.others, std::nullopt, written.toLocalTime().date()).text,
+            c.text);
+    }
+}
+
 TEST_F(Recovery, TheStartQuestionOffersTheNewestRecordAndEachAnswerDoesWhatItSays)
 {
     const QString named = files.filePath(QStringLiteral("kvqabcde.bin"));
@@ -448,7 +481,7 @@ TEST_F(Recovery, ADamagedRecordIsReportedOnceByNameAndMovedAside)
     prompts.answers.push_back(MessageAnswer::Ok);
     window->offerRecovery(std::nullopt);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, kRecordMovedAside.arg(damaged, damaged + ".damaged"));
+    EXPECT_EQ(prompts.shown[0].text, recordMovedAsideText().arg(damaged, damaged + ".damaged"));
     EXPECT_FALSE(QFileInfo::exists(damaged));
     EXPECT_TRUE(QFileInfo::exists(damaged + ".damaged")) << "never deleted";
 
@@ -493,20 +526,20 @@ TEST_F(Recovery, RecordsThatAreNotPlainlyTheUsersAreLeftAloneAndToldAbout)
     };
     const std::vector<Case> cases{
         {"another user's record", usual, [&] { ASSERT_EQ(::chown(recordName, 65534, 65534), 0); },
-         kRecordOfAnotherUser.arg(record), false, true},
+         recordOfAnotherUserText().arg(record), false, true},
         {"a record others can change", usual, [&] { ::chmod(recordName, 0666); },
-         kRecordOthersCanChange.arg(record)},
+         recordOthersCanChangeText().arg(record)},
         {"another user's folder", usual, [&] { ASSERT_EQ(::chown(folderName, 65534, 65534), 0); },
-         kFolderOfAnotherUser.arg(folder), false, true},
+         folderOfAnotherUserText().arg(folder), false, true},
         {"a folder others can change", usual, [&] { ::chmod(folderName, 0777); },
-         kFolderOthersCanChange.arg(folder)},
+         folderOthersCanChangeText().arg(folder)},
         {"a newer version", plantedRecord(QStringLiteral("/tmp/kvqnotes.bin"), 2), [] {},
-         kRecordOfNewerVersion.arg(record)},
+         recordOfNewerVersionText().arg(record)},
         {"a record that cannot be read now", usual, [&] { ::chmod(recordName, 0); },
-         kRecordNotReadNow.arg(record, QString::fromLocal8Bit(std::strerror(EACCES))), false, false,
-         true},
+         recordNotReadNowText().arg(record, QString::fromLocal8Bit(std::strerror(EACCES))), false,
+         false, true},
         {"a relative file name", plantedRecord(QStringLiteral("notes.txt")), [] {},
-         kRecordMovedAside.arg(record, record + QStringLiteral(".damaged")), true},
+         recordMovedAsideText().arg(record, record + QStringLiteral(".damaged")), true},
     };
     window->hide();
     for (const Case &c : cases) {
@@ -554,7 +587,7 @@ TEST_F(Recovery, RecordsThatAreNotPlainlyTheUsersAreLeftAloneAndToldAbout)
     ASSERT_TRUE(QFile::link(files.filePath(QStringLiteral("elsewhere.record")), record));
     prompts.answers = {MessageAnswer::Ok};
     window->offerRecovery(std::nullopt);
-    EXPECT_EQ(prompts.texts(), QStringList{kRecordNotReadNow.arg(
+    EXPECT_EQ(prompts.texts(), QStringList{recordNotReadNowText().arg(
                                    record, QString::fromLocal8Bit(std::strerror(ELOOP)))});
     EXPECT_TRUE(QFileInfo(record).isSymLink());
 }

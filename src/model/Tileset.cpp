@@ -1,0 +1,12 @@
+#include "model/Tileset.h"
+
+#include <QCoreApplication>
+
+namespace quorvex {
+
+QString untitledName()
+{
+    return QCoreApplication::translate("Tileset", "Untitled");
+}
+
+} // namespace quorvex
