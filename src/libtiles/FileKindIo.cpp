@@ -5,7 +5,7 @@
 #include "libtiles/HexFormat.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/RawTiles.h"
-#include "libtiles/SourceReader.h"
+#include "libtiles/SourceTiles.h"
 #include "libtiles/TileRows.h"
 #include "model/TilesetFile.h"
 

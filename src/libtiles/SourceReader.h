@@ -3,9 +3,6 @@
 // Reading sprites back from assembly and C source: the bytes of `.db` lines
 // under their labels, or of array initializers under their names.
 
-#include "libtiles/Notice.h"
-#include "libtiles/TilesetSource.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -36,10 +33,5 @@ struct SourceBlock
 // Every label or array of the text, in order, including labels without
 // data. Safe for any bytes.
 QList<SourceBlock> sourceBlocks(QByteArrayView text, SourceLanguage language);
-
-// The tileset a source file holds: data that begin with the tileset file's
-// tag are that file, anything else is raw 8-byte tiles.
-Refusal readSourceText(QByteArrayView text, SourceLanguage language, const ReadOptions &options,
-                       TilesetSource &source, Warnings &warnings);
 
 } // namespace quorvex::tiles
