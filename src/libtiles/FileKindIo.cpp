@@ -74,7 +74,7 @@ Refusal readHexKind(FileKind, const QByteArray &bytes, qint64, const ReadOptions
     QByteArray rows;
     if (const FileError error = readHex(bytes, rows))
         return *error;
-    if (options.count) {
+    if (options.count && !options.sprite) {
         const qsizetype held = rows.size() / kRowBytesPerTile;
         if (*options.count > held)
             return QStringLiteral("The file holds %1, fewer than the %2 asked for.")
@@ -85,9 +85,22 @@ Refusal readHexKind(FileKind, const QByteArray &bytes, qint64, const ReadOptions
     // Hex text holds bare rows: the one rule for raw tiles says what a part
     // tile at the end is.
     TilesetSource raw;
-    if (Refusal refusal = readRawTiles(rows, raw, warnings))
+    if (Refusal refusal = readRawTiles(rows, raw, warnings, options.sprite))
         return refusal;
-    source = sourceFromRows(raw.bytes.mid(kHeadSize), options);
+    QByteArray tiles = raw.bytes.mid(kHeadSize);
+    // Sprites are cut into tiles first: the count is of the tiles they make.
+    if (options.sprite && options.count) {
+        const qsizetype held = tiles.size() / kRowBytesPerTile;
+        if (*options.count > held)
+            return QStringLiteral("The file holds %1, fewer than the %2 asked for.")
+                .arg(tilesText(held))
+                .arg(*options.count);
+        tiles.truncate(qsizetype(*options.count) * kRowBytesPerTile);
+        raw.sprites.removeIf(
+            [&](const SpritePlacement &sprite) { return sprite.firstTile >= *options.count; });
+    }
+    source = sourceFromRows(tiles, options);
+    source.sprites = raw.sprites;
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "libtiles/Notice.h"
 
+#include <QCoreApplication>
+
 namespace quorvex::tiles {
 
 namespace {
@@ -11,22 +13,43 @@ QString remedyText(const Notice &notice, Audience audience)
     case Remedy::None:
         break;
     case Remedy::Scale:
-        return commandLine ? QStringLiteral("Read it with --scale %1.").arg(notice.value)
-                           : QStringLiteral("Scale it down to 8×8 pixels a tile to read it.");
+        return commandLine ? QCoreApplication::translate("Notice", "Read it with --scale %1.")
+                                 .arg(notice.value)
+                           : QCoreApplication::translate(
+                                 "Notice", "Scale it down to 8×8 pixels a tile to read it.");
     case Remedy::Count:
-        return commandLine ? QStringLiteral("Read it back with --count %1.").arg(notice.value)
+        return commandLine ? QCoreApplication::translate("Notice", "Read it back with --count %1.")
+                                 .arg(notice.value)
                            : QString();
     case Remedy::Raw:
         // The window asks whether to read them so; its question is the remedy.
-        return commandLine ? QStringLiteral("Read the data as raw 8-byte tiles with --raw.")
+        return commandLine ? QCoreApplication::translate(
+                                 "Notice", "Read the data as raw 8-byte tiles with --raw.")
                            : QString();
     case Remedy::Label:
         // The window reads all of a file's data; the labels it names say
         // where the plain bytes are.
-        return commandLine ? QStringLiteral("Pick one with --label NAME.") : QString();
+        return commandLine ? QCoreApplication::translate("Notice", "Pick one with --label NAME.")
+                           : QString();
     case Remedy::First:
-        return commandLine ? QStringLiteral("Pick the first tile to draw with --first N.")
-                           : QStringLiteral("Pick the first tile to draw.");
+        return commandLine ? QCoreApplication::translate(
+                                 "Notice", "Pick the first tile to draw with --first N.")
+                           : QCoreApplication::translate("Notice", "Pick the first tile to draw.");
+    case Remedy::Layout:
+        return commandLine
+                   ? QCoreApplication::translate(
+                         "Notice", "Read it alone with --label NAME, as sprites with --sprite "
+                                   "WxH, or as one sprite behind its size with --size-header.")
+                   : QCoreApplication::translate(
+                         "Notice", "Choose one label, its sprite size or its size header to read "
+                                   "it.");
+    case Remedy::SizeHeader:
+        return commandLine
+                   ? QCoreApplication::translate(
+                         "Notice", "Read it as one sprite behind its size with --size-header, "
+                                   "or as plain tiles without a word with --sprite 8x8.")
+                   : QCoreApplication::translate(
+                         "Notice", "Choose its size header to read it as one sprite.");
     }
     return {};
 }

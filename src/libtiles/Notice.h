@@ -17,11 +17,13 @@ namespace quorvex::tiles {
 enum class Remedy
 {
     None,
-    Scale, // read the picture at `value` pixels per tile pixel
-    Count, // give the tile count when reading the file back
-    First, // pick the first tile that goes into a picture
-    Raw,   // read the data as raw 8-byte tiles
-    Label, // read one label or array of a source file
+    Scale,      // read the picture at `value` pixels per tile pixel
+    Count,      // give the tile count when reading the file back
+    First,      // pick the first tile that goes into a picture
+    Raw,        // read the data as raw 8-byte tiles
+    Label,      // read one label or array of a source file
+    Layout,     // a source block's layout: one label, a sprite size or a size header
+    SizeHeader, // read each label or array as one sprite behind its width and height
 };
 
 struct Notice

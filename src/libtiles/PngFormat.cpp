@@ -4,6 +4,7 @@
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QSize>
 
@@ -440,6 +441,72 @@ std::optional<Notice> darkBeyondCount(const Sheet &sheet, int tiles, qint64 bloc
                       .arg(tiles));
 }
 
+// Whether every scale×scale block of the picture is one colour, as on a
+// sheet drawn at `scale` pixels a tile pixel.
+bool blocksAreWhole(const PngPicture &picture, int scale)
+{
+    const QSize size = picture.size();
+    for (int top = 0; top + scale <= size.height(); top += scale)
+        for (int left = 0; left + scale <= size.width(); left += scale) {
+            const bool dark = picture.isDark(left, top);
+            for (int y = top; y < top + scale; ++y)
+                for (int x = left; x < left + scale; ++x)
+                    if (picture.isDark(x, y) != dark)
+                        return false;
+        }
+    return true;
+}
+
+// Whether the tiles of the picture at `scale` would be all blank or all
+// solid: what a picture of few colours may be at any scale.
+bool tilesAreUniform(const PngPicture &picture, int scale)
+{
+    const int block = kTileSize * scale;
+    const Sheet sheet{picture, scale, picture.size().width() / block};
+    const qint64 blocks = qint64(sheet.perRow) * (picture.size().height() / block);
+    std::optional<std::uint8_t> seen;
+    for (int tile = 0; tile < blocks; ++tile)
+        for (int row = 0; row < kTileSize; ++row) {
+            const std::uint8_t value = sheet.rowByte(tile, row);
+            if ((value != 0 && value != 0xFF) || (seen && *seen != value))
+                return false;
+            seen = value;
+        }
+    return true;
+}
+
+// The scale a sheet without our chunks was drawn at: the largest from 2 up
+// at which its sides hold whole blocks and every pixel block is one colour,
+// or 1. What is guessed is said, with the option that overrules it.
+int detectedScale(const PngPicture &picture, Warnings &warnings)
+{
+    const QSize size = picture.size();
+    for (int scale = kLargestScale; scale >= 2; --scale) {
+        const int block = kTileSize * scale;
+        if (size.width() % block != 0 || size.height() % block != 0 ||
+            !blocksAreWhole(picture, scale))
+            continue;
+        if (tilesAreUniform(picture, scale)) {
+            warnings.append(
+                Notice(QCoreApplication::translate(
+                           "PngFormat", "Every %1×%1 block of the picture is one colour, but at "
+                                        "that scale its tiles would all be alike, so it is read "
+                                        "pixel for pixel.")
+                           .arg(scale),
+                       Remedy::Scale, scale));
+            return 1;
+        }
+        warnings.append(
+            Notice(QCoreApplication::translate(
+                       "PngFormat", "The picture does not say its scale, and every %1×%1 block of "
+                                    "it is one colour, so it is read at %1 pixels a tile pixel.")
+                       .arg(scale),
+                   Remedy::Scale, 1));
+        return scale;
+    }
+    return 1;
+}
+
 // The smallest scale at which a picture too big at `scale` reads as a sheet,
 // or 0 when there is none: the usual fault of a sheet enlarged in an image
 // editor.
@@ -530,7 +597,17 @@ Refusal readPng(const QByteArray &png, const ReadOptions &options, TilesetSource
         return refusal;
     Warnings disagreements;
     const SheetFacts settled = settledFacts(facts, options, disagreements);
-    const int scale = settled.scale.value_or(1);
+    const bool ownChunks =
+        facts.scale || facts.count || facts.solidStart || facts.hurtyStart || facts.name;
+    const int scale = settled.scale ? *settled.scale
+                      : ownChunks   ? 1
+                                    : detectedScale(picture, disagreements);
+    // A scale typed for a picture drawn at another would read made-up tiles.
+    if (options.scale && *options.scale > 1 && !blocksAreWhole(picture, *options.scale))
+        return QCoreApplication::translate("PngFormat",
+                                           "At %1 pixels a tile pixel, the picture's %1×%1 "
+                                           "blocks are not each one colour.")
+            .arg(*options.scale);
     SheetLayout layout;
     if (Refusal refusal = layOutSheet(picture.size(), scale, settled.count, layout))
         return refusal;

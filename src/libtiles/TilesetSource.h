@@ -4,6 +4,7 @@
 // file's bytes as they were stored, and where they came from.
 
 #include "libtiles/Notice.h"
+#include "libtiles/SpriteLayout.h"
 #include "model/FileIo.h"
 #include "model/Tileset.h"
 
@@ -46,6 +47,9 @@ struct TilesetSource
     // each (-1 for data that are not plain bytes), for info to list.
     QList<std::pair<QString, qsizetype>> sourceBlocks;
     bool sourceArrays = false; // the blocks are C arrays, not labels
+    // Where each sprite went, when the data were read as sprites of a
+    // shape or behind their sizes; empty for plain tiles.
+    QList<SpritePlacement> sprites;
 };
 
 // What the user said about an input, each of which wins over what the file
@@ -64,6 +68,11 @@ struct ReadOptions
     // A source file's one label (assembly) or array (C) to read; unset, all
     // of its data in order.
     std::optional<QString> label;
+    // The shape of the sprites raw data hold; unset, 8×8 tiles, with a
+    // warning where a source block looks like one sprite behind its size.
+    std::optional<SpriteShape> sprite;
+    // Each source block is one sprite, its width and height before it.
+    bool sizeHeader = false;
 };
 
 // The record and the 9-byte header a source holds, as the editor's Open
