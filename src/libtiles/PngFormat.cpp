@@ -602,12 +602,6 @@ Refusal readPng(const QByteArray &png, const ReadOptions &options, TilesetSource
     const int scale = settled.scale ? *settled.scale
                       : ownChunks   ? 1
                                     : detectedScale(picture, disagreements);
-    // A scale typed for a picture drawn at another would read made-up tiles.
-    if (options.scale && *options.scale > 1 && !blocksAreWhole(picture, *options.scale))
-        return QCoreApplication::translate("PngFormat",
-                                           "At %1 pixels a tile pixel, the picture's %1×%1 "
-                                           "blocks are not each one colour.")
-            .arg(*options.scale);
     SheetLayout layout;
     if (Refusal refusal = layOutSheet(picture.size(), scale, settled.count, layout))
         return refusal;

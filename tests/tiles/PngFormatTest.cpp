@@ -1,8 +1,8 @@
 // The sheet as written on disk (1-bit indexed, text chunks, white empty
 // cells) and the rules for reading a picture an image editor saved.
 
-#include "support/TempFolder.h"
 #include "libtiles/Conversion.h"
+#include "support/TempFolder.h"
 #include "tiles/TilesTestSupport.h"
 
 #include <QBuffer>
@@ -19,7 +19,8 @@ using namespace quorvex::tiles;
 LoadedTileset loaded(const QByteArray &file)
 {
     LoadedTileset tileset;
-    EXPECT_TRUE(loadSource(TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false}, tileset));
+    EXPECT_TRUE(
+        loadSource(TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false}, tileset));
     return tileset;
 }
 
@@ -145,6 +146,8 @@ TEST(PngInput, TypedOptionsWinOverTheChunksWithAWarning)
     // Without chunks, the options decide and every block counts.
     QImage plain(32 * 8, 2 * 8, QImage::Format_RGB32);
     plain.fill(Qt::white);
+    // One dark pixel: no larger scale fits the picture, so none is guessed.
+    plain.setPixel(1, 1, qRgb(0, 0, 0));
     warnings.clear();
     ASSERT_FALSE(readPng(pngOf(plain), ReadOptions{}, source, warnings));
     EXPECT_EQ(storedTileCount(source.bytes), 64);
