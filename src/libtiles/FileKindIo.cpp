@@ -72,7 +72,7 @@ Refusal readHexKind(FileKind, const QByteArray &bytes, qint64, const ReadOptions
                     TilesetSource &source, Warnings &warnings)
 {
     QByteArray rows;
-    if (const FileError error = readHex(bytes, rows))
+    if (const FileError error = readHex(bytes, rows, options.sprite.has_value()))
         return *error;
     if (options.count && !options.sprite) {
         const qsizetype held = rows.size() / kRowBytesPerTile;

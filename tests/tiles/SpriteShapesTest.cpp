@@ -127,6 +127,14 @@ TEST(SpriteShapes, EachLayoutIsReadRightOrRefusedNamingTheRemedy)
          "The label first at line 1 holds 9 bytes, which are no whole number of 8-byte tiles.",
          nullptr, [](ReadOptions &options) { options.label = QStringLiteral("second"); },
          "1818181818181818"},
+        {"a 16×2 sprite in hex text, a row a line: no whole tile on a line, refused", "wide.hex",
+         "F00F\n0FF0\n", Remedy::None, true, "Line 1 holds 4 hex digits, not a multiple of 16",
+         nullptr,
+         [](ReadOptions &options) {
+             options.sprite = SpriteShape{16, 2};
+         },
+         "f00f000000000000"
+         "0ff0000000000000"},
         {"a sheet drawn at 4 pixels a pixel, without chunks: read at 4 with a warning", "sheet.png",
          scaledSheet(4), Remedy::Scale, false,
          "The picture does not say its scale, and every 4×4 block of it is one colour, so it "

@@ -477,8 +477,9 @@ TEST_F(ImportExport, WhatAnImportDroppedIsShownOnceInOneInformationBox)
     action("mnuFileImport")->trigger();
 
     ASSERT_EQ(prompts.shown.size(), 2u);
-    expectWarningLines(prompts.shown[1], path("long.8xp"),
-                       {QStringLiteral("3 bytes"), QStringLiteral("after the file's checksum")});
+    expectWarningLines(
+        prompts.shown[1], path("long.8xp"),
+        {QStringLiteral("after the last tile"), QStringLiteral("after the file's checksum")});
     expectThreeTilesUntitled();
 }
 
@@ -568,8 +569,8 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
          [](const QByteArray &bytes) {
              EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), QSize(8 * 3, 2 * 8 * 3));
              // 100 dpi whatever the screen says, as quorvex-tiles writes it.
-             EXPECT_TRUE(bytes.contains(
-                 QByteArray::fromHex("00000009 70485973 00000f61 00000f61 01")));
+             EXPECT_TRUE(
+                 bytes.contains(QByteArray::fromHex("00000009 70485973 00000f61 00000f61 01")));
          }},
         {"tiles.83p",
          0,
