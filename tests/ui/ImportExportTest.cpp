@@ -569,8 +569,8 @@ TEST_F(ImportExport, ExportWritesEachKindWithItsOptionsAndChangesNothingInTheRec
          [](const QByteArray &bytes) {
              EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), QSize(8 * 3, 2 * 8 * 3));
              // 100 dpi whatever the screen says, as quorvex-tiles writes it.
-             EXPECT_TRUE(
-                 bytes.contains(QByteArray::fromHex("00000009 70485973 00000f61 00000f61 01")));
+             EXPECT_TRUE(bytes.contains(
+                 QByteArray::fromHex("00000009 70485973 00000f61 00000f61 01")));
          }},
         {"tiles.83p",
          0,
