@@ -244,8 +244,7 @@ const QList<KindOption> &kindOptions()
         {.key = optionkey::kStrict,
          .value = OptionValue::Switch,
          .help = QStringLiteral("convert: refuse, writing nothing, where a warning would\n"
-                                "be given."),
-         .command = QStringLiteral("convert"),
+                                "be given; info: refuse such a file as convert would."),
          .write = [](const QVariant &value,
                      WriteOptions &options) { options.strict = value.toBool(); }},
         {.key = optionkey::kHelp,

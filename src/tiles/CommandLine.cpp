@@ -193,6 +193,7 @@ int runInfo(const QCommandLineParser &parser, const QStringList &files, QTextStr
     refuseOptionsNotTaken(parser, reading, std::nullopt);
     const bool json = parser.isSet(optionkey::kJson);
     const bool pixels = parser.isSet(optionkey::kPixels);
+    const bool strict = parser.isSet(optionkey::kStrict);
     const ReadOptions given = readOptions(parser);
     int exitCode = kExitSuccess;
     bool first = true;
@@ -205,6 +206,9 @@ int runInfo(const QCommandLineParser &parser, const QStringList &files, QTextStr
             file == kStandardInput ? describeStandardInput(*fromKind, in) : describeInput(file, in);
         if (!readFailure)
             readFailure = inspectTileset(in, given, source, warnings);
+        // What convert --strict refuses is refused here too.
+        if (!readFailure && strict && !warnings.isEmpty())
+            readFailure = strictRefusal(warnings.first());
         Refusal failure = readFailure;
         if (!failure && storedTileCount(source.bytes) == 0)
             failure = kNoTilesReason;

@@ -277,7 +277,7 @@ TEST(CommandLine, WrongUsageExitsWithTwoAndTheUsage)
          "tiles.gif: This kind of file cannot be read; the kinds read are .bin, .png"},
         {{"convert", "kvqabcde.bin", "kvqabcde.83p", "--archived"},
          "--archived applies only to writing .8xp, .8xv."},
-        {{"info", "--strict", "kvqabcde.bin"}, "--strict applies only to convert."},
+        {{"convert", "--pixels", "kvqabcde.bin", "a.png"}, "--pixels applies only to info."},
         {{"info", "--count", "3", "kvqabcde.bin"}, "--count applies only to reading .png"},
         {{"convert", "--json", "kvqabcde.bin", "a.png"}, "--json applies only to info."},
         {{"convert", "kvqabcde.bin", "a.png", "--scale", "17"},

@@ -335,6 +335,14 @@ TEST(SpriteShapes, InfoSaysWhatConvertWouldDo)
         << refused.err.toStdString();
     EXPECT_TRUE(refused.err.contains("--label NAME"));
 
+    const test::ToolRun strict = test::runTiles({"info", "icon.asm", "--strict"}, folder.path());
+    const test::ToolRun strictConvert =
+        test::runTiles({"convert", "icon.asm", "kvqout12.bin", "--strict"}, folder.path());
+    EXPECT_EQ(strict.exitCode, 1);
+    EXPECT_EQ(strictConvert.exitCode, 1);
+    EXPECT_EQ(strict.err, strictConvert.err);
+    EXPECT_TRUE(strict.err.contains("Nothing was written")) << strict.err.toStdString();
+
     const test::ToolRun sprites =
         test::runTiles({"info", "icon.asm", "--size-header"}, folder.path());
     EXPECT_EQ(sprites.exitCode, 0) << sprites.err.toStdString();
