@@ -33,11 +33,12 @@ const QList<KindOption> &kindOptions()
 {
     static const QList<KindOption> options = {
         {.key = optionkey::kJson,
-         .help = QStringLiteral("info: one JSON object per file, one per line.\n"
-                                "info also takes --scale, --count, --label, --sprite,\n"
-                                "--size-header, --raw, --solid, --hurty and --name, as\n"
-                                "convert does for its IN, and gives its warnings and\n"
-                                "refusals."),
+         .help = QString::fromUtf8(QT_TRANSLATE_NOOP(
+             "KindOptions", "info: one JSON object per file, one per line.\n"
+                            "info also takes --scale, --count, --label, --sprite,\n"
+                            "--size-header, --raw, --solid, --hurty and --name, as\n"
+                            "convert does for its IN, and gives its warnings and\n"
+                            "refusals.")),
          .command = QStringLiteral("info")},
         {.key = optionkey::kPixels,
          .help = QString::fromUtf8(
@@ -243,8 +244,9 @@ const QList<KindOption> &kindOptions()
          .read = [](const QVariant &value, ReadOptions &options) { options.raw = value.toBool(); }},
         {.key = optionkey::kStrict,
          .value = OptionValue::Switch,
-         .help = QStringLiteral("convert: refuse, writing nothing, where a warning would\n"
-                                "be given; info: refuse such a file as convert would."),
+         .help = QString::fromUtf8(QT_TRANSLATE_NOOP(
+             "KindOptions", "convert: refuse, writing nothing, where a warning would\n"
+                            "be given; info: refuse such a file as convert would.")),
          .write = [](const QVariant &value,
                      WriteOptions &options) { options.strict = value.toBool(); }},
         {.key = optionkey::kHelp,
