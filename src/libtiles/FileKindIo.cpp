@@ -68,34 +68,38 @@ Refusal readVariableKind(FileKind kind, const QByteArray &bytes, qint64, const R
     return std::nullopt;
 }
 
+// The first `count` tiles of `rows`, refused where they hold fewer.
+Refusal takeTiles(QByteArray &rows, int count)
+{
+    const qsizetype held = rows.size() / kRowBytesPerTile;
+    if (count > held)
+        return QStringLiteral("The file holds %1, fewer than the %2 asked for.")
+            .arg(tilesText(held))
+            .arg(count);
+    rows.truncate(qsizetype(count) * kRowBytesPerTile);
+    return std::nullopt;
+}
+
 Refusal readHexKind(FileKind, const QByteArray &bytes, qint64, const ReadOptions &options,
                     TilesetSource &source, Warnings &warnings)
 {
     QByteArray rows;
     if (const FileError error = readHex(bytes, rows, options.sprite.has_value()))
         return *error;
-    if (options.count && !options.sprite) {
-        const qsizetype held = rows.size() / kRowBytesPerTile;
-        if (*options.count > held)
-            return QStringLiteral("The file holds %1, fewer than the %2 asked for.")
-                .arg(tilesText(held))
-                .arg(*options.count);
-        rows.truncate(qsizetype(*options.count) * kRowBytesPerTile);
-    }
+    // Plain tiles are counted before the rule for a part tile at the end
+    // applies; sprites are cut into tiles first, and the count is of those.
+    if (options.count && !options.sprite)
+        if (Refusal refusal = takeTiles(rows, *options.count))
+            return refusal;
     // Hex text holds bare rows: the one rule for raw tiles says what a part
     // tile at the end is.
     TilesetSource raw;
     if (Refusal refusal = readRawTiles(rows, raw, warnings, options.sprite))
         return refusal;
     QByteArray tiles = raw.bytes.mid(kHeadSize);
-    // Sprites are cut into tiles first: the count is of the tiles they make.
-    if (options.sprite && options.count) {
-        const qsizetype held = tiles.size() / kRowBytesPerTile;
-        if (*options.count > held)
-            return QStringLiteral("The file holds %1, fewer than the %2 asked for.")
-                .arg(tilesText(held))
-                .arg(*options.count);
-        tiles.truncate(qsizetype(*options.count) * kRowBytesPerTile);
+    if (options.count && options.sprite) {
+        if (Refusal refusal = takeTiles(tiles, *options.count))
+            return refusal;
         raw.sprites.removeIf(
             [&](const SpritePlacement &sprite) { return sprite.firstTile >= *options.count; });
     }

@@ -228,6 +228,41 @@ TEST(SpriteShapes, SizeHeadersAreCheckedAndTheGuessCanBeSilenced)
     }
 }
 
+// In hex text --count counts the tiles the sprites became.
+TEST(SpriteShapes, HexTextCountsTheTilesSpritesBecome)
+{
+    test::TempFolder folder;
+    folder.writeFile(QStringLiteral("two.hex"), "F00F\n0FF0\nAAAA\n5555\n");
+    FileTarget in;
+    ASSERT_FALSE(describeInput(folder.filePath(QStringLiteral("two.hex")), in));
+    const struct
+    {
+        int count;
+        int tiles;   // 0: refused
+        int sprites; // those whose first tile is kept
+    } cases[] = {{4, 4, 2}, {3, 3, 2}, {2, 2, 1}, {5, 0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.count);
+        ReadOptions options;
+        options.sprite = SpriteShape{16, 2};
+        options.count = c.count;
+        TilesetSource source;
+        Warnings warnings;
+        const Refusal refusal = readSource(in, options, source, warnings);
+        if (c.tiles == 0) {
+            ASSERT_TRUE(refusal);
+            EXPECT_TRUE(refusal->text.contains(QLatin1String("fewer than the 5 asked for")))
+                << refusal->text.toStdString();
+            continue;
+        }
+        ASSERT_FALSE(refusal) << refusal->text.toStdString();
+        EXPECT_EQ(storedTileCount(source.bytes), c.tiles);
+        EXPECT_EQ(source.sprites.size(), c.sprites);
+        EXPECT_EQ(source.bytes.mid(kHeadSize, 16).toHex(), "f00f000000000000"
+                                                           "0ff0000000000000");
+    }
+}
+
 TEST(SpriteShapes, SizesAreWidthByHeightFromOneToSixtyFour)
 {
     const std::pair<const char *, std::optional<SpriteShape>> cases[] = {
