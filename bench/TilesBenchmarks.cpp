@@ -6,7 +6,7 @@
 #include "libtiles/Conversion.h"
 #include "libtiles/HexFormat.h"
 #include "libtiles/PictureFormat.h"
-#include "libtiles/SourceReader.h"
+#include "libtiles/SourceTiles.h"
 #include "libtiles/TileRows.h"
 #include "model/TilesetFile.h"
 

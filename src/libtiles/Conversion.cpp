@@ -1,6 +1,5 @@
 #include "libtiles/Conversion.h"
 
-#include "libtiles/CountText.h"
 #include "libtiles/KindOptions.h"
 #include "libtiles/RawTiles.h"
 #include "libtiles/SourceReader.h"
@@ -13,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include <unistd.h>
@@ -33,9 +33,11 @@ Refusal readStandardInput(qsizetype limit, QByteArray &bytes, qint64 &size)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return errno == EBADF ? QStringLiteral("Standard input is closed.")
-                                  : QStringLiteral("Standard input could not be read (%1).")
-                                        .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return errno == EBADF
+                       ? QCoreApplication::translate("Conversion", "Standard input is closed.")
+                       : QCoreApplication::translate("Conversion",
+                                                     "Standard input could not be read (%1).")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)));
         if (got == 0)
             return std::nullopt;
         if (bytes.size() < limit)
@@ -71,7 +73,8 @@ Refusal readWholeFile(const QString &path, qsizetype limit, QByteArray &bytes)
                                                "kind of file may have.")
                 .arg(size)
                 .arg(limit / kMebibyte);
-        return QStringLiteral("The file has %1 bytes, more than this kind of file can hold.")
+        return QCoreApplication::translate(
+                   "Conversion", "The file has %1 bytes, more than this kind of file can hold.")
             .arg(size);
     }
     return std::nullopt;
@@ -85,23 +88,23 @@ Warnings loadWarnings(const TilesetSource &source)
     const int count = storedTileCount(source.bytes);
     const qint64 needed = kHeadSize + qint64(kRowBytesPerTile) * count;
     if (source.storedSize > needed)
-        warnings.append(QStringLiteral("%1 after the last tile %2 dropped.")
-                            .arg(bytesText(source.storedSize - needed),
-                                 source.storedSize - needed == 1 ? QStringLiteral("is")
-                                                                 : QStringLiteral("are")));
+        warnings.append(QCoreApplication::translate(
+            "Conversion", "The file holds %n byte(s) after the last tile, which are dropped.",
+            nullptr, int(std::min<qint64>(source.storedSize - needed, INT_MAX))));
     else if (source.storedSize < needed)
-        warnings.append(
-            QStringLiteral("The file has %1 where %2 %3 %4; the missing rows are "
-                           "filled with zeros.")
-                .arg(bytesText(source.storedSize))
-                .arg(count)
-                .arg(count == 1 ? QStringLiteral("tile needs") : QStringLiteral("tiles need"))
-                .arg(needed));
+        warnings.append(QCoreApplication::translate("Conversion",
+                                                    "The file is too short for its %n tile(s), "
+                                                    "which need %1 bytes; the missing rows are "
+                                                    "filled with zeros.",
+                                                    nullptr, count)
+                            .arg(needed));
     if (!source.bytes.startsWith(kHeaderTag))
-        warnings.append(Notice(QStringLiteral("The head does not begin with \"%1\", so this may "
-                                              "be no tileset.")
-                                   .arg(QString::fromLatin1(kHeaderTag)),
-                               Remedy::Raw));
+        warnings.append(Notice(
+            QCoreApplication::translate("Conversion",
+                                        "The head does not begin with \"%1\", so this may be no "
+                                        "tileset.")
+                .arg(QString::fromLatin1(kHeaderTag)),
+            Remedy::Raw));
     return warnings;
 }
 
@@ -126,17 +129,13 @@ Refusal writeStandardOutput(const QByteArray &bytes)
 
 Notice strictRefusal(const Notice &warning)
 {
-    QString what = noticeText(Notice(warning.text), Audience::CommandLine);
-    if (what.endsWith(QLatin1Char('.')))
-        what.chop(1);
-    // "The file has ..." reads on after "that"; "PNG ..." keeps its capitals.
-    if (what.size() > 1 && what[0].isUpper() && what[1].isLower())
-        what[0] = what[0].toLower();
-    return Notice(
-        QStringLiteral("Nothing was written: without strict checking the conversion would go "
-                       "on with a warning that %1.")
-            .arg(what),
-        warning.remedy, warning.value);
+    // The warning stays the sentence it was, after one of its own: a
+    // translation cannot nest it in another.
+    return Notice(QCoreApplication::translate("Conversion",
+                                              "Nothing was written, since strict checking "
+                                              "refuses what would be a warning:") +
+                      QLatin1Char(' ') + warning.text,
+                  warning.remedy, warning.value);
 }
 
 namespace {
@@ -148,12 +147,13 @@ Refusal readRawSource(const FileTarget &in, const ReadOptions &options, TilesetS
                       Warnings &warnings)
 {
     if (!kindReads(in.kind, optionkey::kRaw))
-        return QStringLiteral("This kind of file holds a picture of the tiles, not their data.");
+        return QCoreApplication::translate(
+            "Conversion", "This kind of file holds a picture of the tiles, not their data.");
     if (in.kind == FileKind::Tileset) {
         QByteArray bytes;
         if (Refusal refusal = readWholeFile(in.path, kLargestCalculatorFile, bytes))
             return refusal;
-        if (Refusal refusal = readRawTiles(bytes, source, warnings))
+        if (Refusal refusal = readRawTiles(bytes, source, warnings, options.sprite))
             return refusal;
         source.headStored = false;
         return std::nullopt;
@@ -178,7 +178,7 @@ Refusal readRawSource(const FileTarget &in, const ReadOptions &options, TilesetS
         source = held;
         return std::nullopt;
     }
-    if (Refusal refusal = readRawTiles(held.bytes, source, warnings))
+    if (Refusal refusal = readRawTiles(held.bytes, source, warnings, options.sprite))
         return refusal;
     source.program = held.program;
     source.fileWarnings = held.fileWarnings;
@@ -193,6 +193,13 @@ Refusal readSource(const FileTarget &in, const ReadOptions &options, TilesetSour
 {
     if (options.raw)
         return readRawSource(in, options, source, warnings);
+    // A .bin file's, a program's or an AppVar's data are sprites only when
+    // read raw; otherwise they are a tileset file, which has no sprite size.
+    if (options.sprite && kindReads(in.kind, optionkey::kRaw) &&
+        !kindReads(in.kind, optionkey::kLabel) && in.kind != FileKind::Hex)
+        return Notice(QCoreApplication::translate(
+                          "Conversion", "A sprite size applies to data read as raw sprites."),
+                      Remedy::Raw);
     const KindInfo &info = kindInfo(in.kind);
     if (!info.reader)
         return unknownKindReason(true);
@@ -233,10 +240,9 @@ Refusal readSourceBlocks(const FileTarget &in, TilesetSource &source, const Read
     return std::nullopt;
 }
 
-Refusal importTileset(const FileTarget &in, const ReadOptions &options, LoadedTileset &tileset,
-                      Warnings &warnings, HeadlessData *headless)
+Refusal inspectTileset(const FileTarget &in, const ReadOptions &options, TilesetSource &source,
+                       Warnings &warnings, HeadlessData *headless)
 {
-    TilesetSource source;
     Warnings found;
     if (Refusal refusal = readSource(in, options, source, found))
         return refusal;
@@ -248,20 +254,37 @@ Refusal importTileset(const FileTarget &in, const ReadOptions &options, LoadedTi
         if (headless)
             *headless = HeadlessData{variable, source.bytes.size()};
         const qsizetype size = source.bytes.size();
-        return Notice(QStringLiteral("The %1 %2 holds no tileset: its %3 %4 not begin with \"%5\".")
-                          .arg(in.kind == FileKind::Ti83PlusAppVar ? QStringLiteral("AppVar")
-                                                                   : QStringLiteral("program"),
-                               variable, bytesText(size),
-                               size == 1 ? QStringLiteral("does") : QStringLiteral("do"),
-                               QString::fromLatin1(kHeaderTag)),
-                      Remedy::Raw);
+        const int shownSize = int(std::min<qsizetype>(size, INT_MAX));
+        return Notice(
+            (in.kind == FileKind::Ti83PlusAppVar
+                 ? QCoreApplication::translate("Conversion",
+                                               "The AppVar %1 holds no tileset: its %n byte(s) "
+                                               "do not begin with \"%2\".",
+                                               nullptr, shownSize)
+                 : QCoreApplication::translate("Conversion",
+                                               "The program %1 holds no tileset: its %n byte(s) "
+                                               "do not begin with \"%2\".",
+                                               nullptr, shownSize))
+                .arg(variable, QString::fromLatin1(kHeaderTag)),
+            Remedy::Raw);
     }
-    if (!loadSource(source, tileset))
-        return kNoTilesReason;
     warnings += loadWarnings(source);
     warnings += found;
     for (const QString &warning : source.fileWarnings)
         warnings.append(warning);
+    return std::nullopt;
+}
+
+Refusal importTileset(const FileTarget &in, const ReadOptions &options, LoadedTileset &tileset,
+                      Warnings &warnings, HeadlessData *headless)
+{
+    TilesetSource source;
+    Warnings found;
+    if (Refusal refusal = inspectTileset(in, options, source, found, headless))
+        return refusal;
+    if (!loadSource(source, tileset))
+        return kNoTilesReason;
+    warnings += found;
     return std::nullopt;
 }
 
@@ -320,7 +343,8 @@ Outcome<ToolError> convertFile(const FileTarget &in, const FileTarget &out,
 {
     if (!out.isStandardOutput() && in.path != kStandardInput && isSameFile(in.path, out.path))
         return ToolError{out.path,
-                         QStringLiteral("It is the input file, which is not written over.")};
+                         QCoreApplication::translate(
+                             "Conversion", "It is the input file, which is not written over.")};
     LoadedTileset tileset;
     Warnings readWarnings;
     if (Refusal refusal = importTileset(in, readOptions, tileset, readWarnings))

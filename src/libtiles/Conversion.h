@@ -56,6 +56,13 @@ struct HeadlessData
 Refusal readSourceBlocks(const FileTarget &in, TilesetSource &source,
                          const ReadOptions &options = {});
 
+// What reading `in` as Import and `convert` do would give, before the
+// tileset is loaded: the same refusals and the same warnings, with the
+// tileset file as stored, for `info` to report. A file without tiles is
+// not refused here.
+Refusal inspectTileset(const FileTarget &in, const ReadOptions &options, TilesetSource &source,
+                       Warnings &warnings, HeadlessData *headless = nullptr);
+
 // The editor's Import and the first half of `convert`: reads the file at
 // `path`, of any kind that is read, into `tileset`, as the editor's Open
 // would load the tileset file it holds. Without options, the command line's

@@ -4,7 +4,7 @@
 #include "libtiles/HexFormat.h"
 #include "libtiles/PictureFormat.h"
 #include "libtiles/RawTiles.h"
-#include "libtiles/SourceReader.h"
+#include "libtiles/SourceTiles.h"
 #include "libtiles/TileRows.h"
 #include "model/TilesetFile.h"
 
@@ -79,27 +79,44 @@ Refusal readVariableKind(FileKind kind, const QByteArray &bytes, qint64, const R
     return std::nullopt;
 }
 
+// The first `count` tiles of `rows`, refused where they hold fewer.
+Refusal takeTiles(QByteArray &rows, int count)
+{
+    const qsizetype held = rows.size() / kRowBytesPerTile;
+    if (count > held)
+        return QCoreApplication::translate(
+                   "FileKindIo", "The file holds %n tile(s), fewer than the %1 asked for.", nullptr,
+                   int(held))
+            .arg(count);
+    rows.truncate(qsizetype(count) * kRowBytesPerTile);
+    return std::nullopt;
+}
+
 Refusal readHexKind(FileKind, const QByteArray &bytes, qint64, const ReadOptions &options,
                     TilesetSource &source, Warnings &warnings)
 {
     QByteArray rows;
-    if (const FileError error = readHex(bytes, rows))
+    if (const FileError error = readHex(bytes, rows, options.sprite.has_value()))
         return *error;
-    if (options.count) {
-        const qsizetype held = rows.size() / kRowBytesPerTile;
-        if (*options.count > held)
-            return QCoreApplication::translate(
-                       "FileKindIo", "The file holds %n tile(s), fewer than the %1 asked for.",
-                       nullptr, int(held))
-                .arg(*options.count);
-        rows.truncate(qsizetype(*options.count) * kRowBytesPerTile);
-    }
+    // Plain tiles are counted before the rule for a part tile at the end
+    // applies; sprites are cut into tiles first, and the count is of those.
+    if (options.count && !options.sprite)
+        if (Refusal refusal = takeTiles(rows, *options.count))
+            return refusal;
     // Hex text holds bare rows: the one rule for raw tiles says what a part
     // tile at the end is.
     TilesetSource raw;
-    if (Refusal refusal = readRawTiles(rows, raw, warnings))
+    if (Refusal refusal = readRawTiles(rows, raw, warnings, options.sprite))
         return refusal;
-    source = sourceFromRows(raw.bytes.mid(kHeadSize), options);
+    QByteArray tiles = raw.bytes.mid(kHeadSize);
+    if (options.count && options.sprite) {
+        if (Refusal refusal = takeTiles(tiles, *options.count))
+            return refusal;
+        raw.sprites.removeIf(
+            [&](const SpritePlacement &sprite) { return sprite.firstTile >= *options.count; });
+    }
+    source = sourceFromRows(tiles, options);
+    source.sprites = raw.sprites;
     return std::nullopt;
 }
 

@@ -145,6 +145,9 @@ class HexReader
     QByteArray bytes;
     qsizetype total = 0;
     std::optional<QString> refusal;
+    // Sprites of another size than a tile may take any whole number of
+    // bytes a line: a row, or a sprite.
+    bool wholeBytes = false;
 
     void line(QByteArrayView text, int number)
     {
@@ -369,7 +372,14 @@ class HexReader
                               .arg(quotedText(trimmed(line)));
             return;
         }
-        if (digits.size() % kDigitsPerTile != 0) {
+        if (wholeBytes && digits.size() % 2 != 0) {
+            refusal = QCoreApplication::translate(
+                          "HexFormat", "Line %1 holds %2 hex digits, which are no whole bytes.")
+                          .arg(number)
+                          .arg(digits.size());
+            return;
+        }
+        if (!wholeBytes && digits.size() % kDigitsPerTile != 0) {
             refusal = QCoreApplication::translate(
                           "HexFormat",
                           "Line %1 holds %2 hex digits, not a multiple of %3 (one tile each).")
@@ -395,13 +405,14 @@ QByteArray hexText(QByteArrayView rows)
     return text;
 }
 
-FileError readHex(QByteArrayView text, QByteArray &rows)
+FileError readHex(QByteArrayView text, QByteArray &rows, bool sprites)
 {
     static const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
     if (text.startsWith(byteOrderMark))
         text = text.sliced(byteOrderMark.size());
 
     HexReader reader;
+    reader.wholeBytes = sprites;
     int lineNumber = 0;
     qsizetype lineStart = 0;
     while (lineStart < text.size() && !reader.refusal) {

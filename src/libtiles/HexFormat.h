@@ -27,11 +27,12 @@ QByteArray hexText(QByteArrayView rows);
 //   left open ends at a store arrow, → or ->, or the line's end); otherwise
 //   the whole line does. In what counts, white space, commas and a 0x before
 //   each group of digits are ignored; the rest must be hex digits in either
-//   case, a multiple of 16 on each line.
+//   case, a multiple of 16 on each line (with `sprites`, sprites of
+//   another shape than a tile, any whole number of bytes).
 // Blank lines are skipped. Lists may leave a part tile at the end of
 // `rows`; the caller says so. A refusal names the line (counted from 1) and
 // what was found there; text without bytes and more tiles than a tileset
 // holds are refused too.
-FileError readHex(QByteArrayView text, QByteArray &rows);
+FileError readHex(QByteArrayView text, QByteArray &rows, bool sprites = false);
 
 } // namespace quorvex::tiles

@@ -1,6 +1,7 @@
 #include "libtiles/KindOptions.h"
 
 #include "libtiles/Conversion.h"
+#include "libtiles/SpriteLayout.h"
 #include "model/Tileset.h"
 
 #include <QCoreApplication>
@@ -34,10 +35,16 @@ const QList<KindOption> &kindOptions()
 {
     static const QList<KindOption> options = {
         {.key = optionkey::kJson,
-         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+         .help = QString::fromUtf8(QT_TRANSLATE_NOOP(
              "KindOptions", "info: one JSON object per file, one per line.\n"
-                            "info also takes --scale, --count, --label, --solid,\n"
-                            "--hurty and --name, as convert does for its IN.")),
+                            "info also takes --scale, --count, --label, --sprite,\n"
+                            "--size-header, --raw, --solid, --hurty and --name, as\n"
+                            "convert does for its IN, and gives its warnings and\n"
+                            "refusals.")),
+         .command = QStringLiteral("info")},
+        {.key = optionkey::kPixels,
+         .help = QString::fromUtf8(
+             QT_TRANSLATE_NOOP("KindOptions", "info: each tile as text art, # dark and . light.")),
          .command = QStringLiteral("info")},
         {.key = QStringLiteral("columns"),
          .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "N")),
@@ -116,6 +123,32 @@ const QList<KindOption> &kindOptions()
          .reads = kSourceKinds,
          .read = [](const QVariant &value,
                     ReadOptions &options) { options.includeDirs = value.toStringList(); }},
+        {.key = optionkey::kSprite,
+         .valueName = QStringLiteral("WxH"),
+         .value = OptionValue::Text,
+         .label =
+             QString::fromUtf8(QT_TRANSLATE_NOOP("KindOptions", "Sprite si&ze (such as 16x16):")),
+         .help = QString::fromUtf8(QT_TRANSLATE_NOOP(
+             "KindOptions", "source, hex, and with --raw .bin, program, AppVar in:\n"
+                            "the data are sprites of W by H pixels (1-64 each), rows\n"
+                            "of whole bytes, cut into 8x8 tiles left to right, top to\n"
+                            "bottom (default 8x8: plain tiles).")),
+         .reads = {FileKind::Assembly, FileKind::CSource, FileKind::CHeader, FileKind::Hex,
+                   FileKind::Tileset, FileKind::Ti83, FileKind::Ti83Plus, FileKind::Ti83PlusAppVar},
+         .problem = spriteShapeProblem,
+         .read = [](const QVariant &value,
+                    ReadOptions &options) { options.sprite = spriteShapeNamed(value.toString()); }},
+        {.key = optionkey::kSizeHeader,
+         .value = OptionValue::Switch,
+         .initial = false,
+         .label = QString::fromUtf8(QT_TRANSLATE_NOOP(
+             "KindOptions", "Size &header (width and height before each sprite)")),
+         .help = QString::fromUtf8(QT_TRANSLATE_NOOP(
+             "KindOptions", "source in: each label or array is one sprite, its width\n"
+                            "and height in pixels in its first two bytes.")),
+         .reads = kSourceKinds,
+         .read = [](const QVariant &value,
+                    ReadOptions &options) { options.sizeHeader = value.toBool(); }},
         {.key = QStringLiteral("solid"),
          .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "N")),
          .value = OptionValue::Number,
@@ -262,10 +295,9 @@ const QList<KindOption> &kindOptions()
          .read = [](const QVariant &value, ReadOptions &options) { options.raw = value.toBool(); }},
         {.key = optionkey::kStrict,
          .value = OptionValue::Switch,
-         .help = QStringLiteral(QT_TRANSLATE_NOOP(
+         .help = QString::fromUtf8(QT_TRANSLATE_NOOP(
              "KindOptions", "convert: refuse, writing nothing, where a warning would\n"
-                            "be given.")),
-         .command = QStringLiteral("convert"),
+                            "be given; info: refuse such a file as convert would.")),
          .write = [](const QVariant &value,
                      WriteOptions &options) { options.strict = value.toBool(); }},
         {.key = optionkey::kHelp,

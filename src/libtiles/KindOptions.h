@@ -104,6 +104,9 @@ std::optional<QVariant> acceptedValue(const KindOption &option, const QVariant &
 namespace optionkey {
 inline const QString kRaw = QStringLiteral("raw");
 inline const QString kLabel = QStringLiteral("label");
+inline const QString kSprite = QStringLiteral("sprite");
+inline const QString kSizeHeader = QStringLiteral("size-header");
+inline const QString kPixels = QStringLiteral("pixels");
 inline const QString kJson = QStringLiteral("json");
 inline const QString kStrict = QStringLiteral("strict");
 inline const QString kTo = QStringLiteral("to");

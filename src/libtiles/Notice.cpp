@@ -45,6 +45,21 @@ QString remedyText(const Notice &notice, Audience audience)
         return commandLine ? QCoreApplication::translate(
                                  "Notice", "Pick the first tile to draw with --first N.")
                            : QCoreApplication::translate("Notice", "Pick the first tile to draw.");
+    case Remedy::Layout:
+        return commandLine
+                   ? QCoreApplication::translate(
+                         "Notice", "Read it alone with --label NAME, as sprites with --sprite "
+                                   "WxH, or as one sprite behind its size with --size-header.")
+                   : QCoreApplication::translate(
+                         "Notice", "Choose one label, its sprite size or its size header to read "
+                                   "it.");
+    case Remedy::SizeHeader:
+        return commandLine
+                   ? QCoreApplication::translate(
+                         "Notice", "Read it as one sprite behind its size with --size-header, "
+                                   "or as plain tiles without a word with --sprite 8x8.")
+                   : QCoreApplication::translate(
+                         "Notice", "Choose its size header to read it as one sprite.");
     }
     return {};
 }

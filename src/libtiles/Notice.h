@@ -24,6 +24,8 @@ enum class Remedy
     Label,      // read one label or array of a source file
     Define,     // give a source's name a value
     IncludeDir, // name a folder where a source's includes are
+    Layout,     // a source block's layout: one label, a sprite size or a size header
+    SizeHeader, // read each label or array as one sprite behind its width and height
 };
 
 struct Notice

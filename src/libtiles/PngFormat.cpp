@@ -4,6 +4,7 @@
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QSize>
 
@@ -37,7 +38,8 @@ std::optional<int> boundedNumber(const QString &text, int lowest, int highest)
 
 QString chunkProblem(const QString &key, const QString &value, int lowest, int highest)
 {
-    return QStringLiteral("The text chunk \"%1\" holds \"%2\", not a number from %3 to %4.")
+    return QCoreApplication::translate(
+               "PngFormat", "The text chunk \"%1\" holds \"%2\", not a number from %3 to %4.")
         .arg(key, value)
         .arg(lowest)
         .arg(highest);
@@ -60,12 +62,14 @@ QString printableName(const QByteArray &header)
 std::optional<QString> tilesetNameProblem(const QString &name)
 {
     if (name.size() > kTilesetNameLength)
-        return QStringLiteral("The name \"%1\" is longer than %2 characters.")
+        return QCoreApplication::translate("PngFormat",
+                                           "The name \"%1\" is longer than %2 characters.")
             .arg(name)
             .arg(kTilesetNameLength);
     for (const QChar character : name)
         if (!isPrintableAscii(character))
-            return QStringLiteral("The name \"%1\" cannot hold the character '%2' (U+%3).")
+            return QCoreApplication::translate(
+                       "PngFormat", "The name \"%1\" cannot hold the character '%2' (U+%3).")
                 .arg(name, QString(character))
                 .arg(character.unicode(), 4, 16, QLatin1Char('0'));
     return std::nullopt;
@@ -137,7 +141,8 @@ FileError pngFileBytes(const LoadedTileset &tileset, const PngWriteOptions &opti
     const QSize size(options.columns * cell, rows * cell);
     const qsizetype rowBytes = (size.width() + 7) / 8;
     if (size.isEmpty() || qint64(rowBytes) * size.height() > std::numeric_limits<int>::max())
-        return QStringLiteral("A picture of %1 cannot be made.").arg(sizeText(size));
+        return QCoreApplication::translate("PngFormat", "A picture of %1 cannot be made.")
+            .arg(sizeText(size));
     const QByteArray pixels = sheetRows(record, options, size, rowBytes);
 
     const SheetChunks chunks(tileset, options.scale);
@@ -156,7 +161,7 @@ FileError pngFileBytes(const LoadedTileset &tileset, const PngWriteOptions &opti
                          static_cast<qsizetype>(writing.size));
     pngWritingClose(&writing);
     if (!written)
-        return QStringLiteral("The PNG picture cannot be made: %1.")
+        return QCoreApplication::translate("PngFormat", "The PNG picture cannot be made: %1.")
             .arg(QString::fromLatin1(writing.message));
     return std::nullopt;
 }
@@ -268,12 +273,14 @@ Refusal decodePng(const QByteArray &png, PngPicture &picture)
     static const QByteArray signature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
     if (!png.startsWith(signature))
         return signature.startsWith(png)
-                   ? QStringLiteral("The PNG picture is damaged or incomplete.")
-                   : QStringLiteral("The file is not a PNG picture.");
+                   ? QCoreApplication::translate("PngFormat",
+                                                 "The PNG picture is damaged or incomplete.")
+                   : QCoreApplication::translate("PngFormat", "The file is not a PNG picture.");
     ReadingGuard guard(png);
     PngReading &reading = guard.reading;
     if (!pngReadHead(&reading))
-        return QStringLiteral("The PNG picture is damaged or incomplete.");
+        return QCoreApplication::translate("PngFormat",
+                                           "The PNG picture is damaged or incomplete.");
     const PngLayout &layout = reading.layout;
 
     // The largest sheet: 255 tiles at the largest scale, and at most a row
@@ -281,15 +288,17 @@ Refusal decodePng(const QByteArray &png, PngPicture &picture)
     constexpr qint64 kLargestSheetPixels =
         qint64(2 * kMaxTiles) * kPixelsPerTile * kLargestScale * kLargestScale;
     if (qint64(layout.width) * layout.height > kLargestSheetPixels)
-        return QStringLiteral("A picture of %1 is no tile sheet: a tileset holds at most %2 "
-                              "tiles.")
+        return QCoreApplication::translate(
+                   "PngFormat", "A picture of %1 is no tile sheet: a tileset holds at most %2 "
+                                "tiles.")
             .arg(sizeText(QSize(int(layout.width), int(layout.height))))
             .arg(kMaxTiles);
     QByteArray samples(qsizetype(layout.rowBytes * layout.height), Qt::Uninitialized);
     if (!pngReadSamples(&reading, reinterpret_cast<unsigned char *>(samples.data())) ||
         !pngReadTexts(&reading))
-        return QStringLiteral("The PNG picture is damaged or incomplete (%1).")
-            .arg(QStringLiteral("Unable to read image data"));
+        return QCoreApplication::translate("PngFormat",
+                                           "The PNG picture is damaged or incomplete (%1).")
+            .arg(QCoreApplication::translate("PngFormat", "Unable to read image data"));
 
     picture.layout_ = layout;
     picture.samples_ = std::move(samples);
@@ -340,7 +349,7 @@ Refusal readChunks(const QMap<QString, QString> &texts, SheetFacts &facts)
     if (texts.contains(kPngNameKey)) {
         facts.name = texts.value(kPngNameKey);
         if (const auto problem = tilesetNameProblem(*facts.name))
-            return QStringLiteral("The text chunk \"%1\" is refused: %2")
+            return QCoreApplication::translate("PngFormat", "The text chunk \"%1\" is refused: %2")
                 .arg(kPngNameKey, *problem);
     }
     return std::nullopt;
@@ -349,7 +358,7 @@ Refusal readChunks(const QMap<QString, QString> &texts, SheetFacts &facts)
 // What was typed wins over what the picture says; a disagreement is said.
 template <typename Value>
 std::optional<Value> preferTyped(const std::optional<Value> &typed,
-                                 const std::optional<Value> &stored, const QString &what,
+                                 const std::optional<Value> &stored, const char *disagreement,
                                  Warnings &warnings)
 {
     if (!typed)
@@ -364,8 +373,8 @@ std::optional<Value> preferTyped(const std::optional<Value> &typed,
             shownTyped = QString::number(*typed);
             shownStored = QString::number(*stored);
         }
-        warnings.append(QStringLiteral("The %1 given, %2, is used where the picture says %3.")
-                            .arg(what, shownTyped, shownStored));
+        warnings.append(
+            QCoreApplication::translate("PngFormat", disagreement).arg(shownTyped, shownStored));
     }
     return typed;
 }
@@ -408,13 +417,29 @@ SheetFacts settledFacts(const SheetFacts &stored, const ReadOptions &options, Wa
     if (typedName)
         typedName = typedName->toUpper();
     SheetFacts facts;
-    facts.scale = preferTyped(options.scale, stored.scale, QStringLiteral("scale"), warnings);
-    facts.count = preferTyped(options.count, stored.count, QStringLiteral("count"), warnings);
-    facts.solidStart = preferTyped(options.solidStart, stored.solidStart,
-                                   QStringLiteral("first solid tile"), warnings);
-    facts.hurtyStart = preferTyped(options.hurtyStart, stored.hurtyStart,
-                                   QStringLiteral("first hurty tile"), warnings);
-    facts.name = preferTyped(typedName, stored.name, QStringLiteral("name"), warnings);
+    // Each a whole sentence, %1 what was typed and %2 what the picture says.
+    facts.scale = preferTyped(options.scale, stored.scale,
+                              QT_TRANSLATE_NOOP("PngFormat", "The scale given, %1, is used where "
+                                                             "the picture says %2."),
+                              warnings);
+    facts.count = preferTyped(options.count, stored.count,
+                              QT_TRANSLATE_NOOP("PngFormat", "The count given, %1, is used where "
+                                                             "the picture says %2."),
+                              warnings);
+    facts.solidStart =
+        preferTyped(options.solidStart, stored.solidStart,
+                    QT_TRANSLATE_NOOP("PngFormat", "The first solid tile given, %1, is used "
+                                                   "where the picture says %2."),
+                    warnings);
+    facts.hurtyStart =
+        preferTyped(options.hurtyStart, stored.hurtyStart,
+                    QT_TRANSLATE_NOOP("PngFormat", "The first hurty tile given, %1, is used "
+                                                   "where the picture says %2."),
+                    warnings);
+    facts.name = preferTyped(typedName, stored.name,
+                             QT_TRANSLATE_NOOP("PngFormat", "The name given, %1, is used where "
+                                                            "the picture says %2."),
+                             warnings);
     return facts;
 }
 
@@ -429,15 +454,83 @@ std::optional<Notice> darkBeyondCount(const Sheet &sheet, int tiles, qint64 bloc
     if (dark.isEmpty())
         return std::nullopt;
     if (dark.size() == 1)
-        return Notice(QStringLiteral("Block %1 beyond the count of %2 holds dark pixels and is "
-                                     "left out.")
+        return Notice(QCoreApplication::translate(
+                          "PngFormat", "Block %1 beyond the count of %2 holds dark pixels and is "
+                                       "left out.")
                           .arg(dark.first())
                           .arg(tiles));
-    return Notice(QStringLiteral("%1 blocks (the first is block %2) beyond the count of %3 hold "
-                                 "dark pixels and are left out.")
+    return Notice(QCoreApplication::translate(
+                      "PngFormat", "%1 blocks (the first is block %2) beyond the count of %3 hold "
+                                   "dark pixels and are left out.")
                       .arg(dark.size())
                       .arg(dark.first())
                       .arg(tiles));
+}
+
+// Whether every scale×scale block of the picture is one colour, as on a
+// sheet drawn at `scale` pixels a tile pixel.
+bool blocksAreWhole(const PngPicture &picture, int scale)
+{
+    const QSize size = picture.size();
+    for (int top = 0; top + scale <= size.height(); top += scale)
+        for (int left = 0; left + scale <= size.width(); left += scale) {
+            const bool dark = picture.isDark(left, top);
+            for (int y = top; y < top + scale; ++y)
+                for (int x = left; x < left + scale; ++x)
+                    if (picture.isDark(x, y) != dark)
+                        return false;
+        }
+    return true;
+}
+
+// Whether the tiles of the picture at `scale` would be all blank or all
+// solid: what a picture of few colours may be at any scale.
+bool tilesAreUniform(const PngPicture &picture, int scale)
+{
+    const int block = kTileSize * scale;
+    const Sheet sheet{picture, scale, picture.size().width() / block};
+    const qint64 blocks = qint64(sheet.perRow) * (picture.size().height() / block);
+    std::optional<std::uint8_t> seen;
+    for (int tile = 0; tile < blocks; ++tile)
+        for (int row = 0; row < kTileSize; ++row) {
+            const std::uint8_t value = sheet.rowByte(tile, row);
+            if ((value != 0 && value != 0xFF) || (seen && *seen != value))
+                return false;
+            seen = value;
+        }
+    return true;
+}
+
+// The scale a sheet without our chunks was drawn at: the largest from 2 up
+// at which its sides hold whole blocks and every pixel block is one colour,
+// or 1. What is guessed is said, with the option that overrules it.
+int detectedScale(const PngPicture &picture, Warnings &warnings)
+{
+    const QSize size = picture.size();
+    for (int scale = kLargestScale; scale >= 2; --scale) {
+        const int block = kTileSize * scale;
+        if (size.width() % block != 0 || size.height() % block != 0 ||
+            !blocksAreWhole(picture, scale))
+            continue;
+        if (tilesAreUniform(picture, scale)) {
+            warnings.append(
+                Notice(QCoreApplication::translate(
+                           "PngFormat", "Every %1×%1 block of the picture is one colour, but at "
+                                        "that scale its tiles would all be alike, so it is read "
+                                        "pixel for pixel.")
+                           .arg(scale),
+                       Remedy::Scale, scale));
+            return 1;
+        }
+        warnings.append(
+            Notice(QCoreApplication::translate(
+                       "PngFormat", "The picture does not say its scale, and every %1×%1 block of "
+                                    "it is one colour, so it is read at %1 pixels a tile pixel.")
+                       .arg(scale),
+                   Remedy::Scale, 1));
+        return scale;
+    }
+    return 1;
 }
 
 // The smallest scale at which a picture too big at `scale` reads as a sheet,
@@ -470,7 +563,8 @@ Refusal layOutSheet(QSize size, int scale, std::optional<int> count, SheetLayout
 {
     const int block = kTileSize * scale;
     if (size.width() % block != 0 || size.height() % block != 0)
-        return QStringLiteral("A picture of %1 is not made of whole %2×%2 blocks.")
+        return QCoreApplication::translate("PngFormat",
+                                           "A picture of %1 is not made of whole %2×%2 blocks.")
             .arg(sizeText(size))
             .arg(block);
     const int perRow = size.width() / block;
@@ -480,22 +574,26 @@ Refusal layOutSheet(QSize size, int scale, std::optional<int> count, SheetLayout
     // hold the empty cells of a sheet's last row, but no more.
     const qint64 largest = count ? kMaxTiles + perRow - 1 : kMaxTiles;
     if (blocks > largest) {
-        const QString reason = QStringLiteral("A picture of %1 holds %2 blocks of %3×%3; a "
-                                              "tileset holds at most %4 tiles.")
-                                   .arg(sizeText(size))
-                                   .arg(blocks)
-                                   .arg(block)
-                                   .arg(kMaxTiles);
+        const QString reason =
+            QCoreApplication::translate("PngFormat", "A picture of %1 holds %2 blocks of %3×%3; a "
+                                                     "tileset holds at most %4 tiles.")
+                .arg(sizeText(size))
+                .arg(blocks)
+                .arg(block)
+                .arg(kMaxTiles);
         if (const int larger = scaleThatReads(size, scale))
-            return Notice(reason + QStringLiteral(" It reads as a sheet at %1 pixels per tile "
-                                                  "pixel.")
-                                       .arg(larger),
+            return Notice(reason + QLatin1Char(' ') +
+                              QCoreApplication::translate(
+                                  "PngFormat", "It reads as a sheet at %1 pixels per tile "
+                                               "pixel.")
+                                  .arg(larger),
                           Remedy::Scale, larger);
         return reason;
     }
     if (count && *count > blocks)
-        return QStringLiteral("A picture of %1 holds %2 blocks of %3×%3, fewer than the count "
-                              "of %4 tiles.")
+        return QCoreApplication::translate(
+                   "PngFormat", "A picture of %1 holds %2 blocks of %3×%3, fewer than the count "
+                                "of %4 tiles.")
             .arg(sizeText(size))
             .arg(blocks)
             .arg(block)
@@ -530,7 +628,11 @@ Refusal readPng(const QByteArray &png, const ReadOptions &options, TilesetSource
         return refusal;
     Warnings disagreements;
     const SheetFacts settled = settledFacts(facts, options, disagreements);
-    const int scale = settled.scale.value_or(1);
+    const bool ownChunks =
+        facts.scale || facts.count || facts.solidStart || facts.hurtyStart || facts.name;
+    const int scale = settled.scale ? *settled.scale
+                      : ownChunks   ? 1
+                                    : detectedScale(picture, disagreements);
     SheetLayout layout;
     if (Refusal refusal = layOutSheet(picture.size(), scale, settled.count, layout))
         return refusal;

@@ -1,35 +1,72 @@
 #include "libtiles/RawTiles.h"
 
-#include "libtiles/CountText.h"
 #include "libtiles/TileRows.h"
 #include "model/TilesetFile.h"
 
+#include <QCoreApplication>
+
 namespace quorvex::tiles {
 
-Refusal readRawTiles(QByteArrayView data, TilesetSource &source, Warnings &warnings)
+void appendSprites(QByteArrayView data, SpriteShape shape, const QString &block, QByteArray &rows,
+                   QList<SpritePlacement> *placements)
 {
-    if (data.size() < kRowBytesPerTile)
-        return QStringLiteral("The data hold %1, fewer than the %2 bytes of one tile.")
-            .arg(bytesText(data.size()))
-            .arg(kRowBytesPerTile);
-    const qsizetype tiles = data.size() / kRowBytesPerTile;
+    for (qsizetype at = 0; at + shape.bytes() <= data.size(); at += shape.bytes()) {
+        if (placements)
+            placements->append({block, shape, int(rows.size() / kRowBytesPerTile)});
+        rows += spriteTileRows(data.sliced(at, shape.bytes()), shape);
+    }
+}
+
+Refusal readRawTiles(QByteArrayView data, TilesetSource &source, Warnings &warnings,
+                     const std::optional<SpriteShape> &sprite)
+{
+    const SpriteShape shape = sprite.value_or(SpriteShape{});
+    const int size = int(std::min<qsizetype>(data.size(), INT_MAX));
+    if (data.size() < shape.bytes()) {
+        if (!sprite)
+            return QCoreApplication::translate(
+                       "RawTiles", "The data hold %n byte(s), fewer than the %1 bytes of one tile.",
+                       nullptr, size)
+                .arg(kRowBytesPerTile);
+        return QCoreApplication::translate("RawTiles",
+                                           "The data hold %n byte(s), fewer than the %1 bytes of "
+                                           "one sprite of %2×%3 pixels.",
+                                           nullptr, size)
+            .arg(shape.bytes())
+            .arg(shape.width)
+            .arg(shape.height);
+    }
+    const qsizetype sprites = data.size() / shape.bytes();
+    const qsizetype tiles = sprites * shape.tiles();
     if (tiles > kMaxTiles)
-        return QStringLiteral("The data hold %1, %2 of %3 bytes; a tileset holds at most %4.")
-            .arg(bytesText(data.size()), tilesText(tiles))
-            .arg(kRowBytesPerTile)
+        return QCoreApplication::translate("RawTiles",
+                                           "The data make %n tile(s); a tileset holds at most %1.",
+                                           nullptr, int(std::min<qsizetype>(tiles, INT_MAX)))
             .arg(kMaxTiles);
-    const qsizetype leftOver = data.size() % kRowBytesPerTile;
-    if (leftOver != 0)
-        warnings.append(QStringLiteral("The data hold %1, %2 of %3 bytes and %4 that %5 not a "
-                                       "whole tile and %5 left out.")
-                            .arg(bytesText(data.size()), tilesText(tiles))
-                            .arg(kRowBytesPerTile)
-                            .arg(bytesText(leftOver),
-                                 leftOver == 1 ? QStringLiteral("is") : QStringLiteral("are")));
-    const QByteArray rows = data.first(tiles * kRowBytesPerTile).toByteArray();
+    const int leftOver = int(data.size() % shape.bytes());
+    if (leftOver != 0) {
+        if (!sprite)
+            warnings.append(QCoreApplication::translate(
+                "RawTiles",
+                "The data end in %n byte(s) that make no whole tile, which are left out.", nullptr,
+                leftOver));
+        else
+            warnings.append(
+                QCoreApplication::translate(
+                    "RawTiles",
+                    "The data end in %n byte(s) that make no whole sprite of %1×%2 pixels, "
+                    "which are left out.",
+                    nullptr, leftOver)
+                    .arg(shape.width)
+                    .arg(shape.height));
+    }
+    QByteArray rows;
+    QList<SpritePlacement> placements;
+    appendSprites(data, shape, QString(), rows, sprite ? &placements : nullptr);
     source = TilesetSource{};
     source.bytes = tilesetBytesFromRows(rows, QString(), 0, 0);
     source.storedSize = source.bytes.size();
+    source.sprites = placements;
     return std::nullopt;
 }
 

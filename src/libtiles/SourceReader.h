@@ -4,9 +4,6 @@
 // under their labels, or of array initializers under their names, after the
 // file's conditionals, constants and includes.
 
-#include "libtiles/Notice.h"
-#include "libtiles/TilesetSource.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -71,10 +68,5 @@ Refusal sourceBlocks(QByteArrayView text, SourceLanguage language, const SourceC
 // The blocks of a text read alone, without its includes; what cannot be
 // read at all gives the blocks found before it.
 QList<SourceBlock> sourceBlocks(QByteArrayView text, SourceLanguage language);
-
-// The tileset a source file holds: data that begin with the tileset file's
-// tag are that file, anything else is raw 8-byte tiles.
-Refusal readSourceText(QByteArrayView text, SourceLanguage language, const ReadOptions &options,
-                       TilesetSource &source, Warnings &warnings);
 
 } // namespace quorvex::tiles

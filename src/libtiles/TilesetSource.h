@@ -4,6 +4,7 @@
 // file's bytes as they were stored, and where they came from.
 
 #include "libtiles/Notice.h"
+#include "libtiles/SpriteLayout.h"
 #include "model/FileIo.h"
 #include "model/Tileset.h"
 
@@ -48,6 +49,9 @@ struct TilesetSource
     bool sourceArrays = false; // the blocks are C arrays, not labels
     // A source file and every file it included, as the reader showed them.
     QStringList filesRead = {};
+    // Where each sprite went, when the data were read as sprites of a
+    // shape or behind their sizes; empty for plain tiles.
+    QList<SpritePlacement> sprites;
 };
 
 // What the user said about an input, each of which wins over what the file
@@ -75,6 +79,11 @@ struct ReadOptions
     // found beside ("-", standard input: the working folder). Set by
     // readSource(); empty, a source's includes are not followed.
     QString path = {};
+    // The shape of the sprites raw data hold; unset, 8×8 tiles, with a
+    // warning where a source block looks like one sprite behind its size.
+    std::optional<SpriteShape> sprite;
+    // Each source block is one sprite, its width and height before it.
+    bool sizeHeader = false;
 };
 
 // The record and the 9-byte header a source holds, as the editor's Open

@@ -8,9 +8,13 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <algorithm>
+
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace quorvex::tiles {
 
@@ -182,6 +186,19 @@ std::optional<FileKind> standardInputKind(const QCommandLineParser &parser, bool
     return kind;
 }
 
+// The width text art is laid out to: the terminal's, or where the output
+// is no terminal, COLUMNS, or 80.
+int outputWidth()
+{
+    winsize size{};
+    if (::isatty(STDOUT_FILENO) && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 &&
+        size.ws_col > 0)
+        return size.ws_col;
+    bool ok = false;
+    const int columns = qEnvironmentVariableIntValue("COLUMNS", &ok);
+    return ok && columns > 0 ? columns : 80;
+}
+
 int runInfo(const QCommandLineParser &parser, const QStringList &files, QTextStream &out,
             QTextStream &err)
 {
@@ -197,17 +214,23 @@ int runInfo(const QCommandLineParser &parser, const QStringList &files, QTextStr
             reading << *kind;
     refuseOptionsNotTaken(parser, reading, std::nullopt);
     const bool json = parser.isSet(optionkey::kJson);
+    const bool pixels = parser.isSet(optionkey::kPixels);
+    const bool strict = parser.isSet(optionkey::kStrict);
     const ReadOptions given = readOptions(parser);
     int exitCode = kExitSuccess;
     bool first = true;
     for (const QString &file : files) {
         FileTarget in;
         TilesetSource source;
-        Warnings ignored; // info reports what is odd in its own lines
+        // What convert would read: its refusals and its warnings.
+        Warnings warnings;
         Refusal readFailure =
             file == kStandardInput ? describeStandardInput(*fromKind, in) : describeInput(file, in);
         if (!readFailure)
-            readFailure = readSource(in, given, source, ignored);
+            readFailure = inspectTileset(in, given, source, warnings);
+        // What convert --strict refuses is refused here too.
+        if (!readFailure && strict && !warnings.isEmpty())
+            readFailure = strictRefusal(warnings.first());
         Refusal failure = readFailure;
         if (!failure && storedTileCount(source.bytes) == 0)
             failure = kNoTilesReason;
@@ -221,15 +244,28 @@ int runInfo(const QCommandLineParser &parser, const QStringList &files, QTextStr
                 readFailure ? failureJson(file, noticeText(*readFailure, Audience::CommandLine))
                             : reportJson(file, source);
             addSourceBlocks(object, blocks);
+            if (!readFailure) {
+                QJsonArray texts;
+                for (const Notice &warning : warnings)
+                    texts.append(noticeText(warning, Audience::CommandLine));
+                object[QStringLiteral("warnings")] = texts;
+                if (pixels)
+                    addPixels(object, source);
+            }
             out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
         } else if (!readFailure) {
             out << (first ? "" : "\n") << reportText(file, source);
+            if (pixels)
+                out << '\n' << pixelsText(source, outputWidth());
             first = false;
         } else if (!blocks.sourceBlocks.isEmpty()) {
             out << (first ? "" : "\n") << file << ":\n" << sourceBlocksText(blocks);
             first = false;
         }
         out.flush();
+        if (!readFailure)
+            for (const Notice &warning : warnings)
+                printNotice(err, file, warning, true);
         if (failure) {
             printNotice(err, file, *failure, false);
             exitCode = kExitFailure;

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace quorvex::tiles {
 
 namespace {
@@ -15,14 +17,9 @@ std::uint8_t byteAt(const QByteArray &bytes, qsizetype offset)
     return offset < bytes.size() ? static_cast<std::uint8_t>(bytes[offset]) : 0;
 }
 
-QString tilesText(qint64 count)
+int clampedCount(qint64 count)
 {
-    return count == 1 ? QStringLiteral("1 tile") : QStringLiteral("%1 tiles").arg(count);
-}
-
-QString bytesText(qint64 count)
-{
-    return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
+    return int(std::min<qint64>(count, INT_MAX));
 }
 
 // The header as the text report shows it between quotes: a quote and a
@@ -42,19 +39,106 @@ QString shownHeader(const QByteArray &header)
     return shown;
 }
 
+// One line of the text report: a field's name and its value.
+QString line(const QString &field, const QString &value)
+{
+    return QStringLiteral("  %1: %2\n").arg(field, value);
+}
+
 QString programText(const ProgramVariable &program)
 {
-    QString text = QStringLiteral("%1 %2 %3")
-                       .arg(program.ti83Plus ? QStringLiteral("TI-83+") : QStringLiteral("TI-83"),
-                            program.picture  ? QStringLiteral("picture")
-                            : program.appVar ? QStringLiteral("AppVar")
-                                             : QStringLiteral("program"),
-                            program.name);
+    const QString calculator =
+        program.ti83Plus ? QStringLiteral("TI-83+") : QStringLiteral("TI-83");
+    QStringList parts;
+    if (program.picture)
+        parts << QCoreApplication::translate("TilesetReport", "%1 picture %2")
+                     .arg(calculator, program.name);
+    else if (program.appVar)
+        parts << QCoreApplication::translate("TilesetReport", "%1 AppVar %2")
+                     .arg(calculator, program.name);
+    else
+        parts << QCoreApplication::translate("TilesetReport", "%1 program %2")
+                     .arg(calculator, program.name);
     if (program.protectedProgram)
-        text += QStringLiteral(", protected");
+        parts << QCoreApplication::translate("TilesetReport", "protected");
     if (program.archived)
-        text += QStringLiteral(", archived");
+        parts << QCoreApplication::translate("TilesetReport", "archived");
+    return parts.join(QStringLiteral(", "));
+}
+
+QString spriteText(const SpritePlacement &sprite)
+{
+    const int tiles = sprite.shape.tiles();
+    const int last = sprite.firstTile + tiles - 1;
+    if (sprite.block.isEmpty())
+        return QCoreApplication::translate("TilesetReport", "%1×%2, %n tile(s): %3 to %4", nullptr,
+                                           tiles)
+            .arg(sprite.shape.width)
+            .arg(sprite.shape.height)
+            .arg(sprite.firstTile)
+            .arg(last);
+    return QCoreApplication::translate("TilesetReport", "%1, %2×%3, %n tile(s): %4 to %5", nullptr,
+                                       tiles)
+        .arg(sprite.block)
+        .arg(sprite.shape.width)
+        .arg(sprite.shape.height)
+        .arg(sprite.firstTile)
+        .arg(last);
+}
+
+QString spritesText(const TilesetSource &source)
+{
+    if (source.sprites.isEmpty())
+        return {};
+    QString text = line(QCoreApplication::translate("TilesetReport", "sprites"),
+                        QString::number(source.sprites.size()));
+    for (const SpritePlacement &sprite : source.sprites)
+        text += line(QCoreApplication::translate("TilesetReport", "sprite"), spriteText(sprite));
     return text;
+}
+
+void addSprites(QJsonObject &object, const TilesetSource &source)
+{
+    if (source.sprites.isEmpty())
+        return;
+    QJsonArray sprites;
+    for (const SpritePlacement &sprite : source.sprites)
+        sprites.append(QJsonObject{{QStringLiteral("name"), sprite.block},
+                                   {QStringLiteral("width"), sprite.shape.width},
+                                   {QStringLiteral("height"), sprite.shape.height},
+                                   {QStringLiteral("firstTile"), sprite.firstTile},
+                                   {QStringLiteral("tiles"), sprite.shape.tiles()}});
+    object[QStringLiteral("sprites")] = sprites;
+}
+
+// A tile's row as text art.
+QString rowArt(const QByteArray &bytes, int tile, int row)
+{
+    const std::uint8_t value = byteAt(bytes, kHeadSize + qsizetype(tile) * kRowBytesPerTile + row);
+    QString art;
+    for (int column = 0; column < kRowBytesPerTile; ++column)
+        art += (value & (0x80u >> column)) ? QLatin1Char('#') : QLatin1Char('.');
+    return art;
+}
+
+void addStartOddities(const TilesetSource &source, int count, QList<Oddity> &found)
+{
+    const int solid = byteAt(source.bytes, kSolidStartOffset);
+    const int hurty = byteAt(source.bytes, kHurtyStartOffset);
+    if (solid >= count)
+        found.append(
+            {QStringLiteral("solid-start-beyond-count"),
+             QCoreApplication::translate("TilesetReport",
+                                         "The first solid tile, %1, is at or beyond the count %2.")
+                 .arg(solid)
+                 .arg(count)});
+    if (hurty >= count)
+        found.append(
+            {QStringLiteral("hurty-start-beyond-count"),
+             QCoreApplication::translate("TilesetReport",
+                                         "The first hurty tile, %1, is at or beyond the count %2.")
+                 .arg(hurty)
+                 .arg(count)});
 }
 
 } // namespace
@@ -63,48 +147,45 @@ QList<Oddity> oddities(const TilesetSource &source)
 {
     QList<Oddity> found;
     if (source.storedSize == 0)
-        return {{QStringLiteral("empty-file"), QStringLiteral("empty file")}};
-    // What convert warns about reading the file, in info's lower-case form.
-    for (const QString &warning : source.fileWarnings) {
-        QString text = warning;
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-        if (text.size() > 1 && text[0].isUpper() && text[1].isLower())
-            text[0] = text[0].toLower();
-        found.append({QStringLiteral("read-warning"), text});
-    }
+        return {{QStringLiteral("empty-file"),
+                 QCoreApplication::translate("TilesetReport", "The file is empty.")}};
+    // What convert warns about reading the file, as it says it.
+    for (const QString &warning : source.fileWarnings)
+        found.append({QStringLiteral("read-warning"), warning});
     const QByteArray &bytes = source.bytes;
     const int count = storedTileCount(bytes);
     const qint64 needed = kHeadSize + qint64(kRowBytesPerTile) * count;
     if (count == 0)
         found.append({QStringLiteral("count-zero"),
-                      QStringLiteral("the count is 0: the file holds no tiles")});
+                      QCoreApplication::translate("TilesetReport",
+                                                  "The count is 0: the file holds no tiles.")});
     if (source.storedSize < needed)
-        found.append(
-            {QStringLiteral("short-file"),
-             QStringLiteral("the file has %1 where %2 need %3; the missing bytes read as 0")
-                 .arg(bytesText(source.storedSize), tilesText(count))
-                 .arg(needed)});
+        found.append({QStringLiteral("short-file"),
+                      QCoreApplication::translate("TilesetReport",
+                                                  "The file is too short for its %n tile(s), "
+                                                  "which need %1 bytes; the missing bytes read "
+                                                  "as 0.",
+                                                  nullptr, count)
+                          .arg(needed)});
     else if (source.storedSize > needed)
-        found.append({QStringLiteral("trailing-bytes"),
-                      QStringLiteral("%1 after the %2, which are ignored")
-                          .arg(bytesText(source.storedSize - needed),
-                               count > 0 ? QStringLiteral("last tile") : QStringLiteral("head"))});
-    if (count > 0) {
-        const std::pair<const char *, int> starts[] = {{"solid", byteAt(bytes, kSolidStartOffset)},
-                                                       {"hurty", byteAt(bytes, kHurtyStartOffset)}};
-        for (const auto &[which, start] : starts)
-            if (start >= count)
-                found.append({QStringLiteral("%1-start-beyond-count").arg(QLatin1String(which)),
-                              QStringLiteral("the first %1 tile, %2, is at or beyond the count %3")
-                                  .arg(QLatin1String(which))
-                                  .arg(start)
-                                  .arg(count)});
-    }
+        found.append(
+            {QStringLiteral("trailing-bytes"),
+             count > 0
+                 ? QCoreApplication::translate("TilesetReport",
+                                               "The file holds %n byte(s) after the last tile, "
+                                               "which are ignored.",
+                                               nullptr, clampedCount(source.storedSize - needed))
+                 : QCoreApplication::translate("TilesetReport",
+                                               "The file holds %n byte(s) after the head, which "
+                                               "are ignored.",
+                                               nullptr, clampedCount(source.storedSize - needed))});
+    if (count > 0)
+        addStartOddities(source, count, found);
     if (source.headStored && !bytes.startsWith(kHeaderTag))
         found.append(
-            {QStringLiteral("bad-tag"), QStringLiteral("the head does not begin with \"%1\"")
-                                            .arg(QString::fromLatin1(kHeaderTag))});
+            {QStringLiteral("bad-tag"),
+             QCoreApplication::translate("TilesetReport", "The head does not begin with \"%1\".")
+                 .arg(QString::fromLatin1(kHeaderTag))});
     return found;
 }
 
@@ -113,13 +194,24 @@ QString sourceBlocksText(const TilesetSource &source)
     QString text;
     // The file alone goes without saying; its includes do not.
     if (source.filesRead.size() > 1)
-        text += QCoreApplication::translate("TilesetReport", "  files read: %1\n")
-                    .arg(source.filesRead.join(QStringLiteral(", ")));
-    for (const auto &[name, size] : source.sourceBlocks)
-        text += QStringLiteral("  %1: %2 (%3)\n")
-                    .arg(source.sourceArrays ? QStringLiteral("array") : QStringLiteral("label"),
-                         name.isEmpty() ? QStringLiteral("(before the first label)") : name,
-                         size < 0 ? QStringLiteral("not plain bytes") : bytesText(size));
+        text += line(QCoreApplication::translate("TilesetReport", "files read"),
+                     source.filesRead.join(QStringLiteral(", ")));
+    for (const auto &[name, size] : source.sourceBlocks) {
+        const QString field = source.sourceArrays
+                                  ? QCoreApplication::translate("TilesetReport", "array")
+                                  : QCoreApplication::translate("TilesetReport", "label");
+        const QString shownName =
+            name.isEmpty()
+                ? QCoreApplication::translate("TilesetReport", "(before the first label)")
+                : name;
+        const QString value =
+            size < 0 ? QCoreApplication::translate("TilesetReport", "%1 (not plain bytes)")
+                           .arg(shownName)
+                     : QCoreApplication::translate("TilesetReport", "%1 (%n byte(s))", nullptr,
+                                                   clampedCount(size))
+                           .arg(shownName);
+        text += line(field, value);
+    }
     return text;
 }
 
@@ -141,17 +233,24 @@ QString reportText(const QString &path, const TilesetSource &source)
     const QByteArray &bytes = source.bytes;
     const QByteArray header = bytes.left(kHeaderSize);
     QString text = path + QStringLiteral(":\n");
-    text += QStringLiteral("  name: \"%1\"\n").arg(shownHeader(headerName(header).toLatin1()));
+    text += line(QCoreApplication::translate("TilesetReport", "name"),
+                 QStringLiteral("\"%1\"").arg(shownHeader(headerName(header).toLatin1())));
     if (source.headStored)
-        text += QStringLiteral("  header: \"%1\"\n").arg(shownHeader(header));
-    text += QStringLiteral("  tiles: %1\n").arg(storedTileCount(bytes));
-    text += QStringLiteral("  first solid: %1\n").arg(byteAt(bytes, kSolidStartOffset));
-    text += QStringLiteral("  first hurty: %1\n").arg(byteAt(bytes, kHurtyStartOffset));
+        text += line(QCoreApplication::translate("TilesetReport", "header"),
+                     QStringLiteral("\"%1\"").arg(shownHeader(header)));
+    text += line(QCoreApplication::translate("TilesetReport", "tiles"),
+                 QString::number(storedTileCount(bytes)));
+    text += line(QCoreApplication::translate("TilesetReport", "first solid"),
+                 QString::number(byteAt(bytes, kSolidStartOffset)));
+    text += line(QCoreApplication::translate("TilesetReport", "first hurty"),
+                 QString::number(byteAt(bytes, kHurtyStartOffset)));
     if (source.program)
-        text += QStringLiteral("  held in: %1\n").arg(programText(*source.program));
+        text += line(QCoreApplication::translate("TilesetReport", "held in"),
+                     programText(*source.program));
     text += sourceBlocksText(source);
+    text += spritesText(source);
     for (const Oddity &oddity : oddities(source))
-        text += QStringLiteral("  odd: %1\n").arg(oddity.text);
+        text += line(QCoreApplication::translate("TilesetReport", "odd"), oddity.text);
     return text;
 }
 
@@ -180,6 +279,7 @@ QJsonObject reportJson(const QString &path, const TilesetSource &source)
                         {QStringLiteral("archived"), program.archived}};
     }
     addSourceBlocks(object, source);
+    addSprites(object, source);
     QJsonArray list;
     for (const Oddity &oddity : oddities(source))
         list.append(QJsonObject{{QStringLiteral("kind"), oddity.kind},
@@ -194,6 +294,41 @@ QJsonObject failureJson(const QString &path, const QString &reason)
     return QJsonObject{{QStringLiteral("file"), path},
                        {QStringLiteral("loaded"), false},
                        {QStringLiteral("error"), reason}};
+}
+
+QString pixelsText(const TilesetSource &source, int width)
+{
+    const int count = storedTileCount(source.bytes);
+    // A tile takes 8 columns and the gap after it one more.
+    const int perBand = std::max(1, (width + 1) / (kRowBytesPerTile + 1));
+    QString text;
+    for (int first = 0; first < count; first += perBand) {
+        const int last = std::min(count, first + perBand);
+        QStringList numbers;
+        for (int tile = first; tile < last; ++tile)
+            numbers << QString::number(tile).leftJustified(kRowBytesPerTile);
+        text += (first > 0 ? QStringLiteral("\n") : QString()) +
+                numbers.join(QLatin1Char(' ')).trimmed() + QLatin1Char('\n');
+        for (int row = 0; row < kRowBytesPerTile; ++row) {
+            QStringList rows;
+            for (int tile = first; tile < last; ++tile)
+                rows << rowArt(source.bytes, tile, row);
+            text += rows.join(QLatin1Char(' ')) + QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+void addPixels(QJsonObject &object, const TilesetSource &source)
+{
+    QJsonArray tiles;
+    for (int tile = 0; tile < storedTileCount(source.bytes); ++tile) {
+        QJsonArray rows;
+        for (int row = 0; row < kRowBytesPerTile; ++row)
+            rows.append(rowArt(source.bytes, tile, row));
+        tiles.append(rows);
+    }
+    object[QStringLiteral("pixels")] = tiles;
 }
 
 } // namespace quorvex::tiles

@@ -13,7 +13,7 @@ namespace quorvex::tiles {
 struct Oddity
 {
     QString kind; // a short fixed word for scripts, e.g. "trailing-bytes"
-    QString text;
+    QString text; // a whole sentence
 };
 
 QList<Oddity> oddities(const TilesetSource &source);
@@ -27,5 +27,12 @@ QString sourceBlocksText(const TilesetSource &source);
 void addSourceBlocks(QJsonObject &object, const TilesetSource &source);
 // The object for a file that could not be read.
 QJsonObject failureJson(const QString &path, const QString &reason);
+
+// Each tile as text art, '#' for a dark pixel and '.' for a light one, 8
+// characters a row, as many tiles side by side as fit in `width` columns,
+// each band of tiles under a line of their numbers.
+QString pixelsText(const TilesetSource &source, int width);
+// The same tiles as JSON: one array of 8 row strings per tile.
+void addPixels(QJsonObject &object, const TilesetSource &source);
 
 } // namespace quorvex::tiles

@@ -9,7 +9,7 @@
 #include "libtiles/PictureFormat.h"
 #include "libtiles/PngFormat.h"
 #include "libtiles/SourceFormat.h"
-#include "libtiles/SourceReader.h"
+#include "libtiles/SourceTiles.h"
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 

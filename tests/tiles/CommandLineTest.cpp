@@ -277,7 +277,7 @@ TEST(CommandLine, WrongUsageExitsWithTwoAndTheUsage)
          "tiles.gif: This kind of file cannot be read; the kinds read are .bin, .png"},
         {{"convert", "kvqabcde.bin", "kvqabcde.83p", "--archived"},
          "--archived applies only to writing .8xp, .8xv."},
-        {{"info", "--strict", "kvqabcde.bin"}, "--strict applies only to convert."},
+        {{"convert", "--pixels", "kvqabcde.bin", "a.png"}, "--pixels applies only to info."},
         {{"info", "--count", "3", "kvqabcde.bin"}, "--count applies only to reading .png"},
         {{"convert", "--json", "kvqabcde.bin", "a.png"}, "--json applies only to info."},
         {{"convert", "kvqabcde.bin", "a.png", "--scale", "17"},
@@ -334,7 +334,9 @@ TEST(CommandLine, InfoReportsEachFileAndExitsOneWhenOneCannotBeLoaded)
     const test::ToolRun good = test::runTiles(
         {"info", "--json", "kvqabcde.bin", "odd.bin", "kvqabcde.8xp"}, folder.path());
     EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
-    EXPECT_TRUE(good.err.isEmpty());
+    // The warnings convert would give, as it gives them.
+    EXPECT_EQ(good.err.toStdString(), "quorvex-tiles: odd.bin: warning: The file holds 2 bytes "
+                                      "after the last tile, which are dropped.\n");
     const QList<QByteArray> lines = good.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 3);
     QList<QJsonObject> objects;
@@ -363,7 +365,7 @@ TEST(CommandLine, InfoReportsEachFileAndExitsOneWhenOneCannotBeLoaded)
                                           "quorvex-tiles: zero.bin: The file holds no tiles.\n");
     EXPECT_TRUE(bad.out.contains("kvqabcde.bin:\n  name: \"ABCDE\"\n"));
     EXPECT_TRUE(bad.out.contains("zero.bin:\n"));
-    EXPECT_TRUE(bad.out.contains("  odd: the count is 0"));
+    EXPECT_TRUE(bad.out.contains("  odd: The count is 0"));
 }
 
 // A file of a kind info does not read is reported like any unreadable file,
@@ -391,8 +393,9 @@ TEST(CommandLine, InfoGoesOnPastAnUnknownKindAndShowsOddFilesPlainly)
         << run.out.toStdString();
     EXPECT_TRUE(out.contains(QLatin1String("  header: \"R5Y_A\\\"\\\\BC\"\n")));
     EXPECT_TRUE(out.contains(QLatin1String("empty.bin:\n")));
-    EXPECT_TRUE(out.contains(QLatin1String("  odd: empty file\n")));
-    EXPECT_TRUE(out.contains(QLatin1String("  odd: 4 bytes after the head, which are ignored\n")));
+    EXPECT_TRUE(out.contains(QLatin1String("  odd: The file is empty.\n")));
+    EXPECT_TRUE(out.contains(
+        QLatin1String("  odd: The file holds 4 bytes after the head, which are ignored.\n")));
 }
 
 // A picture holds no head: info says where its tiles were held and what
@@ -411,7 +414,11 @@ TEST(CommandLine, InfoOnAPictureSaysWhereItIsHeldAndWhatIsOdd)
         test::variableFile(false, {{0x07, test::pictureName(0), test::pictureData({})}}));
     const test::ToolRun run = test::runTiles({"info", "pic.8xi", "blank.83i"}, folder.path());
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err.toStdString(), "");
+    EXPECT_EQ(run.err.toStdString(),
+              "quorvex-tiles: pic.8xi: warning: The 7 pixel rows below the last row of cells "
+              "hold dark pixels, which are left out.\n"
+              "quorvex-tiles: blank.83i: warning: The picture is blank; it is read as one blank "
+              "tile.\n");
     EXPECT_EQ(run.out.toStdString(),
               "pic.8xi:\n"
               "  name: \"\"\n"
@@ -419,8 +426,8 @@ TEST(CommandLine, InfoOnAPictureSaysWhereItIsHeldAndWhatIsOdd)
               "  first solid: 0\n"
               "  first hurty: 0\n"
               "  held in: TI-83+ picture Pic3, archived\n"
-              "  odd: the 7 pixel rows below the last row of cells hold dark pixels, which are "
-              "left out\n"
+              "  odd: The 7 pixel rows below the last row of cells hold dark pixels, which are "
+              "left out.\n"
               "\n"
               "blank.83i:\n"
               "  name: \"\"\n"
@@ -428,7 +435,7 @@ TEST(CommandLine, InfoOnAPictureSaysWhereItIsHeldAndWhatIsOdd)
               "  first solid: 0\n"
               "  first hurty: 0\n"
               "  held in: TI-83 picture Pic0\n"
-              "  odd: the picture is blank; it is read as one blank tile\n");
+              "  odd: The picture is blank; it is read as one blank tile.\n");
 
     const test::ToolRun json = test::runTiles({"info", "--json", "pic.8xi"}, folder.path());
     const QJsonObject object = QJsonDocument::fromJson(json.out).object();

@@ -6,6 +6,7 @@
 #include "libtiles/TextNumbers.h"
 #include "libtiles/TileRows.h"
 #include "support/TempFolder.h"
+#include "tiles/TilesTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -98,12 +99,15 @@ TEST(CommunitySnippets, ReadAsWrittenOrRefusedWithTheLine)
         {"a value out of range", "big.asm", "\n\ns: .db 1,2,300\n", nullptr,
          "Line 3 holds \"300\", which is outside -128 to 255."},
         {"a label not there", "sprites.asm", "ball: .db 1,2,3,4,5,6,7,8\n", nullptr,
-         "There is no label \"wall\"; the labels with byte data are ball (8 bytes).", "wall"},
+         "There is no label \"wall\". The labels with byte data are ball (8 bytes).", "wall"},
         {"no data at all", "code.asm", "start:\n  ret\n", nullptr, "The file holds no byte data"},
+        // In source a part tile is the sign of another layout: refused.
         {"a part tile at the end", "odd.asm", "s: .db $3C,$42,$99,$A5,$81,$99,$42,$3C,1,2\n",
-         kSmiley, nullptr, nullptr, "2 bytes that are not a whole tile"},
+         nullptr,
+         "The label s at line 1 holds 10 bytes, which are no whole number of 8-byte "
+         "tiles."},
         {"more than 255 tiles", "huge.asm", nullptr, nullptr,
-         "The data hold 2048 bytes, 256 tiles of 8 bytes"},
+         "The data make 256 tiles; a tileset holds at most 255."},
         // C: arrays over many lines, both comments, octal, suffixes, 2-D.
         {"SDCC array over lines with both comments", "smiley.c",
          "#include <stdint.h>\n"
@@ -187,7 +191,8 @@ TEST(CommunitySnippets, ReadAsWrittenOrRefusedWithTheLine)
                                               options, tileset, warnings);
         if (snippet.refusal) {
             ASSERT_TRUE(refusal);
-            EXPECT_TRUE(refusal->text.contains(QString::fromUtf8(snippet.refusal)))
+            EXPECT_TRUE(
+                test::englishPlurals(refusal->text).contains(QString::fromUtf8(snippet.refusal)))
                 << refusal->text.toStdString();
             continue;
         }
@@ -195,7 +200,8 @@ TEST(CommunitySnippets, ReadAsWrittenOrRefusedWithTheLine)
         EXPECT_EQ(tileRows(tileset).toHex().toStdString(), snippet.rows);
         if (snippet.warning) {
             ASSERT_EQ(warnings.size(), 1);
-            EXPECT_TRUE(warnings.first().text.contains(QString::fromUtf8(snippet.warning)))
+            EXPECT_TRUE(test::englishPlurals(warnings.first().text)
+                            .contains(QString::fromUtf8(snippet.warning)))
                 << warnings.first().text.toStdString();
         } else {
             EXPECT_TRUE(warnings.isEmpty()) << warnings.first().text.toStdString();

@@ -53,13 +53,13 @@ TEST(ConvertWarnings, EachLossIsWarnedAndStrictRefusesIt)
          "in.bin",
          trailing,
          {"in.bin", "out.png"},
-         "in.bin: warning: 2 bytes after the last tile are dropped."},
+         "in.bin: warning: The file holds 2 bytes after the last tile, which are dropped."},
         {"missing rows",
          "in.bin",
          shortFile,
          {"in.bin", "out.asm"},
-         "in.bin: warning: The file has 20 bytes where 3 tiles need 36; the missing rows are "
-         "filled with zeros."},
+         "in.bin: warning: The file is too short for its 3 tiles, which need 36 bytes; the "
+         "missing rows are filled with zeros."},
         {"no tileset head",
          "basic.bin",
          basic,
@@ -115,13 +115,11 @@ TEST(ConvertWarnings, EachLossIsWarnedAndStrictRefusesIt)
                 // What the warning says, as what would have happened.
                 const QString warning = QString::fromUtf8(testCase.warning);
                 const qsizetype split = warning.indexOf(QStringLiteral("warning: "));
-                QString what = warning.mid(split + 9);
-                what[0] = what[0].toLower();
                 const QString refusal =
                     QStringLiteral("quorvex-tiles: ") + warning.left(split) +
-                    QStringLiteral("Nothing was written: without strict checking the conversion "
-                                   "would go on with a warning that ") +
-                    what;
+                    QStringLiteral("Nothing was written, since strict checking refuses what "
+                                   "would be a warning: ") +
+                    warning.mid(split + 9);
                 EXPECT_EQ(run.exitCode, 1);
                 EXPECT_TRUE(err.startsWith(refusal)) << run.err.toStdString();
                 EXPECT_EQ(folder.entries(), QStringList{QString::fromLatin1(testCase.input)});

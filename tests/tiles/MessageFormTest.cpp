@@ -128,9 +128,9 @@ TEST(MessageForm, EachFailureIsOneSentenceAboutItsFile)
          {"convert", "kvqshort.bin", "kvqshort.8xp", "--strict"},
          Output::Captured,
          1,
-         "quorvex-tiles: kvqshort.bin: Nothing was written: without strict checking the "
-         "conversion would go on with a warning that the file has 32 bytes where 3 tiles need "
-         "36; the missing rows are filled with zeros.\n"},
+         "quorvex-tiles: kvqshort.bin: Nothing was written, since strict checking refuses what "
+         "would be a warning: The file is too short for its 3 tiles, which need 36 bytes; the "
+         "missing rows are filled with zeros.\n"},
         {"two tiles left out",
          {"convert", "kvqbig86.bin", "kvqbig86.8xi", "--first", "2"},
          Output::Captured,

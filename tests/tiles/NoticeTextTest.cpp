@@ -25,6 +25,14 @@ TEST(NoticeText, NamesTheOptionOnlyOnTheCommandLine)
         {Notice(QStringLiteral("100 tiles do not fit."), Remedy::First),
          "100 tiles do not fit. Pick the first tile to draw with --first N.",
          "100 tiles do not fit. Pick the first tile to draw."},
+        {Notice(QStringLiteral("Part tile."), Remedy::Layout),
+         "Part tile. Read it alone with --label NAME, as sprites with --sprite WxH, or as one "
+         "sprite behind its size with --size-header.",
+         "Part tile. Choose one label, its sprite size or its size header to read it."},
+        {Notice(QStringLiteral("A size header."), Remedy::SizeHeader),
+         "A size header. Read it as one sprite behind its size with --size-header, or as plain "
+         "tiles without a word with --sprite 8x8.",
+         "A size header. Choose its size header to read it as one sprite."},
         {Notice(QStringLiteral("Two\nlines.")), "Two lines.", "Two lines."},
     };
     for (const auto &testCase : cases) {

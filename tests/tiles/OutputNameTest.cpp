@@ -59,9 +59,9 @@ TEST(OutputName, ABinFileIsNamedByItsFileName)
          1,
          nullptr,
          {},
-         "quorvex-tiles: kvqö→θab.bin: Nothing was written: without strict checking the "
-         "conversion would go on with a warning that the head cannot hold the name's character "
-         "'ö' as one printable ASCII byte; '?' is written for it.\n"},
+         "quorvex-tiles: kvqö→θab.bin: Nothing was written, since strict checking refuses what "
+         "would be a warning: The head cannot hold the name's character 'ö' as one printable "
+         "ASCII byte; '?' is written for it.\n"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.what);

@@ -146,6 +146,8 @@ TEST(PngInput, TypedOptionsWinOverTheChunksWithAWarning)
     // Without chunks, the options decide and every block counts.
     QImage plain(32 * 8, 2 * 8, QImage::Format_RGB32);
     plain.fill(Qt::white);
+    // One dark pixel: no larger scale fits the picture, so none is guessed.
+    plain.setPixel(1, 1, qRgb(0, 0, 0));
     warnings.clear();
     ASSERT_FALSE(readPng(pngOf(plain), ReadOptions{}, source, warnings));
     EXPECT_EQ(storedTileCount(source.bytes), 64);

@@ -97,17 +97,16 @@ TEST(RawReading, AxeSpritesComeInRightOrNotAtAll)
          axeAppVar(sprites + "xy"),
          {"axe.8xv", "kvqaxesp.bin", "--raw"},
          0,
-         "quorvex-tiles: axe.8xv: warning: The data hold 50 bytes, 6 tiles of 8 bytes and 2 "
-         "bytes that are not a whole tile and are left out.\n",
+         "quorvex-tiles: axe.8xv: warning: The data end in 2 bytes that make no whole tile, "
+         "which are left out.\n",
          asTileset},
         {"bytes left over, --strict",
          "axe.8xv",
          axeAppVar(sprites + "xy"),
          {"axe.8xv", "kvqaxesp.bin", "--raw", "--strict"},
          1,
-         "quorvex-tiles: axe.8xv: Nothing was written: without strict checking the conversion "
-         "would go on with a warning that the data hold 50 bytes, 6 tiles of 8 bytes and 2 "
-         "bytes that are not a whole tile and are left out.\n",
+         "quorvex-tiles: axe.8xv: Nothing was written, since strict checking refuses what would "
+         "be a warning: The data end in 2 bytes that make no whole tile, which are left out.\n",
          {}},
         {"fewer than one tile",
          "axe.8xv",
@@ -128,9 +127,9 @@ TEST(RawReading, AxeSpritesComeInRightOrNotAtAll)
          test::variableFile(true, {{0x15, "KVQAXESP", test::programData(asTileset.left(44))}}),
          {"kvqaxesp.8xv", "kvqaxesp.bin", "--raw", "--strict"},
          1,
-         "quorvex-tiles: kvqaxesp.8xv: Nothing was written: without strict checking the "
-         "conversion would go on with a warning that the data hold 44 bytes, 5 tiles of 8 "
-         "bytes and 4 bytes that are not a whole tile and are left out.\n",
+         "quorvex-tiles: kvqaxesp.8xv: Nothing was written, since strict checking refuses what "
+         "would be a warning: The data end in 4 bytes that make no whole tile, which are left "
+         "out.\n",
          {}},
         {"a picture takes no --raw",
          "pic.8xi",
@@ -177,7 +176,7 @@ TEST(RawReading, ImportTellsAHeadlessVariableApart)
     const Refusal refused = importTileset(path, {}, tileset, warnings, &headless);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->remedy, Remedy::Raw);
-    EXPECT_EQ(noticeText(*refused, Audience::Window).toStdString(),
+    EXPECT_EQ(test::englishPlurals(noticeText(*refused, Audience::Window)).toStdString(),
               "The AppVar KVQWXYZ holds no tileset: its 48 bytes do not begin with \"R5Y_\".");
     EXPECT_EQ(headless.variableName, "KVQWXYZ");
     EXPECT_EQ(headless.byteCount, 48);

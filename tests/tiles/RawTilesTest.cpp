@@ -3,6 +3,7 @@
 
 #include "libtiles/RawTiles.h"
 #include "model/TilesetFile.h"
+#include "tiles/TilesTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +44,11 @@ TEST(RawTiles, SizesAtTheEdges)
         {0, true, 0, "0 bytes, fewer than the 8 bytes of one tile"},
         {7, true, 0, "7 bytes, fewer than the 8"},
         {8, false, 1, ""},
-        {9, false, 1, "9 bytes, 1 tile of 8 bytes and 1 byte that is not a whole tile"},
-        {51, false, 6, "6 tiles of 8 bytes and 3 bytes that are not a whole tile"},
+        {9, false, 1, "end in 1 byte that make"},
+        {51, false, 6, "end in 3 bytes that make no whole tile"},
         {255 * 8, false, 255, ""},
-        {255 * 8 + 7, false, 255, "7 bytes that are not"},
-        {256 * 8, true, 0, "2048 bytes, 256 tiles of 8 bytes; a tileset holds at most 255"},
+        {255 * 8 + 7, false, 255, "end in 7 bytes"},
+        {256 * 8, true, 0, "256 tiles; a tileset holds at most 255"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.size);
@@ -57,7 +58,7 @@ TEST(RawTiles, SizesAtTheEdges)
         const Refusal refusal = readRawTiles(data, source, warnings);
         ASSERT_EQ(bool(refusal), c.refused);
         if (c.refused) {
-            EXPECT_TRUE(refusal->text.contains(QLatin1String(c.said)))
+            EXPECT_TRUE(test::englishPlurals(refusal->text).contains(QLatin1String(c.said)))
                 << refusal->text.toStdString();
             continue;
         }
@@ -67,7 +68,7 @@ TEST(RawTiles, SizesAtTheEdges)
             EXPECT_TRUE(warnings.isEmpty());
         } else {
             ASSERT_EQ(warnings.size(), 1);
-            EXPECT_TRUE(warnings.first().text.contains(QLatin1String(c.said)))
+            EXPECT_TRUE(test::englishPlurals(warnings.first().text).contains(QLatin1String(c.said)))
                 << warnings.first().text.toStdString();
         }
     }

@@ -6,6 +6,7 @@
 
 #include "libtiles/Conversion.h"
 #include "support/TilesReaderChecks.h"
+#include "tiles/TilesTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,8 @@ const std::map<QString, Outcome> kExpected = {
     {"source-corpus/no-data.asm", {"The file holds no byte data"}},
     {"source-corpus/open-brace.c", {"The array \"a\" from line 1 is not closed with }."}},
     {"source-corpus/open-comment.c", {"The file holds no array initializer"}},
-    {"source-corpus/part-tile.inc", {nullptr, 1}},
+    {"source-corpus/part-tile.inc",
+     {"The label axe at line 1 holds 11 bytes, which are no whole number of 8-byte tiles."}},
     {"source-corpus/sdcc-two-arrays.c", {nullptr, 3}},
     {"source-corpus/z88dk-2d.h", {nullptr, 2}},
     {"png-corpus/gray-20x16.png", {"20×16 pixels is not made of whole 8×8 blocks"}},
@@ -108,7 +110,8 @@ void replay(const char *corpusName, std::string (*fault)(const QByteArray &))
         const tiles::Refusal refusal = tiles::importTileset(file.fileName(), {}, tileset, warnings);
         if (expected->second.refusal) {
             ASSERT_TRUE(refusal);
-            EXPECT_TRUE(refusal->text.contains(QString::fromUtf8(expected->second.refusal)))
+            EXPECT_TRUE(test::englishPlurals(refusal->text)
+                            .contains(QString::fromUtf8(expected->second.refusal)))
                 << refusal->text.toStdString();
         } else {
             ASSERT_FALSE(refusal) << refusal->text.toStdString();

@@ -53,7 +53,7 @@ TEST(SourceCommandLine, ConvertsOneLabelOrRefusesNamingTheLabelsThatRead)
         {"a label not there",
          {"convert", "game.z80", "kvqout12.bin", "--label", "doors"},
          1,
-         "quorvex-tiles: game.z80: There is no label \"doors\"; the labels with byte data are "
+         "quorvex-tiles: game.z80: There is no label \"doors\". The labels with byte data are "
          "enemies (8 bytes), walls (8 bytes)."},
         {"--label for a kind without labels",
          {"convert", "kvqabcde.bin", "out.png", "--label", "a"},

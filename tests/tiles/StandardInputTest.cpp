@@ -24,7 +24,7 @@ test::ToolRun runWithInput(const QStringList &arguments, const QString &folder,
         return run;
     run.exitCode = process.exitCode();
     run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
+    run.err = test::englishPlurals(process.readAllStandardError());
     return run;
 }
 
@@ -45,7 +45,8 @@ TEST(StandardInput, IsReadAsTheKindNamed)
         {"8xp", program, ""},
         {"bin", file, ""},
         {"bin", longBin,
-         "quorvex-tiles: -: warning: 70000 bytes after the last tile are dropped.\n"},
+         "quorvex-tiles: -: warning: The file holds 70000 bytes after the last tile, which are "
+         "dropped.\n"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.from);

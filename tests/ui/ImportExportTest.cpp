@@ -477,8 +477,9 @@ TEST_F(ImportExport, WhatAnImportDroppedIsShownOnceInOneInformationBox)
     action("mnuFileImport")->trigger();
 
     ASSERT_EQ(prompts.shown.size(), 2u);
-    expectWarningLines(prompts.shown[1], path("long.8xp"),
-                       {QStringLiteral("3 bytes"), QStringLiteral("after the file's checksum")});
+    expectWarningLines(
+        prompts.shown[1], path("long.8xp"),
+        {QStringLiteral("after the last tile"), QStringLiteral("after the file's checksum")});
     expectThreeTilesUntitled();
 }
 
