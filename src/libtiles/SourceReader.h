@@ -4,6 +4,8 @@
 // under their labels, or of array initializers under their names, after the
 // file's conditionals, constants and includes.
 
+#include "libtiles/Notice.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
