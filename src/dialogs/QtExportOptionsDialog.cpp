@@ -60,7 +60,7 @@ bool QtExportOptionsDialog::askOptions(const QString &kindName, const QString &v
 {
     QDialog dialog(owner_);
     dialog.setObjectName(QStringLiteral("exportOptions"));
-    dialog.setWindowTitle(QStringLiteral("Export %1").arg(kindName));
+    dialog.setWindowTitle(tr("Export %1").arg(kindName));
     auto *layout = new QVBoxLayout(&dialog);
     auto *form = new QFormLayout;
     layout->addLayout(form);
@@ -69,7 +69,7 @@ bool QtExportOptionsDialog::askOptions(const QString &kindName, const QString &v
         auto *name = new QLabel(variableName);
         name->setObjectName(QStringLiteral("variableName"));
         name->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        form->addRow(QStringLiteral("Variable name:"), name);
+        form->addRow(tr("Variable name:"), name);
     }
     std::vector<std::function<void(ExportSettings &)>> readBack;
     for (const TransferOption &option : options)
