@@ -7,7 +7,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 DEB_PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
 	libgtest-dev libgmock-dev googletest clang libclang-rt-dev libtifiles-dev libticonv-dev libpng-dev pasmo z80asm \
 	desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin groff-base \
-	xvfb xauth xdotool dbus at-spi2-core python3 python3-pyatspi strace
+	xvfb xauth xdotool dbus at-spi2-core python3 python3-pyatspi strace \
+	qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 # Only the Debian package needs these: dpkg-shlibdeps, file (which CPack asks
 # what to strip) and lintian.
 PACKAGE_PACKAGES := dpkg-dev file lintian
@@ -19,7 +20,7 @@ ORCA_PACKAGES := orca speech-dispatcher procps
 BENCH_PACKAGES := xvfb xauth x11-utils libx11-dev libbenchmark-dev valgrind
 
 .PHONY: all deps bench-deps install-packages build run test orca-test soak kill-soak sanitize fuzz bench bench-startup \
-	bench-instructions package screenshot clean
+	bench-instructions package screenshot translations clean
 
 all: build
 
@@ -49,15 +50,22 @@ build: deps $(BUILD_DIR)/CMakeCache.txt
 run: build
 	./$(BUILD_DIR)/quorvex-tileset-editor
 
-# CTest runs each test in a process of its own; the three binaries then run
+# CTest runs each test in a process of its own; the test binaries then run
 # whole, as one process each, so a test that leans on what an earlier one
-# left behind (or leaves something for a later one) fails here too.
+# left behind (or leaves something for a later one) fails here too. Both in
+# English, whatever the caller's locale.
+ENGLISH := env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	cd $(BUILD_DIR) && for binary in core_tests tiles_tests ui_tests; do \
+	cd $(BUILD_DIR) && $(ENGLISH) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && for binary in core_tests tiles_tests ui_tests translation_tests; do \
 		echo "Whole run: $$binary"; \
-		QT_QPA_PLATFORM=offscreen ./tests/$$binary --gtest_brief=1 || exit 1; \
+		$(ENGLISH) QT_QPA_PLATFORM=offscreen ./tests/$$binary --gtest_brief=1 || exit 1; \
 	done
+
+# lupdate over the sources into the six catalogues, filled from
+# translations/pending/*.tsv; lists what is still unfinished.
+translations: deps
+	translations/apply_pending.py --allow-unfinished
 
 # The editor driven by keys with Orca listening, under a private X server and
 # D-Bus session: each step checks what Orca says (from its debug log). Two

@@ -1,4 +1,5 @@
 #include "startup/CommandLine.h"
+#include "translation/Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -76,6 +77,7 @@ std::optional<int> answerBeforeWindowSystem(int argc, char **argv)
     if (argc < 2)
         return std::nullopt; // the usual start pays nothing for this
     const QCoreApplication application(argc, argv);
+    installTranslations(editorCatalogues());
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
     if (commandLine.exitCode != 0)
         return std::nullopt;

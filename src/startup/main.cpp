@@ -3,6 +3,7 @@
 #include "startup/DeferredIconStyle.h"
 #include "startup/Startup.h"
 #include "startup/TerminationSignals.h"
+#include "translation/Translations.h"
 
 #include "mainwindow/FrmMain.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
         return *exitCode;
 
     QApplication app(argc, argv);
+    quorvex::installTranslations(quorvex::editorCatalogues());
     const quorvex::CommandLine commandLine =
         quorvex::parseCommandLine(QCoreApplication::arguments());
     if (commandLine.exitCode)

@@ -2,6 +2,7 @@
 // source code and calculator files. Never opens a window.
 
 #include "tiles/CommandLine.h"
+#include "translation/Translations.h"
 
 #include <QCoreApplication>
 
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     holdClosedStandardStreams();
     qInstallMessageHandler(dropQtMessage);
     QCoreApplication application(argc, argv);
+    quorvex::installTranslations(quorvex::tilesCatalogues());
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int exitCode = quorvex::tiles::runTool(QCoreApplication::arguments(), out, err);

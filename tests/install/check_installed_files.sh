@@ -31,6 +31,11 @@ expected=(
     "$share/doc/quorvex-tileset-editor/copyright"
     "$share/doc/quorvex-tileset-editor/changelog.gz"
 )
+for catalogue in quorvex quorvex-tiles; do
+    for language in en fr de; do
+        expected+=("$share/quorvex-tileset-editor/translations/${catalogue}_$language.qm")
+    done
+done
 for size in 16 32 48 64 128 256; do
     expected+=("$share/icons/hicolor/${size}x$size/apps/$id.png"
         "$share/icons/hicolor/${size}x$size/mimetypes/application-x-quorvex-tileset.png")
@@ -38,6 +43,9 @@ done
 for file in "${expected[@]}"; do
     [ -s "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
+# The pseudo-language is the tests' alone.
+leaked=$(find "$prefix" -name "*_qps.*")
+[ -z "$leaked" ] || fail "installed: $leaked"
 
 # The manual pages format without a single warning, as lintian requires: a
 # line that starts with a dot is a request to groff, so ".bin" must be "\&.bin".
@@ -57,9 +65,37 @@ plugin=$(find "$prefix" -path "*/quorvex-tileset-editor/libquorvex_transfer.so" 
 desktop-file-validate "$desktop" || fail "desktop-file-validate $id.desktop"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $id.metainfo.xml"
 xmllint --noout "$mimefile" || fail "xmllint $id.xml"
+# The desktop speaks French and German too: the entry, the software centre's
+# text and the file type's name.
+for language in fr de; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$desktop" || fail "$id.desktop has no $key[$language]"
+    done
+    for element in name summary p li keyword; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+            fail "$id.metainfo.xml has no $element in $language"
+    done
+    grep -q "<comment xml:lang=\"$language\">" "$mimefile" || fail "$id.xml has no comment in $language"
+done
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 shown=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work "$prefix/bin/quorvex-tileset-editor" --version)
 [ "$shown" = "Quorvex: Tileset Editor $version" ] || fail "--version printed \"$shown\""
+# Each installed program reads the catalogues installed beside it, not the
+# build tree's, in the language the environment asks for, and Qt's own with
+# ours; under a language we do not ship, our English plural forms alone.
+translations=$share/quorvex-tileset-editor/translations
+catalogues_read() { # LANG PROGRAM ARGUMENTS...
+    LANG=$1 LC_ALL='' LC_MESSAGES='' LANGUAGE='' QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work \
+        strace -f -e trace=openat -o "$work/opened" "${@:2}" >/dev/null 2>&1
+    grep -v ENOENT "$work/opened" | grep -o '"[^"]*\.qm"' | tr -d '"' | sort | tr '\n' ' '
+}
+for check in "fr_FR.UTF-8|quorvex-tiles|$translations/quorvex-tiles_fr.qm /usr/share/qt6/translations/qtbase_fr.qm " \
+    "de_DE.UTF-8|quorvex-tileset-editor|$translations/quorvex-tiles_de.qm $translations/quorvex_de.qm /usr/share/qt6/translations/qtbase_de.qm " \
+    "es_ES.UTF-8|quorvex-tiles|$translations/quorvex-tiles_en.qm "; do
+    IFS='|' read -r lang program expected <<<"$check"
+    read=$(catalogues_read "$lang" "$prefix/bin/$program" --version)
+    [ "$read" = "$expected" ] || fail "$program under $lang read: $read"
+done
 
 # The type as the desktop sees it once the package's triggers have run.
 update-mime-database "$share/mime" 2>/dev/null || fail "update-mime-database"

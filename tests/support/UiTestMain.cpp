@@ -1,3 +1,4 @@
+#include "support/TestLanguage.h"
 #include "transfer/TransferPluginLoader.h"
 
 #include <QApplication>
@@ -36,7 +37,9 @@ int main(int argc, char **argv)
     // Before the application, which may look at the data folder as it starts.
     QTemporaryDir startFolder;
     qputenv("XDG_DATA_HOME", QFile::encodeName(startFolder.path()));
+    quorvex::testing::pinEnglishEnvironment();
     QApplication app(argc, argv);
+    quorvex::testing::installEnglishCatalogues();
     quorvex::setTransferPluginPath(QStringLiteral(QUORVEX_TRANSFER_PLUGIN));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PrivateDataFolder);

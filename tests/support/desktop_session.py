@@ -55,7 +55,16 @@ def stop_all():
         stop(process)
 
 
+def pin_english():
+    """The tests compare what the editor says in English: the desktop speaks
+    it whatever the developer's own locale, for everything started on it."""
+    for variable in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+        os.environ.pop(variable, None)
+    os.environ["LANG"] = "C.UTF-8"
+
+
 def start_x_server():
+    pin_english()
     """Xvfb on a display it picks itself; DISPLAY points at it."""
     read_end, write_end = os.pipe()
     # -noreset: by default the server resets whenever its last client
