@@ -33,11 +33,15 @@ QMargins inkOverflow(const QWidget *control, const QString &text, QSize room, in
     QImage canvas((QSizeF(room + QSize(2 * margin, 2 * margin)) * ratio).toSize(),
                   QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(ratio);
+    // The control's points to pixels, not an image's own resolution.
+    canvas.setDotsPerMeterX(qRound(control->logicalDpiX() / 0.0254));
+    canvas.setDotsPerMeterY(qRound(control->logicalDpiY() / 0.0254));
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
     painter.setFont(control->font());
     painter.setPen(Qt::black);
-    painter.drawText(QRect(QPoint(margin, margin), room), flags, text);
+    // Not cut to the room, as a text wider than its room would be.
+    painter.drawText(QRect(QPoint(margin, margin), room), flags | Qt::TextDontClip, text);
     painter.end();
     int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
     for (int y = 0; y < canvas.height(); ++y) {

@@ -13,7 +13,9 @@
 
 #include "dialogs/FrmAbout.h"
 #include "dialogs/QtExportOptionsDialog.h"
+#include "support/TestLanguage.h"
 #include "transfer/TransferPluginLoader.h"
+#include "translation/Translations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,9 +29,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTranslator>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,13 +86,16 @@ QString shown(const QString &text)
 
 // Where the ink of `text` falls when drawn with `flags` in a room of `room`
 // at (0, 0); drawn on a canvas with a wide margin all round, so nothing is cut.
-QRect inkOf(const QFont &font, const QString &text, QSize room, int flags)
+QRect inkOf(const QWidget *control, const QString &text, QSize room, int flags)
 {
     constexpr int kMargin = 300;
     QImage canvas(room + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
+    // Points to pixels as on the control.
+    canvas.setDotsPerMeterX(qRound(control->logicalDpiX() / 0.0254));
+    canvas.setDotsPerMeterY(qRound(control->logicalDpiY() / 0.0254));
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    painter.setFont(font);
+    painter.setFont(control->font());
     painter.setPen(Qt::black);
     painter.drawText(QRect(QPoint(kMargin, kMargin), room), flags, text);
     painter.end();
@@ -107,7 +110,9 @@ QRect inkOf(const QFont &font, const QString &text, QSize room, int flags)
 std::optional<std::string> inkOverflow(const QWidget *control, const QString &text,
                                        const QRect &room, int flags)
 {
-    const QRect ink = inkOf(control->font(), text, room.size(), flags | Qt::TextShowMnemonic);
+    // Not cut to the room, as a text wider than its room would be: all its ink.
+    const QRect ink =
+        inkOf(control, text, room.size(), flags | Qt::TextShowMnemonic | Qt::TextDontClip);
     if (ink.isNull() || QRect(QPoint(), room.size()).contains(ink))
         return std::nullopt;
     return QStringLiteral("\"%1\" inks %2,%3 %4x%5 outside its room of %6x%7")
@@ -288,7 +293,13 @@ void expectMenuFits(QMenu *menu)
 struct Language
 {
     const char *name;
-    std::function<std::unique_ptr<QTranslator>()> translator; // null: English
+    // The catalogues' language, as the language rule names it; null: English.
+    QString (*catalogue)();
+    // A language of the test's own over it, each word longer by this many
+    // percent: further than any translation goes.
+    int lengthenedBy = 0;
+    // Every text of ours comes out translated.
+    bool translatesAll = false;
 };
 
 void PrintTo(const Language &language, std::ostream *out)
@@ -298,8 +309,10 @@ void PrintTo(const Language &language, std::ostream *out)
 
 const Language kLanguages[] = {
     {"English", nullptr},
-    {"FortyPercentLonger", [] { return std::make_unique<LengtheningTranslator>(40); }},
-    {"TwiceAsLong", [] { return std::make_unique<LengtheningTranslator>(100); }},
+    {"French", [] { return QStringLiteral("fr"); }},
+    {"German", [] { return QStringLiteral("de"); }},
+    {"Pseudo", &pseudoLanguage, 0, true},
+    {"TwiceAsLong", nullptr, 100, true},
 };
 
 // The application's font is DejaVu Sans by name while the test runs, so the
@@ -310,9 +323,14 @@ class WindowLayout : public MainWindowFixture, public ::testing::WithParamInterf
     void SetUp() override
     {
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
-        if (GetParam().translator) {
-            translator_ = GetParam().translator();
-            ASSERT_TRUE(QCoreApplication::installTranslator(translator_.get()));
+        const Language &language = GetParam();
+        if (language.catalogue) {
+            removeInstalledTranslations();
+            ASSERT_TRUE(installLanguage(language.catalogue(), editorCatalogues()));
+        }
+        if (language.lengthenedBy > 0) {
+            lengthening_ = std::make_unique<LengtheningTranslator>(language.lengthenedBy);
+            ASSERT_TRUE(QCoreApplication::installTranslator(lengthening_.get()));
         }
         MainWindowFixture::SetUp();
     }
@@ -320,26 +338,30 @@ class WindowLayout : public MainWindowFixture, public ::testing::WithParamInterf
     void TearDown() override
     {
         MainWindowFixture::TearDown();
-        if (translator_)
-            QCoreApplication::removeTranslator(translator_.get());
+        if (lengthening_)
+            QCoreApplication::removeTranslator(lengthening_.get());
+        if (GetParam().catalogue) {
+            removeInstalledTranslations();
+            quorvex::testing::installEnglishCatalogues();
+        }
         QApplication::setFont(font_);
     }
 
-    bool english() const { return !GetParam().translator; }
+    bool english() const { return !GetParam().catalogue && GetParam().lengthenedBy == 0; }
 
     InMemoryRegistry registry;
     FakePrograms programs;
 
   private:
     const QFont font_ = QApplication::font();
-    std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<LengtheningTranslator> lengthening_;
 };
 
 TEST_P(WindowLayout, MainWindowHoldsEveryControlWithItsWholeText)
 {
     QWidget *inner = window->centralWidget();
     ASSERT_NE(inner, nullptr);
-    if (!english()) {
+    if (GetParam().translatesAll) {
         EXPECT_NE(action("mnuFileNew")->text(), QStringLiteral("&New")) << "not translated";
     }
     expectTextsFit(window.get());
