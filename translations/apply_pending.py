@@ -72,7 +72,11 @@ def catalogue_path(root, catalogue, language):
 
 
 def lupdate_command(lupdate, folders, ts_file, language, keep_obsolete=False):
-    command = [lupdate, "-silent", "-locations", "none", "-target-language", LANGUAGES[language]]
+    # -I src: the sources include their headers from there, and without them
+    # lupdate cannot tell a class's namespace, so it files the class's texts
+    # under a context the program never asks for.
+    command = [lupdate, "-silent", "-locations", "none", "-I", "src",
+               "-target-language", LANGUAGES[language]]
     if not keep_obsolete:
         command.append("-no-obsolete")
     if language == "en":

@@ -113,8 +113,10 @@ def main():
         path = os.path.abspath(os.path.join(arguments.out, f"{catalogue}_{arguments.language}.ts"))
         if os.path.exists(path):
             os.remove(path)  # lupdate would keep what the sources no longer have
-        subprocess.run([arguments.lupdate, "-silent", "-locations", "none", "-target-language", "en",
-                        *folders, "-ts", path], cwd=arguments.root, check=True)
+        # -I src: see apply_pending.py's lupdate_command.
+        subprocess.run([arguments.lupdate, "-silent", "-locations", "none", "-I", "src",
+                        "-target-language", "en", *folders, "-ts", path],
+                       cwd=arguments.root, check=True)
         translate_file(path)
 
 
