@@ -14,6 +14,7 @@
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 #include "startup/Startup.h"
+#include "translation/Translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,6 +104,7 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
     chooseLanguage(argc, argv);
     QApplication app(argc, argv);
+    quorvex::installTranslations(quorvex::editorCatalogues());
     QCommandLineParser parser;
     const QCommandLineOption language(
         QStringLiteral("language"),
