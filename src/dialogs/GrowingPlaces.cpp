@@ -131,11 +131,12 @@ QSize labelNeed(const QLabel *label, const QRect &place)
     // As wide as its text with the label's frame, margins and indent; as
     // high as the ink of its line, which may pass the line's box.
     const int frame = 2 * (label->frameWidth() + label->margin());
-    const QSize room(1 << 16, place.height() - frame);
+    const int width = std::max(place.width(), label->sizeHint().width());
+    const QSize room(width - frame, place.height() - frame);
     const int taller =
         inkLacking(label, label->text(), room, label->alignment() & Qt::AlignVertical_Mask)
             .height();
-    return {std::max(place.width(), label->sizeHint().width()), place.height() + taller};
+    return {width, place.height() + taller};
 }
 
 // A status bar as high as its panels' texts need.

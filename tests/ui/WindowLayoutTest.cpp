@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,8 +89,13 @@ QString shown(const QString &text)
 // at (0, 0); drawn on a canvas with a wide margin all round, so nothing is cut.
 QRect inkOf(const QWidget *control, const QString &text, QSize room, int flags)
 {
-    constexpr int kMargin = 300;
-    QImage canvas(room + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
+    constexpr int kMargin = 100;
+    // At the control's own resolution: at scale 2 a letter's edge may fall
+    // on half a pixel.
+    const qreal ratio = control->devicePixelRatioF();
+    QImage canvas((QSizeF(room + QSize(2 * kMargin, 2 * kMargin)) * ratio).toSize(),
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
     // Points to pixels as on the control.
     canvas.setDotsPerMeterX(qRound(control->logicalDpiX() / 0.0254));
     canvas.setDotsPerMeterY(qRound(control->logicalDpiY() / 0.0254));
@@ -100,10 +106,16 @@ QRect inkOf(const QWidget *control, const QString &text, QSize room, int flags)
     painter.drawText(QRect(QPoint(kMargin, kMargin), room), flags, text);
     painter.end();
     QRect ink;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            if (qAlpha(canvas.pixel(x, y)) != 0)
-                ink |= QRect(x - kMargin, y - kMargin, 1, 1);
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(canvas.pixel(x, y)) == 0)
+                continue;
+            // The logical pixels this device pixel touches.
+            const QPoint from(int(std::floor(x / ratio)), int(std::floor(y / ratio)));
+            const QPoint to(int(std::ceil((x + 1) / ratio)), int(std::ceil((y + 1) / ratio)));
+            ink |= QRect(from, to - QPoint(1, 1)).translated(-kMargin, -kMargin);
+        }
+    }
     return ink;
 }
 
@@ -175,7 +187,10 @@ std::optional<std::string> textOverflow(const QWidget *control)
         if (!label->wordWrap()) {
             if (auto wide = overflow(label->text(), {label->sizeHint().width(), 0}, label->size()))
                 return wide;
-            return inkOverflow(label, label->text(), QRect(0, 0, 1 << 16, room.height()),
+            // Its width by the size hint above; here the ink's height alone,
+            // drawn in a room as wide as the text's box.
+            const int box = label->fontMetrics().horizontalAdvance(label->text());
+            return inkOverflow(label, label->text(), QRect(0, 0, box + 20, room.height()),
                                int(label->alignment() & Qt::AlignVertical_Mask));
         }
         // Wrapped: no word wider than a line, and room for all the lines.
