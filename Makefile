@@ -152,10 +152,14 @@ package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 	lintian --fail-on error --display-info $(BUILD_DIR)/$(DEB_FILE)
 
-# The README's picture, grabbed from the real main window.
+# The README's pictures, grabbed from the real main window: in English
+# (C) into docs/main-window.png, in another language with
+# SCREENSHOT_LANGUAGE=fr (or de) into docs/main-window-fr.png.
+SCREENSHOT_LANGUAGE ?= C
+SCREENSHOT_FILE = docs/main-window$(if $(filter C en,$(SCREENSHOT_LANGUAGE)),,-$(SCREENSHOT_LANGUAGE)).png
 screenshot: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target screenshot
-	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/docs/screenshot docs/main-window.png
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/docs/screenshot --language $(SCREENSHOT_LANGUAGE) $(SCREENSHOT_FILE)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,17 +1,24 @@
 // Draws the README's picture of the main window: the editor started as from
 // the command line with a small tileset, one tile chosen, the start markers
-// shown, then the window grabbed as it paints itself.
+// shown, then the window grabbed as it paints itself. In a language of the
+// user's choice, and the About box over it if asked.
 //
-//   screenshot OUTPUT.png      (on the offscreen platform: no display needed)
+//   screenshot [--language LANG] [--about ABOUT.png] OUTPUT.png
+//
+// on the offscreen platform: no display needed. LANG is a locale's language
+// (fr, de) or C for English; the default is the environment's language.
 
 #include "appinfo/AppInfo.h"
+#include "dialogs/FrmAbout.h"
 #include "mainwindow/FrmMain.h"
 #include "model/TilesetFile.h"
 #include "model/TilesetFileName.h"
 #include "startup/Startup.h"
+#include "translation/Translations.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +64,36 @@ quorvex::FileError writeDemoTileset(const QString &path)
     return quorvex::writeTilesetFile(tileset, quorvex::tilesetHeader(path), path);
 }
 
+// The language is chosen as a user chooses it, through the locale, before
+// the application reads it: the editor's rule then finds it as it would on
+// that user's desktop, dates and times included.
+void chooseLanguage(int argc, char **argv)
+{
+    for (int index = 1; index + 1 < argc; ++index) {
+        if (qstrcmp(argv[index], "--language") != 0)
+            continue;
+        const QByteArray language = argv[index + 1];
+        // A bare language stands for the locale of its own country.
+        const QByteArray locale = language == "C" || language == "en" ? QByteArray("C.UTF-8")
+                                  : language.contains('_')
+                                      ? language
+                                      : language + '_' + language.toUpper() + ".UTF-8";
+        qputenv("LC_ALL", locale);
+        qunsetenv("LANGUAGE");
+    }
+}
+
+// The About box as F12 shows it, over the window, grabbed once painted.
+bool grabAboutBox(QWidget *window, const QString &path)
+{
+    quorvex::FrmAbout box(window);
+    box.show();
+    if (!QTest::qWaitForWindowExposed(&box))
+        return false;
+    QApplication::processEvents();
+    return box.grab().save(path);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -65,11 +102,24 @@ int main(int argc, char **argv)
     // about a recovery record the user's own editor left.
     const QTemporaryDir dataFolder;
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
+    chooseLanguage(argc, argv);
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
-        return 2;
-    }
+    quorvex::installTranslations(quorvex::editorCatalogues());
+    QCommandLineParser parser;
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Shows the editor in LANG (fr, de, C, or a locale)."),
+        QStringLiteral("LANG"));
+    const QCommandLineOption about(QStringLiteral("about"),
+                                   QStringLiteral("Draws the About box too, into FILE."),
+                                   QStringLiteral("FILE"));
+    parser.addOptions({language, about});
+    parser.addPositionalArgument(QStringLiteral("OUTPUT.png"), QStringLiteral("The picture."));
+    parser.addHelpOption();
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+    const QString output = parser.positionalArguments().constFirst();
     quorvex::describeApplication();
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("kvqdemo1.bin"));
@@ -92,8 +142,12 @@ int main(int argc, char **argv)
     window->findChild<QAction *>(QStringLiteral("mnuViewHurty"))->trigger();
     QApplication::processEvents();
 
-    if (!window->grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "screenshot: cannot write %s\n", argv[1]);
+    if (!window->grab().save(output)) {
+        std::fprintf(stderr, "screenshot: cannot write %s\n", qPrintable(output));
+        return 1;
+    }
+    if (parser.isSet(about) && !grabAboutBox(window, parser.value(about))) {
+        std::fprintf(stderr, "screenshot: cannot write %s\n", qPrintable(parser.value(about)));
         return 1;
     }
     window->hide();

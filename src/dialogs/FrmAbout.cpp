@@ -2,6 +2,7 @@
 
 #include "appinfo/AppInfo.h"
 #include "art/Pictures.h"
+#include "dialogs/GrowingPlaces.h"
 #include "dialogs/QtDialogs.h"
 #include "model/ApplicationTitle.h"
 #include "system/SysInfo.h"
@@ -11,6 +12,8 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <vector>
 
 namespace quorvex {
 
@@ -84,7 +87,7 @@ FrmAbout::FrmAbout(QWidget *owner, Prompts *prompts, Registry *registry, Program
     registry_ = registry;
     programs_ = programs;
 
-    setWindowTitle(QStringLiteral("About Tileset Editor"));
+    setWindowTitle(tr("About Tileset Editor"));
     setFixedSize(kInnerWidth, kInnerHeight);
     // The controls have fixed places and sizes in pixels, so the text is
     // sized in pixels too: small enough for the disclaimer to fit its label.
@@ -93,6 +96,7 @@ FrmAbout::FrmAbout(QWidget *owner, Prompts *prompts, Registry *registry, Program
     setFont(boxFont);
     buildControls();
     formLoad();
+    fitControlsToTexts();
 }
 
 FrmAbout::~FrmAbout() = default;
@@ -110,19 +114,17 @@ void FrmAbout::buildControls()
     picIcon->setAutoFillBackground(true);
     picIcon->setPixmap(QPixmap::fromImage(applicationIcon()));
 
-    lblTitle = makeLabel(this, "lblTitle", QStringLiteral("Application Title"),
-                         QRect(70, 16, 273, 32), true);
+    lblTitle = makeLabel(this, "lblTitle", tr("Application Title"), QRect(70, 16, 273, 32), true);
     QFont titleFont = lblTitle->font();
     titleFont.setPixelSize(18);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
 
-    lblVersion =
-        makeLabel(this, "lblVersion", QStringLiteral("Version"), QRect(70, 52, 273, 15), false);
-    lblDescription = makeLabel(
-        this, "lblDescription",
-        QStringLiteral("Tileset Editor for the game Quorvex for the TI-83 and TI-83+ calculators."),
-        QRect(70, 115, 273, 30), true);
+    lblVersion = makeLabel(this, "lblVersion", tr("Version"), QRect(70, 52, 273, 15), false);
+    lblDescription =
+        makeLabel(this, "lblDescription",
+                  tr("Tileset Editor for the game Quorvex for the TI-83 and TI-83+ calculators."),
+                  QRect(70, 115, 273, 30), true);
     lblDescription->setWordWrap(true);
 
     Line1[1] = makeLine(this, "Line1(1)", 15, 154, 377 - 15 + 1, 1, QColor(128, 128, 128));
@@ -130,15 +132,14 @@ void FrmAbout::buildControls()
 
     lblDisclaimer = makeLabel(
         this, "lblDisclaimer",
-        QStringLiteral("Disclaimer: The author of this program takes no responsibility for the "
-                       "effects of using this software. It has been tested and at the time of "
-                       "release no known bugs were apparent."),
+        tr("Disclaimer: The author of this program takes no responsibility for the effects "
+           "of using this software. It has been tested and at the time of release no known "
+           "bugs were apparent."),
         QRect(17, 167, 258, 55), true);
     lblDisclaimer->setWordWrap(true);
 
-    cmdOK = makeButton(this, "cmdOK", QStringLiteral("OK"), QRect(283, 167, 98, 23));
-    cmdSysInfo =
-        makeButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), QRect(284, 197, 97, 23));
+    cmdOK = makeButton(this, "cmdOK", tr("OK"), QRect(283, 167, 98, 23));
+    cmdSysInfo = makeButton(this, "cmdSysInfo", tr("&System Info..."), QRect(284, 197, 97, 23));
     // Enter presses OK unless the user has moved the focus to System Info.
     cmdOK->setDefault(true);
     cmdOK->setFocus();
@@ -151,6 +152,25 @@ void FrmAbout::formLoad()
 {
     lblVersion->setText(versionText());
     lblTitle->setText(kApplicationTitle);
+}
+
+// The places are those of the English texts and stay exactly so while those
+// fit. A longer translation takes more lines in a wrapped label and more
+// width in a button, moving what lies below or beyond it and the box's edges.
+void FrmAbout::fitControlsToTexts()
+{
+    const std::vector<ControlPlace> places = {
+        {picIcon, picIcon->geometry()},
+        {lblTitle, lblTitle->geometry()},
+        {lblVersion, lblVersion->geometry()},
+        {lblDescription, lblDescription->geometry()},
+        {Line1[1], Line1[1]->geometry(), true},
+        {Line1[0], Line1[0]->geometry(), true},
+        {lblDisclaimer, lblDisclaimer->geometry()},
+        {cmdOK, cmdOK->geometry()},
+        {cmdSysInfo, cmdSysInfo->geometry()},
+    };
+    setFixedSize(placeControls(places, QSize(kInnerWidth, kInnerHeight)));
 }
 
 void FrmAbout::cmdOKClick()

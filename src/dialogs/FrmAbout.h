@@ -39,6 +39,7 @@ class FrmAbout : public QDialog
   private:
     void buildControls();
     void formLoad();
+    void fitControlsToTexts();
 
     std::unique_ptr<Prompts> ownPrompts_;
     std::unique_ptr<Registry> ownRegistry_;

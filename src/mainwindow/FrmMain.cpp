@@ -41,6 +41,7 @@ FrmMain::FrmMain(Prompts *prompts, FileDialog *fileDialog, QWidget *parent) : QM
     buildMenus();
     buildToolBar();
     buildStatusBar();
+    fitControlsToTexts();
     buildKeyboardAccess();
     followDocument();
 

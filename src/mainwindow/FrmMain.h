@@ -223,6 +223,8 @@ class FrmMain : public QMainWindow
     void buildTilesetPopup();
     void buildToolBar();
     void buildStatusBar();
+    // Grows what a translated text needs more room in, once all are built.
+    void fitControlsToTexts();
     // The views, outlines, enabled states and caption follow the document.
     void followDocument();
     void showPixel(int tile, int row, int column);

@@ -4,6 +4,7 @@
 #include "mainwindow/FrmMain.h"
 
 #include "art/Pictures.h"
+#include "dialogs/GrowingPlaces.h"
 #include "document/CellGeometry.h"
 #include "views/TileView.h"
 #include "views/ViewColours.h"
@@ -27,7 +28,9 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace quorvex {
 
@@ -136,13 +139,13 @@ void FrmMain::buildControls()
         // Screen readers list the controls in the order they are built, and
         // the Rotate box sits between the shifts left and right.
         if (row.control == &FrmMain::cmdRight) {
-            chkRotate = new QCheckBox(QStringLiteral("Rotate"), inner);
+            chkRotate = new QCheckBox(tr("Rotate"), inner);
             chkRotate->setObjectName(QStringLiteral("chkRotate"));
             chkRotate->setGeometry(312, 96, 57, 25);
             chkRotate->setChecked(true);
             chkRotate->setFocusPolicy(Qt::TabFocus);
         }
-        const QString caption = QString::fromUtf8(row.caption);
+        const QString caption = row.caption[0] ? tr(row.caption) : QString();
         const QString name = transformInfo(row.transform).name.toString();
         QPushButton *button = makeButton(inner, row.objectName, caption, row.geometry);
         if (row.picture) {
@@ -180,20 +183,19 @@ void FrmMain::buildMenus()
 
 void FrmMain::buildFileMenu(QMenuBar *bar)
 {
-    QMenu *mnuFile = addCaptionMenu(bar, QStringLiteral("&File"));
+    QMenu *mnuFile = addCaptionMenu(bar, tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileNew = makeAction(mnuFile, "mnuFileNew", QStringLiteral("&New"),
-                            QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuFileOpen = makeAction(mnuFile, "mnuFileOpen", QStringLiteral("&Open..."),
-                             QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileNew = makeAction(mnuFile, "mnuFileNew", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpen =
+        makeAction(mnuFile, "mnuFileOpen", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
-    mnuFileSave = makeAction(mnuFile, "mnuFileSave", QStringLiteral("&Save"),
-                             QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFileSaveAs = makeAction(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."));
-    mnuFileImport = makeAction(mnuFile, "mnuFileImport", QStringLiteral("&Import..."));
-    mnuFileExport = makeAction(mnuFile, "mnuFileExport", QStringLiteral("&Export..."));
+    mnuFileSave =
+        makeAction(mnuFile, "mnuFileSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSaveAs = makeAction(mnuFile, "mnuFileSaveAs", tr("Save &As..."));
+    mnuFileImport = makeAction(mnuFile, "mnuFileImport", tr("&Import..."));
+    mnuFileExport = makeAction(mnuFile, "mnuFileExport", tr("&Export..."));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
-    mnuFileExit = makeAction(mnuFile, "mnuFileExit", QStringLiteral("E&xit"));
+    mnuFileExit = makeAction(mnuFile, "mnuFileExit", tr("E&xit"));
 
     connect(mnuFileSaveAs, &QAction::triggered, this, &FrmMain::mnuFileSaveAsClick);
     connect(mnuFileImport, &QAction::triggered, this, &FrmMain::mnuFileImportClick);
@@ -203,33 +205,45 @@ void FrmMain::buildFileMenu(QMenuBar *bar)
 
 void FrmMain::buildEditMenu(QMenuBar *bar)
 {
-    QMenu *mnuEdit = addCaptionMenu(bar, QStringLiteral("&Edit"));
+    QMenu *mnuEdit = addCaptionMenu(bar, tr("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     QUndoStack &stack = history_.stack();
-    mnuEditUndo = makeHistoryAction(mnuEdit, stack.createUndoAction(this, QStringLiteral("&Undo")),
-                                    "mnuEditUndo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, stack,
+    mnuEditUndo = makeHistoryAction(mnuEdit, stack.createUndoAction(this), "mnuEditUndo",
+                                    {QKeySequence(Qt::CTRL | Qt::Key_Z)}, stack,
                                     [this] { mnuEditUndoClick(); });
     mnuEditRedo = makeHistoryAction(
-        mnuEdit, stack.createRedoAction(this, QStringLiteral("&Redo")), "mnuEditRedo",
+        mnuEdit, stack.createRedoAction(this), "mnuEditRedo",
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, stack,
         [this] { mnuEditRedoClick(); });
+    // The stack would glue its step's name after a prefix; a language may
+    // need the name elsewhere in the caption, so the captions are whole
+    // sentences of ours. Connected after the stack's own, so they win.
+    const auto showUndo = [this](const QString &step) {
+        mnuEditUndo->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
+    };
+    const auto showRedo = [this](const QString &step) {
+        mnuEditRedo->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
+    };
+    connect(&stack, &QUndoStack::undoTextChanged, mnuEditUndo, showUndo);
+    connect(&stack, &QUndoStack::redoTextChanged, mnuEditRedo, showRedo);
+    showUndo(stack.undoText());
+    showRedo(stack.redoText());
     mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBar0"));
-    mnuEditCut = makeAction(mnuEdit, "mnuEditCut", QStringLiteral("Cu&t"),
-                            QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuEditCopy = makeAction(mnuEdit, "mnuEditCopy", QStringLiteral("&Copy"),
-                             QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuEditPaste = makeAction(mnuEdit, "mnuEditPaste", QStringLiteral("&Paste"),
-                              QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnuEditCut = makeAction(mnuEdit, "mnuEditCut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuEditCopy =
+        makeAction(mnuEdit, "mnuEditCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuEditPaste =
+        makeAction(mnuEdit, "mnuEditPaste", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
     mnuEditCut->setEnabled(false);
     mnuEditPaste->setEnabled(false);
 }
 
 void FrmMain::buildViewMenu(QMenuBar *bar)
 {
-    QMenu *mnuView = bar->addMenu(QStringLiteral("&View"));
+    QMenu *mnuView = bar->addMenu(tr("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
-    mnuViewSolid = makeAction(mnuView, "mnuViewSolid", QStringLiteral("Start of &Solid Tiles"));
-    mnuViewHurty = makeAction(mnuView, "mnuViewHurty", QStringLiteral("Start of &Hurty Tiles"));
+    mnuViewSolid = makeAction(mnuView, "mnuViewSolid", tr("Start of &Solid Tiles"));
+    mnuViewHurty = makeAction(mnuView, "mnuViewHurty", tr("Start of &Hurty Tiles"));
     mnuViewSolid->setCheckable(true);
     mnuViewHurty->setCheckable(true);
 
@@ -239,22 +253,21 @@ void FrmMain::buildViewMenu(QMenuBar *bar)
 
 void FrmMain::buildTilesetMenu(QMenuBar *bar)
 {
-    QMenu *mnuTileset = addCaptionMenu(bar, QStringLiteral("&Tileset"));
+    QMenu *mnuTileset = addCaptionMenu(bar, tr("&Tileset"));
     mnuTileset->setObjectName(QStringLiteral("mnuTileset"));
-    mnuTilesetAdd = makeAction(mnuTileset, "mnuTilesetAdd", QStringLiteral("&Add a Tile"),
-                               QKeySequence(Qt::Key_F1));
-    mnuTilesetInsert = makeAction(mnuTileset, "mnuTilesetInsert", QStringLiteral("&Insert a Tile"),
-                                  QKeySequence(Qt::Key_F2));
-    mnuTilesetDelete =
-        makeAction(mnuTileset, "mnuTilesetDelete", QStringLiteral("&Delete Current Tile"),
-                   QKeySequence(Qt::Key_Delete));
+    mnuTilesetAdd =
+        makeAction(mnuTileset, "mnuTilesetAdd", tr("&Add a Tile"), QKeySequence(Qt::Key_F1));
+    mnuTilesetInsert =
+        makeAction(mnuTileset, "mnuTilesetInsert", tr("&Insert a Tile"), QKeySequence(Qt::Key_F2));
+    mnuTilesetDelete = makeAction(mnuTileset, "mnuTilesetDelete", tr("&Delete Current Tile"),
+                                  QKeySequence(Qt::Key_Delete));
     // The popup's two commands, for those without a mouse; they act on the
     // current tile.
     mnuTileset->addSeparator()->setObjectName(QStringLiteral("mnuTilesetBar0"));
-    mnuTilesetStartSolid = makeAction(mnuTileset, "mnuTilesetStartSolid",
-                                      QStringLiteral("Set as Start of Solid Tiles"));
-    mnuTilesetStartHurty = makeAction(mnuTileset, "mnuTilesetStartHurty",
-                                      QStringLiteral("Set as Start of Hurty Tiles"));
+    mnuTilesetStartSolid =
+        makeAction(mnuTileset, "mnuTilesetStartSolid", tr("Set as Start of Solid Tiles"));
+    mnuTilesetStartHurty =
+        makeAction(mnuTileset, "mnuTilesetStartHurty", tr("Set as Start of Hurty Tiles"));
     mnuTilesetDelete->setEnabled(false);
 
     connect(mnuTilesetStartSolid, &QAction::triggered, this, &FrmMain::mnuTilesetStartSolidClick);
@@ -263,10 +276,9 @@ void FrmMain::buildTilesetMenu(QMenuBar *bar)
 
 void FrmMain::buildHelpMenu(QMenuBar *bar)
 {
-    QMenu *mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    QMenu *mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpAbout =
-        makeAction(mnuHelp, "mnuHelpAbout", QStringLiteral("&About "), QKeySequence(Qt::Key_F12));
+    mnuHelpAbout = makeAction(mnuHelp, "mnuHelpAbout", tr("&About "), QKeySequence(Qt::Key_F12));
 
     connect(mnuHelpAbout, &QAction::triggered, this, &FrmMain::mnuHelpAboutClick);
 }
@@ -274,12 +286,12 @@ void FrmMain::buildHelpMenu(QMenuBar *bar)
 void FrmMain::buildTilesetPopup()
 {
     // Never in the menu bar: only the tileset view's context menu.
-    mnuTilesetPopup = new QMenu(QStringLiteral("Tileset PopUp"), this);
+    mnuTilesetPopup = new QMenu(tr("Tileset PopUp"), this);
     mnuTilesetPopup->setObjectName(QStringLiteral("mnuTilesetPopup"));
-    mnuTilesetPopupSolid = makeAction(mnuTilesetPopup, "mnuTilesetPopupSolid",
-                                      QStringLiteral("Set as Start of Solid Tiles"));
-    mnuTilesetPopupHurty = makeAction(mnuTilesetPopup, "mnuTilesetPopupHurty",
-                                      QStringLiteral("Set as Start of Hurty Tiles"));
+    mnuTilesetPopupSolid =
+        makeAction(mnuTilesetPopup, "mnuTilesetPopupSolid", tr("Set as Start of Solid Tiles"));
+    mnuTilesetPopupHurty =
+        makeAction(mnuTilesetPopup, "mnuTilesetPopupHurty", tr("Set as Start of Hurty Tiles"));
 
     connect(mnuTilesetPopupSolid, &QAction::triggered, this, &FrmMain::mnuTilesetPopupSolidClick);
     connect(mnuTilesetPopupHurty, &QAction::triggered, this, &FrmMain::mnuTilesetPopupHurtyClick);
@@ -305,17 +317,26 @@ void FrmMain::buildToolBar()
         void (FrmMain::*click)();
     };
     static constexpr Entry entries[] = {
-        {&FrmMain::mnuFileNew, "New", "New", &FrmMain::mnuFileNewClick},
-        {&FrmMain::mnuFileOpen, "Open", "Open", &FrmMain::mnuFileOpenClick},
-        {&FrmMain::mnuFileSave, "Save", "Save", &FrmMain::mnuFileSaveClick},
+        {&FrmMain::mnuFileNew, "New", QT_TRANSLATE_NOOP("quorvex::FrmMain", "New"),
+         &FrmMain::mnuFileNewClick},
+        {&FrmMain::mnuFileOpen, "Open", QT_TRANSLATE_NOOP("quorvex::FrmMain", "Open"),
+         &FrmMain::mnuFileOpenClick},
+        {&FrmMain::mnuFileSave, "Save", QT_TRANSLATE_NOOP("quorvex::FrmMain", "Save"),
+         &FrmMain::mnuFileSaveClick},
         {nullptr, nullptr, nullptr, nullptr},
-        {&FrmMain::mnuEditCut, "Cut", "Cut", &FrmMain::mnuEditCutClick},
-        {&FrmMain::mnuEditCopy, "Copy", "Copy", &FrmMain::mnuEditCopyClick},
-        {&FrmMain::mnuEditPaste, "Paste", "Paste", &FrmMain::mnuEditPasteClick},
+        {&FrmMain::mnuEditCut, "Cut", QT_TRANSLATE_NOOP("quorvex::FrmMain", "Cut"),
+         &FrmMain::mnuEditCutClick},
+        {&FrmMain::mnuEditCopy, "Copy", QT_TRANSLATE_NOOP("quorvex::FrmMain", "Copy"),
+         &FrmMain::mnuEditCopyClick},
+        {&FrmMain::mnuEditPaste, "Paste", QT_TRANSLATE_NOOP("quorvex::FrmMain", "Paste"),
+         &FrmMain::mnuEditPasteClick},
         {nullptr, nullptr, nullptr, nullptr},
-        {&FrmMain::mnuTilesetAdd, "Add", "Add a Tile", &FrmMain::mnuTilesetAddClick},
-        {&FrmMain::mnuTilesetInsert, "Insert", "Insert a Tile", &FrmMain::mnuTilesetInsertClick},
-        {&FrmMain::mnuTilesetDelete, "Delete", "Delete Current Tile",
+        {&FrmMain::mnuTilesetAdd, "Add", QT_TRANSLATE_NOOP("quorvex::FrmMain", "Add a Tile"),
+         &FrmMain::mnuTilesetAddClick},
+        {&FrmMain::mnuTilesetInsert, "Insert",
+         QT_TRANSLATE_NOOP("quorvex::FrmMain", "Insert a Tile"), &FrmMain::mnuTilesetInsertClick},
+        {&FrmMain::mnuTilesetDelete, "Delete",
+         QT_TRANSLATE_NOOP("quorvex::FrmMain", "Delete Current Tile"),
          &FrmMain::mnuTilesetDeleteClick},
     };
     for (const Entry &entry : entries) {
@@ -328,7 +349,7 @@ void FrmMain::buildToolBar()
         action->setIcon(QIcon(QPixmap::fromImage(toolbarIcon(key))));
         // The menus show captions only.
         action->setIconVisibleInMenu(false);
-        action->setToolTip(QLatin1String(entry.toolTip));
+        action->setToolTip(tr(entry.toolTip));
         action->setData(key);
         // A command of the tool bar that fails ends where it failed, with no
         // message, and the window runs on.
@@ -362,7 +383,7 @@ void FrmMain::buildStatusBar()
         sbStatusBar->addWidget(panel);
         return panel;
     };
-    makePanel("sbStatusText", 335)->setText(QStringLiteral("Status"));
+    makePanel("sbStatusText", 335)->setText(tr("Status"));
     statusDate = makePanel("sbStatusDate", 96);
     statusTime = makePanel("sbStatusTime", 96);
     statusDate->setAlignment(Qt::AlignCenter);
@@ -372,6 +393,32 @@ void FrmMain::buildStatusBar()
     clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &FrmMain::updateDateTime);
     clock->start(1000);
+}
+
+// The places and sizes are those of the English captions, and stay exactly
+// so while those fit. A caption of another language that needs more room
+// widens its button rather than wrapping or being cut, moving the controls
+// beyond it apart and the window's edge with them; the menu bar and the
+// status bar's panels may need a wider window too.
+void FrmMain::fitControlsToTexts()
+{
+    int panelsGrowth = 0;
+    for (QLabel *panel : {sbStatusBar->findChild<QLabel *>(QStringLiteral("sbStatusText")),
+                          statusDate, statusTime}) {
+        const int growth = std::max(0, panel->sizeHint().width() - panel->width());
+        panel->setFixedWidth(panel->width() + growth);
+        panelsGrowth += growth;
+    }
+    std::vector<ControlPlace> places = {
+        {tbToolBar, tbToolBar->geometry(), true},     {picTile, picTile->geometry()},
+        {picTileset, picTileset->geometry()},         {chkRotate, chkRotate->geometry()},
+        {sbStatusBar, sbStatusBar->geometry(), true},
+    };
+    for (const TransformButton &row : kTransformButtons)
+        places.push_back({this->*row.control, (this->*row.control)->geometry()});
+    const int minimumWidth = std::max(menuBar()->sizeHint().width(), kInnerWidth + panelsGrowth);
+    centralWidget()->setFixedSize(
+        placeControls(places, QSize(kInnerWidth, kInnerHeight), minimumWidth));
 }
 
 void FrmMain::updateDateTime()

@@ -14,13 +14,16 @@ namespace quorvex {
 
 // In the order the buttons are built, the order screen readers list them in;
 // the Rotate box goes between the shifts left and right. Two-word captions
-// fit the narrow buttons only on two lines.
+// fit the narrow buttons only on two lines. Where the line breaks is part of
+// the caption's translation, since only the language knows where its words
+// may part; a caption still too wide for its button widens it (see
+// fitControlsToTexts).
 // clang-format off
 const std::array<FrmMain::TransformButton, 10> FrmMain::kTransformButtons = {{
-    {&FrmMain::cmdClear, "cmdClear", {152, 48, 57, 41}, "Clear", std::nullopt,
-     TileTransform::Clear},
-    {&FrmMain::cmdInvert, "cmdInvert", {152, 128, 57, 41}, "Invert", std::nullopt,
-     TileTransform::Invert},
+    {&FrmMain::cmdClear, "cmdClear", {152, 48, 57, 41},
+     QT_TRANSLATE_NOOP("quorvex::FrmMain", "Clear"), std::nullopt, TileTransform::Clear},
+    {&FrmMain::cmdInvert, "cmdInvert", {152, 128, 57, 41},
+     QT_TRANSLATE_NOOP("quorvex::FrmMain", "Invert"), std::nullopt, TileTransform::Invert},
     {&FrmMain::cmdUp, "cmdUp", {330, 48, 22, 22}, "", ButtonPicture::Up,
      TileTransform::Up},
     {&FrmMain::cmdTurnLeft, "cmdTurnLeft", {288, 56, 25, 25}, "", ButtonPicture::TurnLeft,
@@ -33,9 +36,11 @@ const std::array<FrmMain::TransformButton, 10> FrmMain::kTransformButtons = {{
      TileTransform::Right},
     {&FrmMain::cmdDown, "cmdDown", {330, 144, 22, 22}, "", ButtonPicture::Down,
      TileTransform::Down},
-    {&FrmMain::cmdVertical, "cmdVertical", {464, 48, 57, 41}, "Flip\nVertical", std::nullopt,
+    {&FrmMain::cmdVertical, "cmdVertical", {464, 48, 57, 41},
+     QT_TRANSLATE_NOOP("quorvex::FrmMain", "Flip\nVertical"), std::nullopt,
      TileTransform::Vertical},
-    {&FrmMain::cmdHorizontal, "cmdHorizontal", {464, 128, 57, 41}, "Flip\nHorizontal", std::nullopt,
+    {&FrmMain::cmdHorizontal, "cmdHorizontal", {464, 128, 57, 41},
+     QT_TRANSLATE_NOOP("quorvex::FrmMain", "Flip\nHorizontal"), std::nullopt,
      TileTransform::Horizontal},
 }};
 // clang-format on
