@@ -86,6 +86,7 @@ MessageAnswer QtPrompts::showMessage(const Message &message)
     // File names and system reasons can look like markup; they are shown as they are.
     box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
+    box.setAccessibleDescription(message.accessibleDescription);
     switch (message.icon) {
     case MessageIcon::None:
         box.setIcon(QMessageBox::NoIcon);

@@ -49,6 +49,9 @@ struct Message
     MessageIcon icon = MessageIcon::None;
     // The button that Return presses; none means the first one.
     std::optional<MessageAnswer> defaultAnswer = std::nullopt;
+    // Read by screen readers with the box, never shown: what the question
+    // is about, where the text alone does not say.
+    QString accessibleDescription = {};
 };
 
 // What Escape and the close button give: Cancel where there is one,

@@ -68,6 +68,7 @@ void FrmMain::FileHistory::clear()
 
 void FrmMain::FileHistory::markSaved()
 {
+    ++window_.ownFileWrites_;
     window_.recovery_->workEnded();
 }
 

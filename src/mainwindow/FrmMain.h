@@ -251,11 +251,16 @@ class FrmMain : public QMainWindow
     // (FrmMain_Keyboard.cpp).
     void buildKeyboardAccess();
     void endKeyboardStroke();
+    void openFirstMenuByKey();
+    QString editViewName(int tile) const;
     QString describePixel(int row, int column) const;
     QString describeCell(int row, int column) const;
     // Says what a command did to a screen reader.
     void tellDone(const QString &message);
     void tellStart(StartId start);
+    // Save and Save As say the file's name once it is written.
+    void tellSavedIfWritten(int writesBefore);
+    bool isTileBlank(int tile) const;
 
     // Clears the undo history and ends the recovery record with it.
     class FileHistory : public History
@@ -273,6 +278,8 @@ class FrmMain : public QMainWindow
     Tileset &tileset_ = document_.record();
     EditHistory history_{document_};
     FileHistory fileHistory_{*this};
+    // How often the tileset was written to its own file.
+    int ownFileWrites_ = 0;
     std::unique_ptr<Prompts> ownPrompts_;
     std::unique_ptr<FileDialog> ownFileDialog_;
     Prompts *prompts_ = nullptr;

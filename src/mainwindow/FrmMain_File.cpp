@@ -10,6 +10,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QSessionManager>
 #include <QTimer>
@@ -60,11 +61,20 @@ void FrmMain::mnuFileOpenClick()
 }
 void FrmMain::mnuFileSaveClick()
 {
+    const int written = ownFileWrites_;
     fileCommands(*this).fileSave();
+    tellSavedIfWritten(written);
 }
 void FrmMain::mnuFileSaveAsClick()
 {
+    const int written = ownFileWrites_;
     fileCommands(*this).fileSaveAs();
+    tellSavedIfWritten(written);
+}
+void FrmMain::tellSavedIfWritten(int writesBefore)
+{
+    if (ownFileWrites_ != writesBefore)
+        tellDone(tr("%1 saved").arg(QFileInfo(tileset_.fileName).fileName()));
 }
 void FrmMain::mnuFileImportClick()
 {
@@ -118,7 +128,8 @@ TransferFormats &FrmMain::transferFormats()
 void FrmMain::dragEnterEvent(QDragEnterEvent *event)
 {
     // Ignored, the drag shows that a drop here would not be taken.
-    if (dropTarget(event->mimeData()->urls(), transferFormats().catalogue()).route != DropRoute::Refused)
+    if (dropTarget(event->mimeData()->urls(), transferFormats().catalogue()).route !=
+        DropRoute::Refused)
         event->acceptProposedAction();
     else
         event->ignore();

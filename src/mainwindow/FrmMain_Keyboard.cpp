@@ -10,14 +10,14 @@
 #include "views/Announcer.h"
 #include "views/TileView.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
 #include <QPushButton>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -25,13 +25,15 @@ namespace quorvex {
 
 void FrmMain::buildKeyboardAccess()
 {
-    picTile->setAccessibleName(QStringLiteral("Edit view, tile %1").arg(document_.currentTile()));
-    picTileset->setAccessibleName(QStringLiteral("Tile sheet"));
-    tbToolBar->setAccessibleName(QStringLiteral("Tool bar"));
+    picTile->setAccessibleName(editViewName(document_.currentTile()));
+    picTileset->setAccessibleName(tr("Tile sheet"));
+    tbToolBar->setAccessibleName(tr("Tool bar"));
     new Announcer(this);
-    mnuTilesetPopup->setAccessibleName(QStringLiteral("Tile menu"));
+    mnuTilesetPopup->setAccessibleName(tr("Tile menu"));
     picTile->setCellDescriber([this](int row, int column) { return describePixel(row, column); });
     picTileset->setCellDescriber([this](int row, int column) { return describeCell(row, column); });
+    picTileset->setCellInUse(
+        [this](int row, int column) { return tileset_.isTileInUse(kSheetColumns * row + column); });
     // The mark sits inside the sheet's outlines, which take a cell's two
     // outer pixels.
     picTile->setCellGrid(kEditSquareSize, kTileSize, kTileSize, 2);
@@ -55,10 +57,7 @@ void FrmMain::buildKeyboardAccess()
     auto *menuKey = new QAction(this);
     menuKey->setObjectName(QStringLiteral("menuBarKey"));
     menuKey->setShortcut(QKeySequence(Qt::Key_F10));
-    connect(menuKey, &QAction::triggered, this, [this] {
-        if (!menuBar()->actions().isEmpty())
-            menuBar()->setActiveAction(menuBar()->actions().constFirst());
-    });
+    connect(menuKey, &QAction::triggered, this, &FrmMain::openFirstMenuByKey);
     addAction(menuKey);
 
     connect(picTile, &TileView::keyDown, this, &FrmMain::picTileKeyDown);
@@ -83,33 +82,62 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+// Alt+F's own way in: the menu bar takes the keyboard, so Right and Left go
+// from menu to menu and Escape gives the focus back, where a menu merely
+// made active would hand the focus back to the window between two menus.
+void FrmMain::openFirstMenuByKey()
+{
+    QMenuBar *bar = menuBar();
+    if (bar->actions().isEmpty())
+        return;
+    if (!QMetaObject::invokeMethod(bar, "_q_internalShortcutActivated", Qt::DirectConnection,
+                                   Q_ARG(int, 0)))
+        bar->setActiveAction(bar->actions().constFirst());
+}
+
+QString FrmMain::editViewName(int tile) const
+{
+    return tr("Edit view, tile %1").arg(tile);
+}
+
+// Rows and columns count from 1, as screen readers give a cell's place.
 QString FrmMain::describePixel(int row, int column) const
 {
     const bool on = tileset_.pixel(document_.currentTile(), row, column) != 0;
-    return QStringLiteral("Row %1, column %2, %3")
-        .arg(row)
-        .arg(column)
-        .arg(on ? QStringLiteral("black") : QStringLiteral("white"));
+    const QString name = on ? tr("Row %1, column %2, black") : tr("Row %1, column %2, white");
+    return name.arg(row + 1).arg(column + 1);
 }
 
+bool FrmMain::isTileBlank(int tile) const
+{
+    for (int y = 0; y < kTileSize; ++y)
+        for (int x = 0; x < kTileSize; ++x)
+            if (tileset_.pixel(tile, y, x) != 0)
+                return false;
+    return true;
+}
+
+// Tiles keep the game's numbers, from 0, as the starts are given in them.
 QString FrmMain::describeCell(int row, int column) const
 {
     const int index = kSheetColumns * row + column;
     if (!tileset_.isTileInUse(index))
-        return QStringLiteral("Empty");
-    QString text = QStringLiteral("Tile %1 of %2").arg(index).arg(tileset_.tileCount);
-    bool blank = true;
-    for (int y = 0; y < kTileSize && blank; ++y)
-        for (int x = 0; x < kTileSize && blank; ++x)
-            blank = tileset_.pixel(index, y, x) == 0;
-
-    if (index == tileset_.solidStart)
-        text += QStringLiteral(", first solid tile");
-    if (index == tileset_.hurtyStart)
-        text += QStringLiteral(", first hurty tile");
-    if (blank)
-        text += QStringLiteral(", blank");
-    return text;
+        return tr("Empty");
+    const bool blank = isTileBlank(index);
+    // Indexed by what the tile is: first solid (1), first hurty (2), blank (4).
+    static const char *const names[] = {
+        QT_TR_NOOP("Tile %1 of %2"),
+        QT_TR_NOOP("Tile %1 of %2, first solid tile"),
+        QT_TR_NOOP("Tile %1 of %2, first hurty tile"),
+        QT_TR_NOOP("Tile %1 of %2, first solid tile, first hurty tile"),
+        QT_TR_NOOP("Tile %1 of %2, blank"),
+        QT_TR_NOOP("Tile %1 of %2, first solid tile, blank"),
+        QT_TR_NOOP("Tile %1 of %2, first hurty tile, blank"),
+        QT_TR_NOOP("Tile %1 of %2, first solid tile, first hurty tile, blank"),
+    };
+    const int kind = (index == tileset_.solidStart ? 1 : 0) |
+                     (index == tileset_.hurtyStart ? 2 : 0) | (blank ? 4 : 0);
+    return tr(names[kind]).arg(index).arg(tileset_.tileCount);
 }
 
 // Arrows move the pixel cursor; with Shift they paint the pixel they reach,
@@ -124,7 +152,7 @@ void FrmMain::picTileKeyDown(int key, int shift)
         if (PaintStrokeStep::paint(history_, {row, column, keyboardPaintValue_}))
             strokePainted();
         endStroke();
-        tellDone(keyboardPaintValue_ ? QStringLiteral("black") : QStringLiteral("white"));
+        tellDone(keyboardPaintValue_ ? tr("black") : tr("white"));
         return;
     }
     switch (key) {
@@ -156,6 +184,7 @@ void FrmMain::picTileKeyDown(int key, int shift)
         announceCellAgain(picTile);
         return;
     }
+    const bool newRow = row != picTile->keyboardRow();
     picTile->setKeyboardCell(row, column);
     if (painting) {
         if (PaintStrokeStep::paint(history_, {row, column, keyboardPaintValue_})) {
@@ -163,6 +192,11 @@ void FrmMain::picTileKeyDown(int key, int shift)
             keyboardStroke_ = true;
         }
     }
+    // A screen reader reads a new row whole, from its first cell to its last;
+    // the cursor's cell is said once more after it, so the user hears last
+    // where the cursor is.
+    if (newRow)
+        tellDone(picTile->cellDescription(row, column));
 }
 
 void FrmMain::picTileKeyUp(int key, int /*shift*/)
@@ -248,10 +282,10 @@ void FrmMain::tellDone(const QString &message)
 
 void FrmMain::tellStart(StartId start)
 {
-    const int tile = start == StartId::Solid ? tileset_.solidStart : tileset_.hurtyStart;
-    tellDone(QStringLiteral("Tile %1 is the first %2 tile")
-                 .arg(tile)
-                 .arg(start == StartId::Solid ? QStringLiteral("solid") : QStringLiteral("hurty")));
+    if (start == StartId::Solid)
+        tellDone(tr("Tile %1 is the first solid tile").arg(tileset_.solidStart));
+    else
+        tellDone(tr("Tile %1 is the first hurty tile").arg(tileset_.hurtyStart));
 }
 
 } // namespace quorvex

@@ -88,7 +88,7 @@ void FrmMain::editTile(int index)
         }
     }
     picTile->refresh();
-    const QString name = tr("Edit view, tile %1").arg(index);
+    const QString name = editViewName(index);
     if (picTile->accessibleName() != name)
         picTile->setAccessibleName(name);
 }

@@ -12,12 +12,16 @@ namespace quorvex {
 // the time these run; the outline follows what the item now shows.
 void FrmMain::mnuViewSolidClick()
 {
-    setOutlineVisible(OutlineId::Solid, mnuViewSolid->isChecked());
+    const bool shown = mnuViewSolid->isChecked();
+    setOutlineVisible(OutlineId::Solid, shown);
+    tellDone(shown ? tr("Start of Solid Tiles shown") : tr("Start of Solid Tiles hidden"));
 }
 
 void FrmMain::mnuViewHurtyClick()
 {
-    setOutlineVisible(OutlineId::Hurty, mnuViewHurty->isChecked());
+    const bool shown = mnuViewHurty->isChecked();
+    setOutlineVisible(OutlineId::Hurty, shown);
+    tellDone(shown ? tr("Start of Hurty Tiles shown") : tr("Start of Hurty Tiles hidden"));
 }
 
 void FrmMain::mnuTilesetPopupSolidClick()

@@ -19,8 +19,12 @@ AccessibleTileView::AccessibleTileView(TileView *view) : QAccessibleWidget(view,
 void AccessibleTileView::noteAnnounced()
 {
     announced_.clear();
-    for (int index = 0; index < childCount(); ++index)
-        announced_.push_back(view()->cellDescription(index / columnCount(), index % columnCount()));
+    announcedInUse_.clear();
+    for (int index = 0; index < childCount(); ++index) {
+        const int row = index / columnCount(), column = index % columnCount();
+        announced_.push_back(view()->cellDescription(row, column));
+        announcedInUse_.push_back(view()->isCellInUse(row, column));
+    }
     announcedCursor_ = keyboardIndex();
 }
 
@@ -113,14 +117,15 @@ QList<QAccessibleInterface *> AccessibleTileView::selectedCells() const
     return {child(keyboardIndex())};
 }
 
+// Counted from 1, as screen readers count rows and columns.
 QString AccessibleTileView::columnDescription(int column) const
 {
-    return QStringLiteral("Column %1").arg(column);
+    return tr("Column %1").arg(column + 1);
 }
 
 QString AccessibleTileView::rowDescription(int row) const
 {
-    return QStringLiteral("Row %1").arg(row);
+    return tr("Row %1").arg(row + 1);
 }
 
 int AccessibleTileView::columnCount() const
@@ -150,14 +155,28 @@ void AccessibleTileView::announceChangedCells()
     QRect changedSpan;
     for (int index = 0; index < childCount(); ++index) {
         const int row = index / columns, column = index % columns;
+        // A slot coming into use shows before it is named, so its new name
+        // is read as a showing cell's; one going out of use is renamed
+        // first and hidden last.
+        const bool inUse = view()->isCellInUse(row, column);
+        const bool useChanged = announcedInUse_[static_cast<std::size_t>(index)] != inUse;
+        announcedInUse_[static_cast<std::size_t>(index)] = inUse;
+        if (useChanged && inUse) {
+            QAccessibleEvent shown(child(index), QAccessible::ObjectShow);
+            sendAnnouncement(&shown);
+        }
         QString description = view()->cellDescription(row, column);
         QString &told = announced_[static_cast<std::size_t>(index)];
-        if (description == told)
-            continue;
-        told = std::move(description);
-        QAccessibleEvent changed(child(index), QAccessible::NameChanged);
-        sendAnnouncement(&changed);
-        changedSpan |= QRect(column, row, 1, 1);
+        if (description != told) {
+            told = std::move(description);
+            QAccessibleEvent changed(child(index), QAccessible::NameChanged);
+            sendAnnouncement(&changed);
+            changedSpan |= QRect(column, row, 1, 1);
+        }
+        if (useChanged && !inUse) {
+            QAccessibleEvent hidden(child(index), QAccessible::ObjectHide);
+            sendAnnouncement(&hidden);
+        }
     }
     if (changedSpan.isNull())
         return;
@@ -256,7 +275,9 @@ QAccessible::State AccessibleTileCell::state() const
     state.focused = isUnderCursor() && view_->hasFocus();
     state.selectable = view_->isKeyboardCellSelected();
     state.selected = isSelected();
-    state.invisible = !view_->isVisible();
+    // A slot out of use is neither showing nor visible to a screen reader,
+    // though the sheet still draws it: its row is read as the tiles alone.
+    state.invisible = !view_->isVisible() || !view_->isCellInUse(row_, column_);
     return state;
 }
 

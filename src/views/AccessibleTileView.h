@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <vector>
@@ -18,6 +19,8 @@ class TileView;
 // views are seen.
 class AccessibleTileView : public QAccessibleWidget, public QAccessibleTableInterface
 {
+    Q_DECLARE_TR_FUNCTIONS(AccessibleTileView)
+
   public:
     explicit AccessibleTileView(TileView *view);
     ~AccessibleTileView() override;
@@ -53,8 +56,9 @@ class AccessibleTileView : public QAccessibleWidget, public QAccessibleTableInte
 
     QAccessible::State state() const override;
 
-    // Tells screen readers of the cells whose description changed and of
-    // the cell the keyboard cursor moved to, since they last heard.
+    // Tells screen readers of the cells whose description changed, that came
+    // into use or went out of it, and of the cell the keyboard cursor moved
+    // to, since they last heard.
     void announceChanges();
     void announceFocus();
     int keyboardIndex() const;
@@ -68,8 +72,10 @@ class AccessibleTileView : public QAccessibleWidget, public QAccessibleTableInte
     // One interface per cell, made when first asked for and kept, so a
     // screen reader meets the same object each time.
     mutable std::vector<QAccessible::Id> cellIds_;
-    // The descriptions and the cursor cell screen readers were last told of.
+    // The descriptions, the cells in use and the cursor cell screen readers
+    // were last told of.
     std::vector<QString> announced_;
+    std::vector<bool> announcedInUse_;
     int announcedCursor_ = -1;
 };
 

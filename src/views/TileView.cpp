@@ -159,6 +159,11 @@ QString TileView::cellDescription(int row, int column) const
     return describer_ ? describer_(row, column) : QString();
 }
 
+bool TileView::isCellInUse(int row, int column) const
+{
+    return !inUse_ || inUse_(row, column);
+}
+
 QRect TileView::keyboardMarkRect() const
 {
     if (cellSize_ <= 0)

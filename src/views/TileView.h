@@ -72,6 +72,12 @@ class TileView : public QFrame
     using CellDescriber = std::function<QString(int row, int column)>;
     void setCellDescriber(CellDescriber describer) { describer_ = std::move(describer); }
     QString cellDescription(int row, int column) const;
+    // Whether a cell holds something: screen readers see the others as not
+    // showing, so a row read aloud is the cells in use alone. Every cell is
+    // in use until a predicate is set.
+    using CellInUse = std::function<bool(int row, int column)>;
+    void setCellInUse(CellInUse inUse) { inUse_ = std::move(inUse); }
+    bool isCellInUse(int row, int column) const;
 
   signals:
     // Positions are in pixels of the drawing area; buttons as Qt::MouseButtons
@@ -135,6 +141,7 @@ class TileView : public QFrame
     bool keyboardInUse_ = false;
     bool announcementPending_ = false;
     CellDescriber describer_;
+    CellInUse inUse_;
 };
 
 } // namespace quorvex

@@ -117,21 +117,30 @@ def main():
           "edit view is %dx%d" % (edit_table.nRows, edit_table.nColumns))
     check((sheet_table.nRows, sheet_table.nColumns) == (8, 32),
           "sheet is %dx%d" % (sheet_table.nRows, sheet_table.nColumns))
-    check(sheet_table.getAccessibleAt(0, 1).name == "Empty", "an unused cell is not Empty")
+    unused = sheet_table.getAccessibleAt(0, 1)
+    check(unused.name == "Empty", "an unused cell is not Empty")
+    # Out of use, a slot is neither showing nor visible, so a row read aloud
+    # is the tiles in use alone.
+    check(not unused.getState().contains(pyatspi.STATE_SHOWING)
+          and not unused.getState().contains(pyatspi.STATE_VISIBLE),
+          "an unused cell is showing or visible")
+    check(sheet_table.getAccessibleAt(0, 0).getState().contains(pyatspi.STATE_SHOWING),
+          "the tile in use is not showing")
 
     # The edit view has the focus when the window opens: paint pixel (1, 2).
     key("Right", "Right", "Down", "space")
     cell = wait_for("the painted pixel", lambda: (lambda c: c if c.name ==
-                    "Row 1, column 2, black" else None)(edit_table.getAccessibleAt(1, 2)))
+                    "Row 2, column 3, black" else None)(edit_table.getAccessibleAt(1, 2)))
     check(cell.getRole() == pyatspi.ROLE_TABLE_CELL, "pixel cell role " + cell.getRoleName())
     check(cell.getState().contains(pyatspi.STATE_FOCUSED), "the painted pixel is not focused")
-    check(edit_table.getAccessibleAt(0, 0).name == "Row 0, column 0, white",
+    check(edit_table.getAccessibleAt(0, 0).name == "Row 1, column 1, white",
           "pixel (0, 0): %r" % edit_table.getAccessibleAt(0, 0).name)
 
     # Two more tiles (F1), then Shift+Tab to the sheet and choose tile 2.
     key("F1", "F1", "shift+Tab", "End")
     tile = wait_for("the chosen tile", lambda: (lambda c: c if c.getState().contains(
         pyatspi.STATE_SELECTED) else None)(sheet_table.getAccessibleAt(0, 2)))
+    check(tile.getState().contains(pyatspi.STATE_SHOWING), "a tile added is not showing")
     check(tile.name == "Tile 2 of 3, blank", "chosen tile: %r" % tile.name)
     check(tile.getState().contains(pyatspi.STATE_FOCUSED), "the chosen tile is not focused")
     check(not sheet_table.getAccessibleAt(0, 0).getState().contains(pyatspi.STATE_SELECTED),
@@ -140,7 +149,7 @@ def main():
     wait_for("the selection to move left", lambda: sheet_table.getAccessibleAt(0, 1).getState()
              .contains(pyatspi.STATE_SELECTED))
     # The edit view follows: tile 1 is blank.
-    check(edit_table.getAccessibleAt(1, 2).name == "Row 1, column 2, white",
+    check(edit_table.getAccessibleAt(1, 2).name == "Row 2, column 3, white",
           "the edit view did not follow the sheet")
 
     # The context menu key opens the tile's popup, once, on its first item.

@@ -38,8 +38,8 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{.*\}| .*)?$")
 # (keys, what Orca says, the handler of Orca's default script that says it)
 STEPS = [
     ([], "Edit view, tile 0.", "onFocusedChanged: the window opens on the edit view"),
-    ([], "Row 0, column 0, white.", "onFocusedChanged: its cursor cell, not the table"),
-    (["Right"], "Row 0, column 1, white.", "onFocusedChanged: the cell the arrow reached"),
+    ([], "Row 1, column 1, white.", "onFocusedChanged: its cursor cell, not the table"),
+    (["Right"], "Row 1, column 2, white.", "onFocusedChanged: the cell the arrow reached"),
     (["space"], "notification black.", "onShowingChanged: the new colour"),
     (["ctrl+z"], "notification Undo Paint.", "onShowingChanged: what Undo did"),
     (["F1"], "notification Tile 1 added.", "onShowingChanged: what Add did"),
@@ -59,6 +59,40 @@ STEPS = [
     (["Return"], "notification Tile 1 inverted.",
      "onShowingChanged: Return pressed the focused button"),
 ]
+
+# Then, from the Invert button, with tile 1 current and all black, tile 0
+# blank: (keys, what Orca says, why, what else is checked). The checks:
+# "no Empty": nothing on the way is "Empty." (the sheet reads its tiles in
+# use only); "last": nothing is said after it.
+CASES = [
+    (["F10", "Down"], "Open...", "F10 opens the File menu on its first item; Down says the next",
+     ()),
+    (["Right"], "Undo Invert.", "Right opens the Edit menu and says its first item", ()),
+    (["Escape", "Escape"], "Invert push button.", "Escape leaves the menus as Alt+F's", ()),
+    (["shift+Tab", "shift+Tab", "Down"], "notification Row 2, column 2, black.",
+     "Down in the edit view ends on the cursor's cell", ("last",)),
+    # The entry routes into the sheet, the edit view's cursor on another row.
+    (["Tab"] * 12, "Tile 1 of 2, first solid tile.", "Tab from the last button",
+     ("no Empty",)),
+    (["F10", "Escape", "Escape"], "Tile 1 of 2, first solid tile.", "Escape from a menu",
+     ("no Empty",)),
+    (["Menu"], "Set as Start of Solid Tiles.", "the menu key opens the tile menu", ()),
+    (["Down", "Return"], "notification Tile 1 is the first hurty tile.",
+     "Return on a tile-menu item", ("no Empty",)),
+    (["F1", "End"], "Tile 2 of 3, blank.", "a third tile to delete", ()),
+    (["Delete"], "Tile 2 will be deleted.", "Delete's question names the tile it deletes", ()),
+    (["Return"], "notification Tile 2 deleted.", "Yes in Delete's question", ("no Empty",)),
+    # No window manager gives the window the keyboard back after a dialog.
+    (["refocus", "Left", "ctrl+c"], "notification Tile 0 copied.", "Ctrl+C says what it copied", ()),
+    (["Right", "ctrl+v"], "notification Tile 1 replaced by the pasted tile.",
+     "a paste over a drawing says so", ()),
+    (["ctrl+s"], "notification kvqsmile.bin saved.", "Save names the file written", ()),
+    (["F10", "Right", "Right", "Return"], "notification Start of Solid Tiles shown.",
+     "a View item toggled by Return", ()),
+]
+
+# The tileset the editor opens: kvqsmile.bin, one blank tile.
+TILESET = b"R5Y_SMILE" + bytes([1, 0, 0]) + bytes(8)
 
 
 def private_home():
@@ -156,7 +190,10 @@ def main():
 
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_ACCESSIBILITY="1")
-    editor = start([EDITOR], env=env)
+    tileset = os.path.join(home, "kvqsmile.bin")
+    with open(tileset, "wb") as out:
+        out.write(TILESET)
+    editor = start([EDITOR, tileset], env=env)
     # No window manager runs: the editor's window takes the keyboard once it
     # is mapped, which may come a little after X knows of it.
     found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
@@ -177,11 +214,40 @@ def main():
             subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
         reached = speech.wait_for(utterance, position)
         if reached is None:
-            print("FAIL: after %s, Orca did not say %r (%s); it said: %r"
-                  % ("+".join(keys) or "the start", utterance, handler, speech.since(position)))
+            print("FAIL: after %s, Orca did not say %r (%s); it said: %r (the last before: %r)"
+                  % ("+".join(keys) or "the start", utterance, handler, speech.since(position),
+                     speech.since(max(position - 6, 0))))
             return 1
         print("ok: %-12s %-50r %s" % (" ".join(keys) or "-", utterance, handler))
         position = reached
+
+    for keys, utterance, why, checks in CASES:
+        start_at = len(speech.since(0))
+        if keys[0] == "refocus":
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+            keys = keys[1:]
+        subprocess.run(["xdotool", "key", "--delay", "300", *keys], check=True)
+        reached = speech.wait_for(utterance, start_at)
+        if reached is None:
+            print("FAIL: after %s, Orca did not say %r (%s); it said: %r"
+                  % ("+".join(keys), utterance, why, speech.since(start_at)))
+            return 1
+        # Whatever follows comes within a second and a half.
+        time.sleep(1.5)
+        said = speech.since(start_at)
+        after = speech.since(reached)
+        problems = []
+        if "no Empty" in checks and "Empty." in said:
+            problems.append("said %d times 'Empty.'" % said.count("Empty."))
+        if "last" in checks and after:
+            problems.append("said after it %r" % after)
+        if problems:
+            print("FAIL: after %s (%s): %s; it said: %r"
+                  % ("+".join(keys), why, "; ".join(problems), said))
+            return 1
+        print("ok: %-24s %-50r %s" % (" ".join(keys), utterance, why))
+        if os.environ.get("ORCA_TEST_VERBOSE"):
+            print("    heard: %r" % said)
     shutil.rmtree(home, ignore_errors=True)
     print("Orca said every step")
     return 0

@@ -4,12 +4,19 @@
 // the icon-only buttons.
 
 #include "support/MainWindowFixture.h"
+#include "support/TempFolder.h"
+#include "support/WhenModalShows.h"
 
+#include "dialogs/QtDialogs.h"
 #include "document/CellGeometry.h"
 #include "views/AccessibleTileView.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolBar>
 #include <QUndoStack>
@@ -96,6 +103,17 @@ std::vector<QString> heardOf(QAccessible::Event type)
     return of;
 }
 
+// What the announcer said, in order: the notifications that came into view.
+std::vector<QString> messagesHeard()
+{
+    QCoreApplication::processEvents();
+    std::vector<QString> said;
+    for (const Announcement &a : heard)
+        if (a.type == QAccessible::ObjectShow && a.role == QAccessible::Notification)
+            said.push_back(a.name);
+    return said;
+}
+
 TEST_F(Accessibility, ViewsAreNamedTablesOfNamedCells)
 {
     const struct
@@ -142,8 +160,8 @@ TEST_F(Accessibility, CellsSayPixelsTilesAndStarts)
     tileset().hurtyStart = 39;
     window->drawTileset(0);
     window->editTile(0);
-    EXPECT_EQ(cellName(picTile(), 3, 5), QStringLiteral("Row 3, column 5, black"));
-    EXPECT_EQ(cellName(picTile(), 5, 3), QStringLiteral("Row 5, column 3, white"));
+    EXPECT_EQ(cellName(picTile(), 3, 5), QStringLiteral("Row 4, column 6, black"));
+    EXPECT_EQ(cellName(picTile(), 5, 3), QStringLiteral("Row 6, column 4, white"));
     EXPECT_EQ(cellName(picTileset(), 0, 0), QStringLiteral("Tile 0 of 40"));
     EXPECT_EQ(cellName(picTileset(), 0, 1), QStringLiteral("Tile 1 of 40, blank"));
     EXPECT_EQ(cellName(picTileset(), 0, 12), QStringLiteral("Tile 12 of 40, first solid tile"));
@@ -163,15 +181,15 @@ TEST_F(Accessibility, TheCellUnderTheKeyboardCursorIsFocusedAndAnnounced)
     EXPECT_EQ(of(picTile())->focusChild(), cell);
     EXPECT_TRUE(cell->state().focused);
     EXPECT_FALSE(table(picTile())->cellAt(0, 0)->state().focused);
-    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Row 0, column 1, white")));
+    EXPECT_TRUE(wasHeard(QAccessible::Focus, QStringLiteral("Row 1, column 2, white")));
 
     heard.clear();
     QTest::keyClick(picTile(), Qt::Key_Space);
-    EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Row 0, column 1, black")));
+    EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Row 1, column 2, black")));
     EXPECT_TRUE(wasHeard(QAccessible::TableModelChanged, QStringLiteral("Edit view, tile 0")));
     heard.clear();
     window->mnuEditUndoClick();
-    EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Row 0, column 1, white")));
+    EXPECT_TRUE(wasHeard(QAccessible::NameChanged, QStringLiteral("Row 1, column 2, white")));
 
     // Away from the view, no cell is focused.
     picTileset()->setFocus(Qt::TabFocusReason);
@@ -341,7 +359,30 @@ TEST_F(Accessibility, CommandsSayWhatTheyDidAfterTheCellTheyMovedTo)
         {"Hurty popup", [this] { window->mnuTilesetPopupHurtyClick(); },
          "Tile 1 is the first hurty tile"},
         {"Cut", [this] { window->mnuEditCutClick(); }, "Tile 1 cut"},
-        {"Paste", [this] { window->mnuEditPasteClick(); }, "Tile 1 pasted"},
+        {"Paste over a drawing", [this] { window->mnuEditPasteClick(); },
+         "Tile 1 replaced by the pasted tile"},
+        {"Copy",
+         [this] {
+             window->mnuEditUndoClick();
+             QCoreApplication::processEvents();
+             heard.clear();
+             window->mnuEditCopyClick();
+         },
+         "Tile 1 copied"},
+        {"Paste over a blank tile",
+         [this] {
+             window->mnuTilesetInsertClick();
+             QCoreApplication::processEvents();
+             heard.clear();
+             window->mnuEditPasteClick();
+         },
+         "Tile 1 pasted"},
+        {"Show the solid start", [this] { action("mnuViewSolid")->trigger(); },
+         "Start of Solid Tiles shown"},
+        {"Hide the solid start", [this] { action("mnuViewSolid")->trigger(); },
+         "Start of Solid Tiles hidden"},
+        {"Show the hurty start", [this] { action("mnuViewHurty")->trigger(); },
+         "Start of Hurty Tiles shown"},
         {"Delete",
          [this] {
              prompts.answers = {MessageAnswer::Yes};
@@ -356,14 +397,14 @@ TEST_F(Accessibility, CommandsSayWhatTheyDidAfterTheCellTheyMovedTo)
              prompts.answers = {MessageAnswer::Yes};
              window->mnuTilesetDeleteClick();
          },
-         "Tile 2 deleted"},
+         "Tile 3 deleted"},
     };
     for (const auto &c : commands) {
         SCOPED_TRACE(c.what);
         heard.clear();
         editing().setPopupTile(static_cast<std::uint8_t>(currentTile()));
         c.run();
-        EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{c.said});
+        EXPECT_EQ(messagesHeard(), std::vector<QString>{c.said});
         // Any move of the cursor is told before the message, not after it.
         const auto message = std::find_if(heard.begin(), heard.end(), [](const Announcement &a) {
             return a.type == QAccessible::ObjectShow;
@@ -380,6 +421,189 @@ TEST_F(Accessibility, CommandsSayWhatTheyDidAfterTheCellTheyMovedTo)
     EXPECT_TRUE(heardOf(QAccessible::ObjectShow).empty());
 }
 
+// Disabled items ignore their shortcuts, and so say nothing: one tile
+// cannot be cut or deleted, nothing is on the clipboard or to undo.
+TEST_F(Accessibility, DisabledCommandsStaySilent)
+{
+    picTileset()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    for (const char *name : {"mnuEditCut", "mnuTilesetDelete", "mnuEditPaste", "mnuEditUndo"}) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(action(name)->isEnabled());
+        const QKeySequence shortcut = action(name)->shortcut();
+        ASSERT_FALSE(shortcut.isEmpty());
+        heard.clear();
+        QTest::keySequence(window.get(), shortcut);
+        EXPECT_TRUE(messagesHeard().empty()) << messagesHeard().front().toStdString();
+    }
+    EXPECT_TRUE(prompts.shown.empty());
+    // The same keys speak once the items are enabled: the check above is
+    // not silent for want of a shortcut reaching the window.
+    heard.clear();
+    QTest::keySequence(window.get(), action("mnuEditCopy")->shortcut());
+    EXPECT_EQ(messagesHeard(), std::vector<QString>{"Tile 0 copied"});
+}
+
+// Save and Save As name the file once it is written, and only then.
+TEST_F(Accessibility, SaveAndSaveAsSayTheFileSavedOnceWritten)
+{
+    TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("kvqsmile.bin"));
+    fileDialog.answers = {std::nullopt};
+    window->mnuFileSaveAsClick();
+    EXPECT_TRUE(messagesHeard().empty()) << "a cancelled Save As";
+    fileDialog.answers = {path};
+    window->mnuFileSaveAsClick();
+    EXPECT_EQ(messagesHeard(), std::vector<QString>{"kvqsmile.bin saved"});
+    ASSERT_TRUE(QFileInfo::exists(path));
+    heard.clear();
+    window->mnuFileSaveClick();
+    EXPECT_EQ(messagesHeard(), std::vector<QString>{"kvqsmile.bin saved"});
+
+    // A write that fails is reported, not said to be done.
+    heard.clear();
+    QFile::remove(path);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("kvqsmile.bin")));
+    prompts.answers = {MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Ok};
+    window->mnuFileSaveClick();
+    EXPECT_FALSE(prompts.shown.empty());
+    EXPECT_TRUE(messagesHeard().empty());
+}
+
+// Delete's question is read with the tile it deletes; what it shows stays.
+TEST_F(Accessibility, DeletesQuestionDescribesTheTileItDeletes)
+{
+    tileset().tileCount = 3;
+    window->updateTileCountAvailability();
+    window->drawTileset(0);
+    window->editTile(0);
+    picTileset()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picTileset(), Qt::Key_Right);
+    prompts.answers = {MessageAnswer::No};
+    window->mnuTilesetDeleteClick();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Are you sure?"));
+    EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Delete Current Tile"));
+    EXPECT_EQ(prompts.shown[0].accessibleDescription, QStringLiteral("Tile 1 will be deleted"));
+
+    // The real box carries it as its description, beside the same texts.
+    QWidget owner;
+    QtPrompts boxes(&owner);
+    bool seen = false;
+    whenModalShows([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        EXPECT_EQ(box->text(), QStringLiteral("Are you sure?"));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Delete Current Tile"));
+        EXPECT_EQ(of(box)->text(QAccessible::Description),
+                  QStringLiteral("Tile 1 will be deleted"));
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(boxes.showMessage(prompts.shown[0]), MessageAnswer::No);
+    EXPECT_TRUE(seen);
+}
+
+// Unused slots are out of sight for a screen reader, so a row read aloud
+// is the tiles in use; they show and hide as tiles come and go, before the
+// focus moves and the command says what it did.
+TEST_F(Accessibility, UnusedSlotsAreHiddenAndShowAsTilesComeAndGo)
+{
+    tileset().tileCount = 2;
+    window->updateTileCountAvailability();
+    window->drawTileset(0);
+    const auto hidden = [this](int row, int column) {
+        return table(picTileset())->cellAt(row, column)->state().invisible != 0;
+    };
+    EXPECT_FALSE(hidden(0, 1));
+    EXPECT_TRUE(hidden(0, 2));
+    EXPECT_TRUE(hidden(7, 31));
+    for (int index = 0; index < kTileSize * kTileSize; ++index)
+        EXPECT_EQ(table(picTile())->cellAt(index / kTileSize, index % kTileSize)->state().invisible,
+                  0u);
+
+    picTileset()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    // What each command is heard to do, in order, leaving out the renames.
+    const auto told = [] {
+        QCoreApplication::processEvents();
+        std::vector<QString> events;
+        for (const Announcement &a : heard) {
+            if (a.type == QAccessible::ObjectShow)
+                events.push_back((a.role == QAccessible::Notification ? "said " : "shown ") +
+                                 a.name);
+            else if (a.type == QAccessible::ObjectHide)
+                events.push_back("hidden " + a.name);
+            else if (a.type == QAccessible::Focus)
+                events.push_back("focus " + a.name);
+        }
+        return events;
+    };
+    heard.clear();
+    window->mnuTilesetAddClick();
+    EXPECT_EQ(told(), (std::vector<QString>{"shown Tile 2 of 3, blank", "said Tile 2 added"}));
+    EXPECT_FALSE(hidden(0, 2));
+
+    QTest::keyClick(picTileset(), Qt::Key_End);
+    heard.clear();
+    prompts.answers = {MessageAnswer::Yes};
+    window->mnuTilesetDeleteClick();
+    EXPECT_EQ(told(), (std::vector<QString>{"hidden Empty", "focus Tile 1 of 2, blank",
+                                            "said Tile 2 deleted"}));
+    EXPECT_TRUE(hidden(0, 2));
+
+    // A new tileset hides all but its one tile; nothing is said twice.
+    tileset().tileCount = 40;
+    window->drawTileset(0);
+    QCoreApplication::processEvents();
+    heard.clear();
+    tileset().tileCount = 1;
+    window->drawTileset(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heardOf(QAccessible::ObjectHide).size(), 39u);
+    EXPECT_TRUE(hidden(0, 1));
+    EXPECT_TRUE(hidden(1, 7));
+}
+
+// A new row is read whole by a screen reader; the cursor's cell is said
+// after it, so it is what the user hears last. Along a row, the cell alone.
+TEST_F(Accessibility, UpOrDownInTheEditViewEndsOnTheCursorsCell)
+{
+    ASSERT_TRUE(picTile()->hasFocus());
+    QTest::keyClick(picTile(), Qt::Key_Right);
+    QTest::keyClick(picTile(), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<QString> said;
+    } moves[] = {
+        {Qt::Key_Down, Qt::NoModifier, {"Row 2, column 3, white"}},
+        {Qt::Key_Right, Qt::NoModifier, {}},
+        {Qt::Key_Up, Qt::NoModifier, {"Row 1, column 4, white"}},
+        // Painting down: the cell as it is once painted.
+        {Qt::Key_Down, Qt::ShiftModifier, {"Row 2, column 4, black"}},
+    };
+    for (const auto &m : moves) {
+        SCOPED_TRACE(m.key);
+        heard.clear();
+        QTest::keyClick(picTile(), m.key, m.modifiers);
+        EXPECT_EQ(messagesHeard(), m.said);
+        if (m.said.empty())
+            continue;
+        // The focus comes first, the cell said again last of all: nothing
+        // spoken follows (the sheet's thumbnail renamed after a paint is
+        // not spoken, as it has not the focus).
+        std::vector<QString> spoken;
+        for (const Announcement &a : heard)
+            if (a.type == QAccessible::Focus ||
+                (a.type == QAccessible::ObjectShow && a.role == QAccessible::Notification))
+                spoken.push_back(a.name);
+        EXPECT_EQ(spoken, (std::vector<QString>{m.said.front(), m.said.front()}));
+    }
+}
+
 TEST_F(Accessibility, AMessageIsHeardWhateverHasTheFocus)
 {
     auto *up = control<QPushButton>("cmdUp");
@@ -390,7 +614,7 @@ TEST_F(Accessibility, AMessageIsHeardWhateverHasTheFocus)
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     heard.clear();
     window->mnuTilesetAddClick();
-    EXPECT_EQ(heardOf(QAccessible::ObjectShow), std::vector<QString>{"Tile 1 added"});
+    EXPECT_EQ(messagesHeard(), std::vector<QString>{"Tile 1 added"});
 }
 
 TEST_F(Accessibility, ANewCaptionIsToldAsTheWindowsNewNameOnce)

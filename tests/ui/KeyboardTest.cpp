@@ -515,6 +515,61 @@ TEST_F(Keyboard, F10OpensTheFileMenuAndReturnOrEnterPressTheFocusedButton)
     EXPECT_EQ(steps(), 2);
 }
 
+// F10 enters the menus as Alt+F does: the menu bar keeps the keyboard, so
+// Right opens the next menu on its first item without the focus passing
+// through the window, and Escape leaves the same way.
+TEST_F(Keyboard, F10GoesThroughTheMenusAsAltFDoes)
+{
+    useTiles(3);
+    struct Seen
+    {
+        QString menu;
+        QString item;
+        QWidget *focus;
+        bool operator==(const Seen &) const = default;
+    };
+    const auto seen = [] {
+        QCoreApplication::processEvents();
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return Seen{menu ? menu->objectName() : QString(),
+                    menu && menu->activeAction() ? menu->activeAction()->text() : QString(),
+                    QApplication::focusWidget()};
+    };
+    std::vector<std::vector<Seen>> routes;
+    for (const bool byF10 : {false, true}) {
+        SCOPED_TRACE(byF10 ? "F10" : "Alt+F");
+        picTileset()->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        std::vector<Seen> steps;
+        if (byF10)
+            key(picTileset(), Qt::Key_F10);
+        else
+            QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+        steps.push_back(seen());
+        for (Qt::Key next :
+             {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Escape, Qt::Key_Escape}) {
+            QWidget *target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                                : QApplication::focusWidget();
+            ASSERT_NE(target, nullptr);
+            QTest::keyClick(target, next);
+            steps.push_back(seen());
+            // The window's views never take the keyboard between two menus.
+            if (next == Qt::Key_Right) {
+                EXPECT_NE(steps.back().focus, picTileset());
+            }
+        }
+        EXPECT_EQ(steps[0].menu, QStringLiteral("mnuFile"));
+        EXPECT_EQ(steps[1].menu, QStringLiteral("mnuEdit"));
+        EXPECT_FALSE(steps[1].item.isEmpty()) << "the next menu opens on its first item";
+        EXPECT_EQ(steps[2].menu, QStringLiteral("mnuView"));
+        EXPECT_EQ(steps.back().menu, QString());
+        EXPECT_EQ(steps.back().focus, picTileset());
+        routes.push_back(steps);
+    }
+    ASSERT_EQ(routes.size(), 2u);
+    EXPECT_TRUE(routes[0] == routes[1]);
+}
+
 TEST_F(Keyboard, TilesetMenuSetsEitherStartOnTheCurrentTile)
 {
     useTiles(70);
