@@ -2,6 +2,8 @@
 
 #include "document/Environment.h"
 
+#include <QCoreApplication>
+
 class QWidget;
 
 namespace quorvex {
@@ -10,6 +12,8 @@ namespace quorvex {
 // chosen kind, built from the option's description, OK and Cancel.
 class QtExportOptionsDialog : public ExportOptionsDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(QtExportOptionsDialog)
+
   public:
     explicit QtExportOptionsDialog(QWidget *owner) : owner_(owner) {}
     bool askOptions(const QString &kindName, const QString &variableName,

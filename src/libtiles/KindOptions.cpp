@@ -76,6 +76,7 @@ const QList<KindOption> &kindOptions()
         {.key = optionkey::kLabel,
          .valueName = QStringLiteral("NAME"),
          .value = OptionValue::Text,
+         .label = QStringLiteral("&Label or array:"),
          .help = QStringLiteral(".asm/.inc/.z80, .c/.h in: read only the data under this\n"
                                 "label, or this array (default: every value in order)."),
          .reads = kSourceKinds,
@@ -199,6 +200,7 @@ const QList<KindOption> &kindOptions()
          .help = QStringLiteral("With IN \"-\": read standard input as KIND, one of\n@FROM@.")},
         {.key = optionkey::kRaw,
          .value = OptionValue::Switch,
+         .label = QStringLiteral("Read the data as &raw 8-byte tiles"),
          .help = QStringLiteral(".bin, program, AppVar, source, hex in: read the data as raw\n"
                                 "8-byte tiles, as Axe games keep sprites. A program or\n"
                                 "AppVar whose data lack the tileset head is refused\n"

@@ -57,6 +57,9 @@ struct KindOption
     QString command = {};
     // A number that names a tile of the tileset at hand.
     bool tile = false;
+    // A value that may be given several times, each adding to the others;
+    // a dialog takes them one a line.
+    bool repeatable = false;
     // The refusal of a word whose choice does not suit the output, with %1
     // the word and %2 the output.
     QString misfit = {};

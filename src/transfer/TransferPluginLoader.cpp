@@ -27,6 +27,11 @@ QString &defaultPluginPath()
 
 TransferPluginLoader::TransferPluginLoader(const QString &path) : path_(path) {}
 
+QString TransferPluginLoader::notLoaded(const QString &reason)
+{
+    return tr("The editor's part for other kinds of file could not be loaded: %1").arg(reason);
+}
+
 void TransferPluginLoader::findPlugin()
 {
     if (searched_)
@@ -35,19 +40,23 @@ void TransferPluginLoader::findPlugin()
     const QStringList candidates = path_.isEmpty() ? pluginCandidates() : QStringList{path_};
     for (const QString &candidate : candidates) {
         if (!QFileInfo::exists(candidate)) {
-            problem_ = QStringLiteral("%1 is missing").arg(candidate);
+            problem_ = tr("The editor's part for other kinds of file could not be loaded: %1 is "
+                          "missing.")
+                           .arg(candidate);
             continue;
         }
         // Reading the metadata maps the file without running any of it.
         loader_.setFileName(candidate);
         const QJsonObject metaData = loader_.metaData();
         if (metaData.isEmpty()) {
-            problem_ = loader_.errorString();
+            problem_ = notLoaded(loader_.errorString());
             continue;
         }
         if (metaData.value(QStringLiteral("IID")).toString() !=
             QLatin1String(QUORVEX_TRANSFER_IID)) {
-            problem_ = QStringLiteral("%1 belongs to another version").arg(candidate);
+            problem_ = tr("The editor's part for other kinds of file could not be loaded: %1 "
+                          "belongs to another version of the editor.")
+                           .arg(candidate);
             continue;
         }
         catalogue_ = catalogueFromMetaData(metaData.value(QStringLiteral("MetaData")).toObject());
@@ -61,8 +70,7 @@ std::optional<QString> TransferPluginLoader::unavailable()
     findPlugin();
     if (problem_.isEmpty())
         return std::nullopt;
-    return QStringLiteral("the editor's part for other kinds of file could not be loaded (%1)")
-        .arg(problem_);
+    return problem_;
 }
 
 const TransferCatalogue &TransferPluginLoader::catalogue()
@@ -80,7 +88,7 @@ const TilesetTransferInterface *TransferPluginLoader::transfer()
     // Never unloaded: the plugin serves the editor until it ends.
     transfer_ = qobject_cast<TilesetTransferInterface *>(loader_.instance());
     if (!transfer_) {
-        problem_ = loader_.errorString();
+        problem_ = notLoaded(loader_.errorString());
         catalogue_ = {};
     }
     return transfer_;

@@ -92,7 +92,7 @@ TEST(TransferPlugin, ItsMetadataListsTheLibrarysKindsAndReadingItLoadsNothing)
     const FileFingerprint onDisk = fingerprintOfBytes(file.readAll());
     EXPECT_EQ(written.writtenSize, onDisk.size);
     EXPECT_EQ(written.writtenSha256, onDisk.sha256);
-    const ImportResult read = loader.transfer()->importTileset(target.path, false);
+    const ImportResult read = loader.transfer()->importTileset(target.path, {});
     ASSERT_FALSE(read.report.failed()) << read.report.failure.toStdString();
     // Hex text keeps the rows, not the name or the starts.
     EXPECT_EQ(read.tilesetBytes.mid(kHeaderSize + 3), kThreeTiles.mid(kHeaderSize + 3));
