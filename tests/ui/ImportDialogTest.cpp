@@ -21,8 +21,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
+#include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QUndoStack>
@@ -76,6 +79,12 @@ std::unique_ptr<Tileset> tilesetOf(const QByteArray &bytes)
     return tileset;
 }
 
+QPushButton *okButton(QWidget *modal)
+{
+    auto *box = modal->findChild<QDialogButtonBox *>();
+    return box ? box->button(QDialogButtonBox::Ok) : nullptr;
+}
+
 class ImportDialogTest : public MainWindowFixture
 {
   protected:
@@ -92,11 +101,6 @@ class ImportDialogTest : public MainWindowFixture
     {
         auto *label = modal->findChild<QLabel *>("importNotice");
         return label ? label->text() : QString();
-    }
-    static QPushButton *okButton(QWidget *modal)
-    {
-        auto *box = modal->findChild<QDialogButtonBox *>();
-        return box ? box->button(QDialogButtonBox::Ok) : nullptr;
     }
 
     // Whether the preview shows every cell of the sheet as the tileset view
@@ -360,6 +364,103 @@ TEST_F(ImportDialogTest, ADropGoesThroughTheSameDialog)
     Tileset packed = tileset();
     packRows(packed);
     EXPECT_EQ(packed.packedRow(0, 0), 0x3C);
+}
+
+// Read options the editor has never heard of, as a newer plugin's metadata
+// would list them, come out as controls built from their descriptions
+// alone; what the user sets in them reaches the reader under their keys, a
+// text given several times as a list of its lines, and a control left at
+// the reading's default leaves its key out.
+TEST(ImportDialogOptions, OptionsItHasNeverSeenAreBuiltFromTheirDescriptions)
+{
+    const auto option = [](const char *key, const char *control) {
+        return QJsonObject{{QStringLiteral("key"), QLatin1String(key)},
+                           {QStringLiteral("label"), QStringLiteral("&") + QLatin1String(key)},
+                           {QStringLiteral("control"), QLatin1String(control)}};
+    };
+    QJsonObject shade = option("shade", "number");
+    shade.insert(QStringLiteral("lowest"), 1);
+    shade.insert(QStringLiteral("highest"), 3);
+    QJsonObject define = option("define", "text");
+    define.insert(QStringLiteral("repeatable"), true);
+    const TransferCatalogue catalogue = catalogueFromMetaData(QJsonObject{
+        {QStringLiteral("kinds"),
+         QJsonArray{QJsonObject{
+             {QStringLiteral("id"), QStringLiteral("mus")},
+             {QStringLiteral("name"), QStringLiteral("Made-up sprites")},
+             {QStringLiteral("extensions"), QJsonArray{QStringLiteral("mus")}},
+             {QStringLiteral("reads"), true},
+             {QStringLiteral("previewOnImport"), true},
+             {QStringLiteral("readOptions"), QJsonArray{shade, option("sprite", "text"), define,
+                                                        option("size-header", "check")}}}}}});
+    ASSERT_EQ(catalogue.kinds.size(), 1);
+    const TransferKind &kind = catalogue.kinds.first();
+    EXPECT_TRUE(kind.previewOnImport);
+    ASSERT_EQ(kind.readOptions.size(), 4);
+    EXPECT_EQ(kind.readOptions[2].control, OptionControl::Text);
+    EXPECT_TRUE(kind.readOptions[2].repeatable);
+    EXPECT_FALSE(kind.readOptions[1].repeatable);
+
+    std::vector<QVariantMap> asked;
+    const ImportReader read = [&asked](const QVariantMap &choices) {
+        asked.push_back(choices);
+        ImportResult result;
+        result.tilesetBytes = QByteArray("R5Y_FAKES") + QByteArray::fromHex("01 00 00") +
+                              QByteArray(8, char(asked.size()));
+        return result;
+    };
+    ImportRequest request;
+    request.path = QStringLiteral("/nowhere/sprites.mus");
+    request.options = kind.readOptions;
+    request.firstReading = read({});
+    asked.clear();
+
+    const QVariantMap expected{{"shade", 2},
+                               {"sprite", "16x16"},
+                               {"define", QStringList{"A=1", "B=2"}},
+                               {"size-header", true}};
+    QWidget owner;
+    owner.show();
+    QtImportDialog dialog(&owner);
+    whenModalShows([&](QWidget *modal) {
+        ASSERT_NE(modal, nullptr);
+        auto *shadeBox = modal->findChild<QSpinBox *>("shade");
+        auto *spriteLine = modal->findChild<QLineEdit *>("sprite");
+        auto *defineLines = modal->findChild<QPlainTextEdit *>("define");
+        auto *header = modal->findChild<QCheckBox *>("size-header");
+        ASSERT_TRUE(shadeBox && spriteLine && defineLines && header);
+        EXPECT_EQ(shadeBox->text(), QStringLiteral("Automatic"));
+        shadeBox->setFocus();
+        QTest::keyClick(shadeBox, Qt::Key_Up);
+        QTest::keyClick(shadeBox, Qt::Key_Up);
+        spriteLine->setFocus();
+        QTest::keyClicks(spriteLine, "16x16");
+        defineLines->setFocus();
+        QTest::keyClicks(defineLines, "A=1");
+        QTest::keyClick(defineLines, Qt::Key_Return);
+        QTest::keyClick(defineLines, Qt::Key_Return);
+        QTest::keyClicks(defineLines, " B=2 ");
+        header->setFocus();
+        QTest::keyClick(header, Qt::Key_Space);
+        // Typing pauses: one reading of all the changes.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }, kWaitMs));
+        QTest::qWait(QtImportDialog::kReadPauseMs * 2);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked.back(), expected);
+        // Back to the defaults: the keys go.
+        shadeBox->setFocus();
+        QTest::keyClick(shadeBox, Qt::Key_Down);
+        QTest::keyClick(shadeBox, Qt::Key_Down);
+        spriteLine->clear();
+        defineLines->clear();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return asked.size() == 2; }, kWaitMs));
+        EXPECT_EQ(asked.back(), (QVariantMap{{"size-header", true}}));
+        QTest::mouseClick(okButton(modal), Qt::LeftButton);
+    });
+    const std::optional<ImportResult> taken = dialog.askImport(request, read);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(taken->tilesetBytes.back(), char(2));
 }
 
 } // namespace
