@@ -1,66 +1,18 @@
 #include "dialogs/QtExportOptionsDialog.h"
 
-#include <QCheckBox>
-#include <QComboBox>
+#include "dialogs/OptionFields.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <vector>
 
 namespace quorvex {
-
-namespace {
-
-// The option rows arrive from the plugin's metadata in English; their
-// translations live under the option table's own context.
-QString optionText(const QString &english)
-{
-    return QCoreApplication::translate("KindOptions", english.toUtf8().constData());
-}
-
-// Each option is a control in the form, built from its description, and a
-// way to read it back once the user pressed OK.
-std::function<void(ExportSettings &)> addRow(QFormLayout &form, const TransferOption &option,
-                                             const ExportSettings &settings)
-{
-    const QVariant value = settings.value(option.key, option.initial);
-    switch (option.control) {
-    case OptionControl::Number: {
-        auto *box = new QSpinBox;
-        box->setObjectName(option.key);
-        box->setRange(option.lowest, option.highest);
-        box->setValue(value.toInt());
-        form.addRow(optionText(option.label), box);
-        return [box, key = option.key](ExportSettings &chosen) { chosen[key] = box->value(); };
-    }
-    case OptionControl::Choice: {
-        auto *box = new QComboBox;
-        box->setObjectName(option.key);
-        for (const OptionItem &item : option.items)
-            box->addItem(optionText(item.label), item.value);
-        box->setCurrentIndex(std::max(box->findData(value), 0));
-        form.addRow(optionText(option.label), box);
-        return
-            [box, key = option.key](ExportSettings &chosen) { chosen[key] = box->currentData(); };
-    }
-    case OptionControl::Check: {
-        auto *box = new QCheckBox(optionText(option.label));
-        box->setObjectName(option.key);
-        box->setChecked(value.toBool());
-        form.addRow(QString(), box);
-        return [box, key = option.key](ExportSettings &chosen) { chosen[key] = box->isChecked(); };
-    }
-    }
-    return [](ExportSettings &) {};
-}
-
-} // namespace
 
 bool QtExportOptionsDialog::askOptions(const QString &kindName, const QString &variableName,
                                        const QList<TransferOption> &options,
@@ -80,9 +32,14 @@ bool QtExportOptionsDialog::askOptions(const QString &kindName, const QString &v
         name->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         form->addRow(QCoreApplication::translate("QtExportOptionsDialog", "Variable name:"), name);
     }
-    std::vector<std::function<void(ExportSettings &)>> readBack;
-    for (const TransferOption &option : options)
-        readBack.push_back(addRow(*form, option, settings));
+    std::vector<std::function<void(QVariantMap &)>> readBack;
+    // Each option as its control, from its description, read back on OK.
+    for (const TransferOption &option : options) {
+        const OptionField field =
+            makeOptionField(option, {settings.value(option.key), false, {}, {}});
+        form->addRow(field.label, field.control);
+        readBack.push_back(field.readBack);
+    }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

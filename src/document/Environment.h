@@ -5,11 +5,15 @@
 // pieces they need, so tests can stand in for each with a small fake. What
 // the window shows follows the document's announcements instead.
 
+#include "transferinterface/TilesetTransferInterface.h"
+
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace quorvex {
@@ -127,6 +131,7 @@ enum class OptionControl
     Number, // a spin box over [lowest, highest]
     Choice, // a list of items
     Check,  // a check box
+    Text,   // a line to type in; one a line where it may be given several times
 };
 
 struct OptionItem
@@ -147,6 +152,7 @@ struct TransferOption
     QList<OptionItem> items; // for a choice
     QVariant initial;        // what the control starts from before the user chose
     bool tile = false;       // a number naming a tile of the tileset at hand
+    bool repeatable = false; // a text that may be given several times, passed as a list
 
     bool operator==(const TransferOption &) const = default;
 };
@@ -177,6 +183,41 @@ class ListQuestion
     virtual ~ListQuestion() = default;
     virtual std::optional<int> chooseItem(const QString &title, const QString &text,
                                           const QStringList &items) = 0;
+};
+
+// What Import's dialog shows about one file: the choices that apply to its
+// kind, and what they start from.
+struct ImportRequest
+{
+    QString path;
+    // Put above the choices where the file raised one (a variable of raw
+    // sprites, a source file of several labels); empty otherwise.
+    QString question;
+    QList<TransferOption> options;
+    // For an option whose values the file itself offers (the labels of a
+    // source file), those values in its order; an item without a value
+    // leaves the option out of the choices.
+    QMap<QString, QList<OptionItem>> items;
+    // The choices shown first, each under its option's key; a key left out
+    // is the reading's default.
+    QVariantMap choices;
+    // The file read with `choices`, so the first preview needs no reading.
+    ImportResult firstReading;
+};
+
+// Reads the file Import's dialog is about with the given choices.
+using ImportReader = std::function<ImportResult(const QVariantMap &choices)>;
+
+// Import's dialog: the request's choices beside a preview of the tiles that
+// `read` makes of the file with them, read again as a choice changes. What
+// OK gives is the reading the preview shows, never read again, and only one
+// that worked; no value when the user cancelled.
+class ImportDialog
+{
+  public:
+    virtual ~ImportDialog() = default;
+    virtual std::optional<ImportResult> askImport(const ImportRequest &request,
+                                                  const ImportReader &read) = 0;
 };
 
 // The desktop's session manager while the session ends (logout, shutdown).

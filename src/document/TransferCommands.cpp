@@ -12,7 +12,52 @@
 
 namespace quorvex {
 
+QString importTitle()
+{
+    return QCoreApplication::translate("TransferCommands", "Import");
+}
+
+QString exportTitle()
+{
+    return QCoreApplication::translate("TransferCommands", "Export");
+}
+
+QString rawTilesQuestion(const QString &variable, qint64 bytes)
+{
+    // Only data of 8 bytes or more are offered, so the bytes are always
+    // several; the tiles may be one.
+    return QCoreApplication::translate(
+               "TransferCommands",
+               "%1 holds no tileset. Read its %2 bytes as %n tile(s) of 8 bytes?", nullptr,
+               int(bytes / kRowBytesPerTile))
+        .arg(variable)
+        .arg(bytes);
+}
+
+QString sourcePartsQuestion(const QString &fileName, int parts)
+{
+    return QCoreApplication::translate(
+               "TransferCommands",
+               "%1 holds %n label(s) or array(s) of data. Which should be read?", nullptr, parts)
+        .arg(fileName);
+}
+
+QString allSourceParts()
+{
+    return QCoreApplication::translate("TransferCommands", "All of them, in order");
+}
+
+QString sourcePartItem(const QString &name, qint64 bytes)
+{
+    return QCoreApplication::translate("TransferCommands", "%1 (%n byte(s))", nullptr, int(bytes))
+        .arg(name);
+}
+
 namespace {
+
+// The read options Import fills in itself, by their keys in the kind table.
+const QLatin1String kRawKey("raw");
+const QLatin1String kLabelKey("label");
 
 FileFilter filterFor(const QString &name, const QStringList &extensions)
 {
@@ -32,7 +77,8 @@ QList<FileFilter> importFilters(const TransferCatalogue &catalogue)
         filters << filterFor(kind.name, kind.extensions);
         all << kind.extensions;
     }
-    filters.prepend(filterFor(QStringLiteral("All importable files"), all));
+    filters.prepend(
+        filterFor(QCoreApplication::translate("TransferCommands", "All importable files"), all));
     return filters;
 }
 
@@ -46,7 +92,7 @@ bool startsAsTilesetFile(const QString &path)
 
 void TransferCommands::reportFailure(const QString &file, const QString &reason)
 {
-    prompts_.showMessage(Message{file + QStringLiteral(": ") + reason, kApplicationTitle,
+    prompts_.showMessage(Message{tr("%1: %2").arg(file, reason), kApplicationTitle,
                                  MessageButtons::Ok, MessageIcon::Warning});
 }
 
@@ -76,57 +122,76 @@ void TransferCommands::fileImport()
     if (!files_.saveQuestionLetsGoOn())
         return;
     const std::optional<FileChoice> chosen = dialog_.chooseAmong(
-        FileDialogKind::Open, kImportTitle, importFilters(formats_.catalogue()));
+        FileDialogKind::Open, importTitle(), importFilters(formats_.catalogue()));
     if (!chosen || chosen->path.isEmpty())
         return;
     importFile(chosen->path);
+}
+
+bool TransferCommands::prepareImport(const QString &path, ImportRequest &request)
+{
+    const TilesetTransferInterface &transfer = *formats_.transfer();
+    const TransferKind *kind = formats_.catalogue().readKindOf(path);
+    request.path = path;
+    request.firstReading = transfer.importTileset(path, {});
+    if (kind)
+        request.options = kind->readOptions;
+    // A file that cannot be opened has nothing to preview: the box says why.
+    const QFileInfo file(path);
+    bool asked = kind && kind->previewOnImport && file.isFile() && file.isReadable();
+    // A variable of raw sprites: read as a tileset its bytes are garbage, so
+    // they come in as tiles only once the user has seen them so.
+    const ImportResult &first = request.firstReading;
+    if (first.report.failed() && first.headlessBytes >= kRowBytesPerTile) {
+        request.question = rawTilesQuestion(first.headlessVariable, first.headlessBytes);
+        request.choices.insert(kRawKey, true);
+        request.firstReading = transfer.importTileset(path, request.choices);
+        asked = true;
+    }
+    if (!asked)
+        return false;
+    // A source file's labels are offered where there are several to pick
+    // from; with one, reading it is reading them all.
+    const QList<SourcePart> parts = transfer.sourceParts(path);
+    if (parts.size() > 1) {
+        QList<OptionItem> items{{allSourceParts(), QVariant()}};
+        for (const SourcePart &part : parts)
+            items.append({sourcePartItem(part.name, part.bytes), part.name});
+        request.items.insert(kLabelKey, items);
+        request.question = sourcePartsQuestion(file.fileName(), int(parts.size()));
+    } else {
+        request.options.removeIf(
+            [](const TransferOption &option) { return option.key == kLabelKey; });
+    }
+    return true;
 }
 
 void TransferCommands::importFile(const QString &path)
 {
     if (reportUnavailable(true))
         return;
-    // A source file with several labels or arrays is read as a whole, or
-    // one of them, as the user picks.
-    QString part;
-    const QList<SourcePart> parts = formats_.transfer()->sourceParts(path);
-    if (parts.size() > 1) {
-        QStringList items{kAllSourceParts};
-        for (const SourcePart &each : parts)
-            items << QStringLiteral("%1 (%2 bytes)").arg(each.name).arg(each.bytes);
-        const std::optional<int> chosen = partQuestion_.chooseItem(
-            kImportTitle,
-            QStringLiteral("%1 holds %2 labels or arrays of data. Which should be read?")
-                .arg(QFileInfo(path).fileName())
-                .arg(parts.size()),
-            items);
-        if (!chosen)
+    ImportRequest request;
+    std::optional<ImportResult> result;
+    if (prepareImport(path, request)) {
+        const TilesetTransferInterface *transfer = formats_.transfer();
+        result = importDialog_.askImport(request, [transfer, path](const QVariantMap &choices) {
+            return transfer->importTileset(path, choices);
+        });
+        if (!result)
             return;
-        if (*chosen > 0 && *chosen <= parts.size())
-            part = parts.at(*chosen - 1).name;
+        // They stood under the preview when the user took it.
+        result->report.warnings.clear();
+    } else {
+        result = std::move(request.firstReading);
     }
-    ImportResult result = part.isEmpty() ? formats_.transfer()->importTileset(path, false)
-                                         : formats_.transfer()->importSourcePart(path, part);
-    // A variable of raw sprites: read as a tileset its bytes are garbage, so
-    // only a Yes reads them as tiles.
-    if (result.report.failed() && result.headlessBytes >= kRowBytesPerTile) {
-        const Message question{kRawTilesQuestion.arg(result.headlessVariable)
-                                   .arg(result.headlessBytes)
-                                   .arg(result.headlessBytes / kRowBytesPerTile),
-                               kApplicationTitle, MessageButtons::YesNo, MessageIcon::Exclamation,
-                               MessageAnswer::Yes};
-        if (prompts_.showMessage(question) != MessageAnswer::Yes)
-            return;
-        result = formats_.transfer()->importTileset(path, true);
-    }
-    if (result.report.failed()) {
-        reportFailure(result.report.file, result.report.failure);
+    if (result->report.failed()) {
+        reportFailure(result->report.file, result->report.failure);
         return;
     }
     // Untitled, so that Save asks for a tileset file's name and never
     // writes over the file the tiles came from.
-    files_.takeTileset(result.tilesetBytes, kUntitled);
-    showWarnings(result.report.warnings);
+    files_.takeTileset(result->tilesetBytes, kUntitled);
+    showWarnings(result->report.warnings);
 }
 
 std::optional<ExportTarget> TransferCommands::chooseExportTarget()
@@ -139,7 +204,7 @@ std::optional<ExportTarget> TransferCommands::chooseExportTarget()
     ExportTarget target;
     for (;;) {
         const std::optional<FileChoice> chosen =
-            dialog_.chooseAmong(FileDialogKind::Save, kExportTitle, filters);
+            dialog_.chooseAmong(FileDialogKind::Save, exportTitle(), filters);
         if (!chosen || chosen->path.isEmpty())
             return std::nullopt;
         if (reportUnavailable(true))

@@ -8,6 +8,7 @@
 #include "document/TransferFormats.h"
 #include "model/Tileset.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -16,24 +17,32 @@
 
 namespace quorvex {
 
-inline const QString kImportTitle = QStringLiteral("Import");
-inline const QString kExportTitle = QStringLiteral("Export");
-// Asked of a calculator variable that holds no tileset: its name, the bytes
-// of its data and the whole tiles they make.
-inline const QString kRawTilesQuestion =
-    QStringLiteral("%1 holds no tileset. Read its %2 bytes as %3 tiles of 8 bytes?");
-inline const QString kAllSourceParts = QStringLiteral("All of them, in order");
+// The titles of Import's and Export's dialogs.
+QString importTitle();
+QString exportTitle();
+// Asked of a calculator variable named `variable` that holds no tileset, only
+// `bytes` bytes of data: whether to read them as tiles of 8 bytes.
+QString rawTilesQuestion(const QString &variable, qint64 bytes);
+// Asked of the source file `fileName` whose data lie under `parts` labels or
+// arrays: which to read.
+QString sourcePartsQuestion(const QString &fileName, int parts);
+// The answer to that question that reads them all.
+QString allSourceParts();
+// One label or array among those answers: its name and its size.
+QString sourcePartItem(const QString &name, qint64 bytes);
 
 class TransferCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(TransferCommands)
+
   public:
     // `settings` holds Export's last choices between exports.
     TransferCommands(FileCommands &files, Tileset &tileset, Prompts &prompts, FileDialog &dialog,
                      ExportOptionsDialog &optionsDialog, ExportSettings &settings,
-                     TransferFormats &formats, ListQuestion &partQuestion)
+                     TransferFormats &formats, ImportDialog &importDialog)
         : files_(files), tileset_(tileset), prompts_(prompts), dialog_(dialog),
           optionsDialog_(optionsDialog), settings_(settings), formats_(formats),
-          partQuestion_(partQuestion)
+          importDialog_(importDialog)
     {
     }
 
@@ -49,8 +58,14 @@ class TransferCommands
 
   private:
     // Import after the save question: the file is read in full before the
-    // tileset is replaced, so a failure changes nothing.
+    // tileset is replaced, so a failure changes nothing. A kind whose data
+    // may be laid out in several ways, and a variable of raw sprites, are
+    // shown in Import's dialog first, and come in as it shows them.
     void importFile(const QString &path);
+    // Reads `path` once into `request`'s first reading, with the first
+    // choices Import's dialog would show; whether the dialog is to be shown,
+    // with what `request` then holds.
+    bool prepareImport(const QString &path, ImportRequest &request);
     // Export's file dialog until a name the chosen kind takes and may be
     // written; no value when the user cancelled.
     std::optional<ExportTarget> chooseExportTarget();
@@ -71,8 +86,8 @@ class TransferCommands
     ExportOptionsDialog &optionsDialog_;
     ExportSettings &settings_;
     TransferFormats &formats_;
-    // Which label or array of a source file to read, where it has several.
-    ListQuestion &partQuestion_;
+    // How to read a file whose reading is shown before it is taken.
+    ImportDialog &importDialog_;
 };
 
 enum class DropRoute

@@ -16,6 +16,8 @@ std::optional<OptionControl> controlNamed(const QString &name)
         return OptionControl::Choice;
     if (name == QLatin1String("check"))
         return OptionControl::Check;
+    if (name == QLatin1String("text"))
+        return OptionControl::Text;
     return std::nullopt;
 }
 
@@ -38,6 +40,7 @@ QList<TransferOption> optionsListed(const QJsonObject &kind, const QString &key)
         option.highest = object.value(QStringLiteral("highest")).toInt();
         option.initial = object.value(QStringLiteral("initial")).toVariant();
         option.tile = object.value(QStringLiteral("tile")).toBool();
+        option.repeatable = object.value(QStringLiteral("repeatable")).toBool();
         for (const QJsonValue &item : object.value(QStringLiteral("items")).toArray())
             option.items.append({item[QStringLiteral("label")].toString(),
                                  item[QStringLiteral("value")].toVariant()});
@@ -77,17 +80,22 @@ const TransferKind *TransferCatalogue::kindWithId(const QString &id) const
     return nullptr;
 }
 
-bool TransferCatalogue::reads(const QString &path) const
+const TransferKind *TransferCatalogue::readKindOf(const QString &path) const
 {
     const QString name = fileNameComponent(path);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot < 0)
-        return false;
+        return nullptr;
     const QString extension = name.mid(dot + 1).toLower();
     for (const TransferKind &kind : kinds)
         if (kind.reads && kind.extensions.contains(extension))
-            return true;
-    return false;
+            return &kind;
+    return nullptr;
+}
+
+bool TransferCatalogue::reads(const QString &path) const
+{
+    return readKindOf(path) != nullptr;
 }
 
 TransferCatalogue catalogueFromMetaData(const QJsonObject &metaData)
@@ -106,6 +114,7 @@ TransferCatalogue catalogueFromMetaData(const QJsonObject &metaData)
         kind.tilesetFile = object.value(QStringLiteral("tilesetFile")).toBool();
         kind.options = optionsListed(object, QStringLiteral("exportOptions"));
         kind.readOptions = optionsListed(object, QStringLiteral("readOptions"));
+        kind.previewOnImport = object.value(QStringLiteral("previewOnImport")).toBool();
         if (kind.id.isEmpty() || kind.name.isEmpty() || kind.extensions.isEmpty())
             continue;
         catalogue.kinds << kind;

@@ -26,6 +26,8 @@ struct TransferKind
     bool tilesetFile = false;          // the editor's own kind, which Open and Save As handle
     QList<TransferOption> options;     // what Export asks about a file of this kind
     QList<TransferOption> readOptions; // what a reading of it may be asked
+    // Import shows what a reading of it would make before taking it.
+    bool previewOnImport = false;
 };
 
 struct TransferCatalogue
@@ -39,6 +41,8 @@ struct TransferCatalogue
     // Whether a kind that is read, the editor's own too, has the extension
     // of `path`.
     bool reads(const QString &path) const;
+    // That kind; null where none is.
+    const TransferKind *readKindOf(const QString &path) const;
 };
 
 // The catalogue in a plugin's metadata (the object under "MetaData"). What it

@@ -92,6 +92,7 @@ const QList<KindOption> &kindOptions()
         {.key = optionkey::kLabel,
          .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "NAME")),
          .value = OptionValue::Text,
+         .label = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "&Label or array:")),
          .help = QStringLiteral(QT_TRANSLATE_NOOP(
              "KindOptions", ".asm/.inc/.z80, .c/.h in: read only the data under this\n"
                             "label, or this array (default: every value in order).")),
@@ -285,6 +286,7 @@ const QList<KindOption> &kindOptions()
              "KindOptions", "With IN \"-\": read standard input as KIND, one of\n@FROM@."))},
         {.key = optionkey::kRaw,
          .value = OptionValue::Switch,
+         .label = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "Read the data as &raw 8-byte tiles")),
          .help = QStringLiteral(QT_TRANSLATE_NOOP(
              "KindOptions", ".bin, program, AppVar, source, hex in: read the data as raw\n"
                             "8-byte tiles, as Axe games keep sprites. A program or\n"

@@ -186,10 +186,10 @@ class FrmMain : public QMainWindow
     // pass a scripted stand-in, which must outlive the window.
     void setExportOptionsDialog(ExportOptionsDialog *dialog) { exportOptionsDialog_ = dialog; }
     ExportOptionsDialog &exportOptionsDialog();
-    // Import's question which part of a source file to read; null (the
-    // default) means the real one. Tests pass a stand-in.
-    void setListQuestion(ListQuestion *question) { listQuestion_ = question; }
-    ListQuestion &listQuestion();
+    // Import's dialog of choices and preview; null (the default) means the
+    // real one. Tests pass a stand-in, which must outlive the window.
+    void setImportDialog(ImportDialog *dialog) { importDialog_ = dialog; }
+    ImportDialog &importDialog();
     // Where Import, Export and drops find the other kinds of file: the
     // editor's transfer plugin unless a test sets others.
     void setTransferFormats(TransferFormats *formats) { transferFormats_ = formats; }
@@ -286,8 +286,8 @@ class FrmMain : public QMainWindow
     FileDialog *fileDialog_ = nullptr;
     std::unique_ptr<ExportOptionsDialog> ownExportOptionsDialog_;
     ExportOptionsDialog *exportOptionsDialog_ = nullptr;
-    std::unique_ptr<ListQuestion> ownListQuestion_;
-    ListQuestion *listQuestion_ = nullptr;
+    std::unique_ptr<ImportDialog> ownImportDialog_;
+    ImportDialog *importDialog_ = nullptr;
     TransferFormats *transferFormats_ = nullptr;
     // Export's last choices, kept for the rest of the run.
     ExportSettings exportSettings_;

@@ -4,6 +4,7 @@
 
 #include "dialogs/QtDialogs.h"
 #include "dialogs/QtExportOptionsDialog.h"
+#include "dialogs/QtImportDialog.h"
 #include "document/FileCommands.h"
 #include "document/TransferCommands.h"
 #include "transfer/TransferPluginLoader.h"
@@ -80,14 +81,14 @@ void FrmMain::mnuFileImportClick()
 {
     FileCommands files = fileCommands(*this);
     TransferCommands(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
-                     exportSettings_, transferFormats(), listQuestion())
+                     exportSettings_, transferFormats(), importDialog())
         .fileImport();
 }
 void FrmMain::mnuFileExportClick()
 {
     FileCommands files = fileCommands(*this);
     TransferCommands(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
-                     exportSettings_, transferFormats(), listQuestion())
+                     exportSettings_, transferFormats(), importDialog())
         .fileExport();
 }
 // The close check runs in closeEvent, as for every other way of closing.
@@ -111,13 +112,13 @@ ExportOptionsDialog &FrmMain::exportOptionsDialog()
     return *exportOptionsDialog_;
 }
 
-ListQuestion &FrmMain::listQuestion()
+ImportDialog &FrmMain::importDialog()
 {
-    if (!listQuestion_) {
-        ownListQuestion_ = std::make_unique<QtListQuestion>(this);
-        listQuestion_ = ownListQuestion_.get();
+    if (!importDialog_) {
+        ownImportDialog_ = std::make_unique<QtImportDialog>(this);
+        importDialog_ = ownImportDialog_.get();
     }
-    return *listQuestion_;
+    return *importDialog_;
 }
 
 TransferFormats &FrmMain::transferFormats()
@@ -148,7 +149,7 @@ void FrmMain::dropEvent(QDropEvent *event)
     QTimer::singleShot(0, this, [this, target] {
         FileCommands files = fileCommands(*this);
         TransferCommands transfer(files, tileset_, prompts(), fileDialog(), exportOptionsDialog(),
-                                  exportSettings_, transferFormats(), listQuestion());
+                                  exportSettings_, transferFormats(), importDialog());
         if (target.route == DropRoute::Open)
             transfer.openDropped(target.path);
         else

@@ -27,6 +27,11 @@ QString &defaultPluginPath()
 
 TransferPluginLoader::TransferPluginLoader(const QString &path) : path_(path) {}
 
+QString TransferPluginLoader::notLoaded(const QString &reason)
+{
+    return tr("The editor's part for other kinds of file could not be loaded: %1").arg(reason);
+}
+
 void TransferPluginLoader::findPlugin()
 {
     if (searched_)
@@ -35,10 +40,8 @@ void TransferPluginLoader::findPlugin()
     const QStringList candidates = path_.isEmpty() ? pluginCandidates() : QStringList{path_};
     for (const QString &candidate : candidates) {
         if (!QFileInfo::exists(candidate)) {
-            problem_ = QCoreApplication::translate(
-                           "TransferPluginLoader",
-                           "the editor's part for other kinds of file could not be "
-                           "loaded (%1 is missing)")
+            problem_ = tr("The editor's part for other kinds of file could not be loaded: %1 is "
+                          "missing.")
                            .arg(candidate);
             continue;
         }
@@ -46,20 +49,13 @@ void TransferPluginLoader::findPlugin()
         loader_.setFileName(candidate);
         const QJsonObject metaData = loader_.metaData();
         if (metaData.isEmpty()) {
-            // %1 is the loader's own reason.
-            problem_ = QCoreApplication::translate(
-                           "TransferPluginLoader",
-                           "the editor's part for other kinds of file could not be "
-                           "loaded (%1)")
-                           .arg(loader_.errorString());
+            problem_ = notLoaded(loader_.errorString());
             continue;
         }
         if (metaData.value(QStringLiteral("IID")).toString() !=
             QLatin1String(QUORVEX_TRANSFER_IID)) {
-            problem_ = QCoreApplication::translate(
-                           "TransferPluginLoader",
-                           "the editor's part for other kinds of file could not be "
-                           "loaded (%1 belongs to another version)")
+            problem_ = tr("The editor's part for other kinds of file could not be loaded: %1 "
+                          "belongs to another version of the editor.")
                            .arg(candidate);
             continue;
         }
@@ -92,12 +88,7 @@ const TilesetTransferInterface *TransferPluginLoader::transfer()
     // Never unloaded: the plugin serves the editor until it ends.
     transfer_ = qobject_cast<TilesetTransferInterface *>(loader_.instance());
     if (!transfer_) {
-        // %1 is the loader's own reason.
-        problem_ =
-            QCoreApplication::translate("TransferPluginLoader",
-                                        "the editor's part for other kinds of file could not be "
-                                        "loaded (%1)")
-                .arg(loader_.errorString());
+        problem_ = notLoaded(loader_.errorString());
         catalogue_ = {};
     }
     return transfer_;

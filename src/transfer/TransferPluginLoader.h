@@ -8,6 +8,7 @@
 
 #include "document/TransferFormats.h"
 
+#include <QCoreApplication>
 #include <QPluginLoader>
 #include <QString>
 
@@ -15,6 +16,8 @@ namespace quorvex {
 
 class TransferPluginLoader : public TransferFormats
 {
+    Q_DECLARE_TR_FUNCTIONS(TransferPluginLoader)
+
   public:
     // With no path, the plugin beside the program (the build), then in the
     // installed library folder.
@@ -26,11 +29,13 @@ class TransferPluginLoader : public TransferFormats
 
   private:
     void findPlugin();
+    // Why the plugin is not loaded, with the loader's own reason.
+    static QString notLoaded(const QString &reason);
 
     QString path_;
     bool searched_ = false;
     QPluginLoader loader_;
-    QString problem_; // why there is no plugin
+    QString problem_; // why there is no plugin, as the user is told
     TransferCatalogue catalogue_;
     bool loadTried_ = false;
     const TilesetTransferInterface *transfer_ = nullptr;

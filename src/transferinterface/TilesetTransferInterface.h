@@ -72,14 +72,16 @@ class TilesetTransferInterface
     virtual ~TilesetTransferInterface() = default;
 
     // Reads the file at `path`, of any kind the plugin reads, as
-    // `quorvex-tiles convert` does without options; with `raw`, as
-    // `convert --raw` does, its data as raw tiles of 8 bytes.
-    virtual ImportResult importTileset(const QString &path, bool raw) const = 0;
+    // `quorvex-tiles convert` does with the options in `choices`, each under
+    // the key of the read option the metadata lists for the kind: a switch
+    // as a bool, a number as an int, a text as a string, a text that may be
+    // given several times as a string list. A key the kind does not take, or
+    // a value its option does not take, is left out; with no choices, as
+    // `convert` reads the file without options.
+    virtual ImportResult importTileset(const QString &path, const QVariantMap &choices) const = 0;
     // The parts of a source file whose data are plain bytes, in the file's
     // order; empty for a file of another kind or one that cannot be read.
     virtual QList<SourcePart> sourceParts(const QString &path) const = 0;
-    // Reads only the part of the source file at `path` named `part`.
-    virtual ImportResult importSourcePart(const QString &path, const QString &part) const = 0;
 
     // Describes the file Export writes for `path`; a name without an
     // extension gets the first extension of the kind `chosenKind`. Fails for

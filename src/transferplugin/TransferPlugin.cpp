@@ -61,6 +61,27 @@ tiles::WriteOptions writeOptions(const QVariantMap &choices, FileKind kind)
     return options;
 }
 
+// The editor's choices of how to read a file of `kind`, each only where the
+// kind takes it and only a value the option takes; an option given several
+// times comes as a list, each of its values applied in order.
+tiles::ReadOptions readOptions(const QVariantMap &choices, FileKind kind)
+{
+    tiles::ReadOptions options;
+    for (const tiles::KindOption &option : tiles::kindOptions()) {
+        if (!option.read || !option.reads.contains(kind) || !choices.contains(option.key))
+            continue;
+        const QVariant given = choices.value(option.key);
+        const QVariantList values =
+            given.typeId() == QMetaType::QStringList || given.typeId() == QMetaType::QVariantList
+                ? given.toList()
+                : QVariantList{given};
+        for (const QVariant &each : values)
+            if (const std::optional<QVariant> value = tiles::acceptedValue(option, each, kind))
+                option.read(*value, options);
+    }
+    return options;
+}
+
 // Reads `path` with `options`, saying what the library says of a variable
 // without a tileset head.
 ImportResult readWith(const QString &path, const tiles::ReadOptions &options)
@@ -83,11 +104,13 @@ ImportResult readWith(const QString &path, const tiles::ReadOptions &options)
 
 } // namespace
 
-ImportResult TransferPlugin::importTileset(const QString &path, bool raw) const
+ImportResult TransferPlugin::importTileset(const QString &path, const QVariantMap &choices) const
 {
-    tiles::ReadOptions options;
-    options.raw = raw;
-    return readWith(path, options);
+    tiles::FileTarget in;
+    // A path whose kind cannot be told is refused by the reading itself.
+    if (!choices.isEmpty() && !tiles::describeInput(path, in))
+        return readWith(path, readOptions(choices, in.kind));
+    return readWith(path, {});
 }
 
 QList<SourcePart> TransferPlugin::sourceParts(const QString &path) const
@@ -102,14 +125,6 @@ QList<SourcePart> TransferPlugin::sourceParts(const QString &path) const
         if (!name.isEmpty() && size > 0)
             parts.append({name, size});
     return parts;
-}
-
-ImportResult TransferPlugin::importSourcePart(const QString &path, const QString &part) const
-{
-    tiles::ReadOptions options;
-    if (!part.isEmpty())
-        options.label = part;
-    return readWith(path, options);
 }
 
 TransferReport TransferPlugin::describeExport(const QString &path, const QString &chosenKind,

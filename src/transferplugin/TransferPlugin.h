@@ -19,9 +19,8 @@ class TransferPlugin : public QObject, public TilesetTransferInterface
     Q_INTERFACES(quorvex::TilesetTransferInterface)
 
   public:
-    ImportResult importTileset(const QString &path, bool raw) const override;
+    ImportResult importTileset(const QString &path, const QVariantMap &choices) const override;
     QList<SourcePart> sourceParts(const QString &path) const override;
-    ImportResult importSourcePart(const QString &path, const QString &part) const override;
     TransferReport describeExport(const QString &path, const QString &chosenKind,
                                   ExportTarget &target) const override;
     TransferReport exportTileset(const QByteArray &tilesetBytes, const ExportTarget &target,

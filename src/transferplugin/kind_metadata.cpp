@@ -94,6 +94,17 @@ QJsonArray dialogOptions(const KindInfo &info, bool reading)
     return options;
 }
 
+// The kinds whose data may be laid out in more than one way that only a
+// look at the tiles tells apart (a sheet's scale, a source file's labels,
+// sprites of another shape): Import shows what their reading would make
+// before it takes it. A calculator variable holding a tileset says what it
+// holds, and one holding raw sprites is previewed once its reading says so.
+bool previewedOnImport(FileKind kind)
+{
+    return kind == FileKind::Png || kind == FileKind::Assembly || kind == FileKind::CSource ||
+           kind == FileKind::CHeader || kind == FileKind::Hex;
+}
+
 QJsonObject metadata()
 {
     QJsonArray kinds;
@@ -106,6 +117,7 @@ QJsonObject metadata()
             {QStringLiteral("writes"), info.writable},
             {QStringLiteral("exportOptions"), dialogOptions(info, false)},
             {QStringLiteral("readOptions"), dialogOptions(info, true)},
+            {QStringLiteral("previewOnImport"), previewedOnImport(info.kind)},
             // Open and Save As handle the editor's own file; the library reads
             // it when it is dropped without the tileset file's name or head.
             {QStringLiteral("tilesetFile"), info.kind == FileKind::Tileset},

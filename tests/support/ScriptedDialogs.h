@@ -140,6 +140,51 @@ class ScriptedExportOptions : public ExportOptionsDialog
     }
 };
 
+// Import's dialog: each answer changes the choices as the user would and
+// presses OK, or is no value for Cancel. OK gives the reading of the choices
+// as they then stand, as the real dialog's preview shows it; OK on a
+// reading that is refused fails the test, as the real dialog's OK is then
+// disabled, and cancels.
+class ScriptedImportDialog : public ImportDialog
+{
+  public:
+    using Answer = std::optional<std::function<void(QVariantMap &)>>;
+    std::deque<Answer> answers;
+    std::vector<ImportRequest> requests;
+    // What each OK gave.
+    std::vector<ImportResult> taken;
+
+    // OK on the choices the dialog starts from.
+    static Answer ok()
+    {
+        return [](QVariantMap &) {};
+    }
+
+    std::optional<ImportResult> askImport(const ImportRequest &request,
+                                          const ImportReader &read) override
+    {
+        requests.push_back(request);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected import dialog: " << request.path.toStdString();
+            return std::nullopt;
+        }
+        const Answer answer = answers.front();
+        answers.pop_front();
+        if (!answer)
+            return std::nullopt;
+        QVariantMap choices = request.choices;
+        (*answer)(choices);
+        const ImportResult reading =
+            choices == request.choices ? request.firstReading : read(choices);
+        if (reading.report.failed()) {
+            ADD_FAILURE() << "OK on a refused reading: " << reading.report.failure.toStdString();
+            return std::nullopt;
+        }
+        taken.push_back(reading);
+        return reading;
+    }
+};
+
 // Import's question which part of a source file to read: each answer is an
 // item's index, or no value for Cancel.
 class ScriptedListQuestion : public ListQuestion

@@ -102,7 +102,7 @@ class ImportExport : public MainWindowFixture
         ASSERT_TRUE(folder.isValid());
         MainWindowFixture::SetUp();
         window->setExportOptionsDialog(&exportOptions);
-        window->setListQuestion(&partQuestion);
+        window->setImportDialog(&importDialog);
     }
 
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -162,8 +162,21 @@ class ImportExport : public MainWindowFixture
 
     TempFolder folder;
     ScriptedExportOptions exportOptions;
-    ScriptedListQuestion partQuestion;
+    ScriptedImportDialog importDialog;
 };
+
+// The keys of the choices, as the kind table names its read options.
+const QString kLabel = QStringLiteral("label");
+const QString kRaw = QStringLiteral("raw");
+const QString kScale = QStringLiteral("scale");
+
+QStringList optionKeys(const ImportRequest &request)
+{
+    QStringList keys;
+    for (const TransferOption &option : request.options)
+        keys << option.key;
+    return keys;
+}
 
 TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
 {
@@ -177,14 +190,18 @@ TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
     writeThroughLibrary(path("tiles.z80"), threeTiles());
     writeThroughLibrary(path("tiles.h"), threeTiles());
     // Hex text and pictures hold no starts; without options they are 0.
-    // Source as written holds the whole tileset file.
+    // Source as written holds the whole tileset file. The kinds whose data
+    // may be laid out in several ways show the dialog, with the choices that
+    // apply to them; OK on what it starts from reads as without options.
     const struct
     {
         const char *name;
         int solidStart, hurtyStart;
-    } cases[] = {{"sheet.png", 1, 2}, {"tiles.83p", 1, 2},   {"tiles.8xp", 1, 2},
-                 {"tiles.8xv", 1, 2}, {"sprites.txt", 0, 0}, {"tiles.83i", 0, 0},
-                 {"tiles.8xi", 0, 0}, {"tiles.z80", 1, 2},   {"tiles.h", 1, 2}};
+        QStringList choices; // none: no dialog
+    } cases[] = {
+        {"sheet.png", 1, 2, {kScale}}, {"tiles.83p", 1, 2, {}},       {"tiles.8xp", 1, 2, {}},
+        {"tiles.8xv", 1, 2, {}},       {"sprites.txt", 0, 0, {kRaw}}, {"tiles.83i", 0, 0, {}},
+        {"tiles.8xi", 0, 0, {}},       {"tiles.z80", 1, 2, {kRaw}},   {"tiles.h", 1, 2, {kRaw}}};
     for (const auto &c : cases) {
         const char *name = c.name;
         SCOPED_TRACE(name);
@@ -192,7 +209,21 @@ TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
         const QString startPath = fileDialog.path();
         prompts.answers = {MessageAnswer::No};
         fileDialog.answers = {path(QLatin1String(name))};
+        importDialog.requests.clear();
+        if (!c.choices.isEmpty())
+            importDialog.answers = {ScriptedImportDialog::ok()};
         action("mnuFileImport")->trigger();
+
+        EXPECT_TRUE(importDialog.answers.empty());
+        ASSERT_EQ(importDialog.requests.size(), c.choices.isEmpty() ? 0u : 1u);
+        if (!c.choices.isEmpty()) {
+            const ImportRequest &request = importDialog.requests.back();
+            EXPECT_EQ(request.path, path(QLatin1String(name)));
+            EXPECT_EQ(optionKeys(request), c.choices);
+            EXPECT_TRUE(request.choices.isEmpty());
+            EXPECT_TRUE(request.question.isEmpty()) << request.question.toStdString();
+            EXPECT_EQ(request.firstReading.report.failure, QString());
+        }
 
         EXPECT_EQ(prompts.texts(), QStringList{saveQuestionText()});
         prompts.shown.clear();
@@ -230,17 +261,19 @@ TEST_F(ImportExport, ImportOfSourceWithSeveralLabelsAsksWhichToRead)
     folder.writeFile("sprites.asm", "ring: .db $3C,$42,$81,$81,$81,$81,$42,$3C\n"
                                     "start:\n  ret\n"
                                     "face:\n  .db $FF,$FF,$DB,$FF,$BD,$C3,$FF,$FF\n");
-    const QStringList items{kAllSourceParts, QStringLiteral("ring (8 bytes)"),
-                            QStringLiteral("face (8 bytes)")};
+    const QList<OptionItem> items{
+        {allSourceParts(), QVariant()},
+        {sourcePartItem(QStringLiteral("ring"), 8), QStringLiteral("ring")},
+        {sourcePartItem(QStringLiteral("face"), 8), QStringLiteral("face")}};
     const struct
     {
         const char *what;
-        std::optional<int> answer;
+        ScriptedImportDialog::Answer answer;
         int tiles;        // 0: the tileset is left as it was
         int firstRowByte; // tile 0's top row
     } cases[] = {
-        {"all of them", 0, 2, 0x3C},
-        {"the second label", 2, 1, 0xFF},
+        {"all of them", ScriptedImportDialog::ok(), 2, 0x3C},
+        {"the second label", [](QVariantMap &c) { c[QStringLiteral("label")] = "face"; }, 1, 0xFF},
         {"Cancel", std::nullopt, 0, 0},
     };
     for (const bool dropped : {false, true})
@@ -249,7 +282,8 @@ TEST_F(ImportExport, ImportOfSourceWithSeveralLabelsAsksWhichToRead)
             namedWorkWithAStep();
             const Tileset before = tileset();
             prompts.answers = {MessageAnswer::No};
-            partQuestion.answers = {c.answer};
+            importDialog.answers = {c.answer};
+            importDialog.requests.clear();
             if (dropped) {
                 QMimeData data;
                 data.setUrls({QUrl::fromLocalFile(path(QStringLiteral("sprites.asm")))});
@@ -265,15 +299,17 @@ TEST_F(ImportExport, ImportOfSourceWithSeveralLabelsAsksWhichToRead)
                 fileDialog.answers = {path(QStringLiteral("sprites.asm"))};
                 action("mnuFileImport")->trigger();
             }
-            EXPECT_TRUE(partQuestion.answers.empty());
+            EXPECT_TRUE(importDialog.answers.empty());
             EXPECT_EQ(prompts.texts(), QStringList{saveQuestionText()});
             prompts.shown.clear();
-            ASSERT_FALSE(partQuestion.itemLists.empty());
-            EXPECT_EQ(partQuestion.titles.back(), QStringLiteral("Import"));
-            EXPECT_EQ(partQuestion.texts.back(),
-                      QStringLiteral("sprites.asm holds 2 labels or arrays of data. Which should "
-                                     "be read?"));
-            EXPECT_EQ(partQuestion.itemLists.back(), items);
+            ASSERT_EQ(importDialog.requests.size(), 1u);
+            const ImportRequest &request = importDialog.requests.back();
+            EXPECT_EQ(request.question, sourcePartsQuestion(QStringLiteral("sprites.asm"), 2));
+            EXPECT_EQ(optionKeys(request), (QStringList{kLabel, kRaw}));
+            EXPECT_EQ(request.items.value(kLabel), items);
+            // It starts from all of them, read once.
+            EXPECT_FALSE(request.choices.contains(kLabel));
+            EXPECT_EQ(storedTileCount(request.firstReading.tilesetBytes), 2);
             if (c.tiles == 0) {
                 EXPECT_TRUE(sameWork(before, tileset()));
                 EXPECT_EQ(window->undoStack().count(), 2);
@@ -286,13 +322,16 @@ TEST_F(ImportExport, ImportOfSourceWithSeveralLabelsAsksWhichToRead)
             EXPECT_EQ(packed.packedRow(0, 0), c.firstRowByte);
         }
 
-    // One label with data asks nothing.
+    // One label with data offers no choice of labels.
     folder.writeFile("one.asm", "face: .db $FF,$FF,$DB,$FF,$BD,$C3,$FF,$FF\nstart: ret\n");
-    partQuestion.itemLists.clear();
+    importDialog.requests.clear();
+    importDialog.answers = {ScriptedImportDialog::ok()};
     prompts.answers = {MessageAnswer::No};
     fileDialog.answers = {path(QStringLiteral("one.asm"))};
     action("mnuFileImport")->trigger();
-    EXPECT_TRUE(partQuestion.itemLists.empty());
+    ASSERT_EQ(importDialog.requests.size(), 1u);
+    EXPECT_EQ(optionKeys(importDialog.requests.back()), QStringList{kRaw});
+    EXPECT_TRUE(importDialog.requests.back().question.isEmpty());
     EXPECT_EQ(tileset().tileCount, 1);
 }
 
@@ -355,7 +394,13 @@ TEST_F(ImportExport, ImportAsksTheSaveQuestionWithOpensRules)
         fileDialog.answers = c.dialogAnswers;
         if (c.imports)
             fileDialog.answers.back() = path(QStringLiteral("sheet.png"));
+        // The dialog comes after the save question, only where it let Import go on.
+        importDialog.requests.clear();
+        if (c.imports)
+            importDialog.answers = {ScriptedImportDialog::ok()};
         action("mnuFileImport")->trigger();
+        EXPECT_EQ(importDialog.requests.size(), c.imports ? 1u : 0u);
+        EXPECT_TRUE(importDialog.answers.empty());
         EXPECT_TRUE(prompts.answers.empty());
         EXPECT_TRUE(fileDialog.answers.empty());
         EXPECT_EQ(tileset().tileCount, c.imports ? 3 : 1);
@@ -370,41 +415,72 @@ TEST_F(ImportExport, ImportAsksTheSaveQuestionWithOpensRules)
     }
 }
 
+// A file that cannot be read changes nothing. Where the dialog would be
+// shown, its refusal stands under the preview, where a choice may mend it,
+// and only Cancel is left; a file that cannot be opened, or of a kind with
+// nothing to choose, is reported in the box.
 TEST_F(ImportExport, AnUnreadableImportIsReportedAndChangesNothing)
 {
     folder.writeFile("broken.png", "not a picture at all");
     folder.writeFile("empty.8xp",
                      calculatorFile(tiles::FileKind::Ti83Plus, threeTiles().left(9) + '\0'));
     folder.writeFile("notes.txt", "some notes\n");
+    const struct
+    {
+        const char *name;
+        bool inDialog;
+    } cases[] = {{"broken.png", true},
+                 {"empty.8xp", false},
+                 {"notes.txt", true},
+                 {"missing.83p", false},
+                 {"missing.png", false}};
     QStringList reasons;
-    for (const char *name : {"broken.png", "empty.8xp", "notes.txt", "missing.83p"}) {
-        SCOPED_TRACE(name);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         namedWorkWithAStep();
         const Tileset before = tileset();
         prompts.shown.clear();
-        prompts.answers = {MessageAnswer::No, MessageAnswer::Ok};
-        fileDialog.answers = {path(QLatin1String(name))};
+        importDialog.requests.clear();
+        prompts.answers = {MessageAnswer::No};
+        if (c.inDialog)
+            importDialog.answers = {std::nullopt};
+        else
+            prompts.answers.push_back(MessageAnswer::Ok);
+        fileDialog.answers = {path(QLatin1String(c.name))};
         action("mnuFileImport")->trigger();
 
-        ASSERT_EQ(prompts.shown.size(), 2u);
-        const Message &failure = prompts.shown[1];
-        EXPECT_EQ(failure.icon, MessageIcon::Warning);
-        EXPECT_EQ(failure.buttons, MessageButtons::Ok);
-        // The path, then on one line what is wrong with the file.
-        const QString prefix = path(QLatin1String(name)) + QStringLiteral(": ");
-        ASSERT_TRUE(failure.text.startsWith(prefix)) << failure.text.toStdString();
-        const QString reason = failure.text.mid(prefix.size());
+        QString reason;
+        if (c.inDialog) {
+            ASSERT_EQ(prompts.shown.size(), 1u);
+            ASSERT_EQ(importDialog.requests.size(), 1u);
+            const TransferReport &first = importDialog.requests.back().firstReading.report;
+            ASSERT_TRUE(first.failed());
+            EXPECT_EQ(first.file, path(QLatin1String(c.name)));
+            reason = first.failure;
+        } else {
+            EXPECT_TRUE(importDialog.requests.empty());
+            ASSERT_EQ(prompts.shown.size(), 2u);
+            const Message &failure = prompts.shown[1];
+            EXPECT_EQ(failure.icon, MessageIcon::Warning);
+            EXPECT_EQ(failure.buttons, MessageButtons::Ok);
+            // The path, then on one line what is wrong with the file.
+            const QString prefix = path(QLatin1String(c.name)) + QStringLiteral(": ");
+            ASSERT_TRUE(failure.text.startsWith(prefix)) << failure.text.toStdString();
+            reason = failure.text.mid(prefix.size());
+            EXPECT_FALSE(failure.text.contains(QLatin1String("quorvex-tiles")));
+        }
         EXPECT_FALSE(reason.contains(QLatin1Char('\n'))) << reason.toStdString();
+        EXPECT_FALSE(reason.contains(QLatin1String("--"))) << reason.toStdString();
         reasons << reason;
-        EXPECT_FALSE(failure.text.contains(QLatin1String("quorvex-tiles")));
         EXPECT_TRUE(sameWork(before, tileset()));
         EXPECT_EQ(window->undoStack().count(), 2);
         EXPECT_EQ(window->windowTitle(), windowCaption(before.fileName));
     }
     // A file that is not there is told in a sentence as well, not in the
     // system's terse words.
-    ASSERT_EQ(reasons.size(), 4);
+    ASSERT_EQ(reasons.size(), 5);
     EXPECT_EQ(reasons[3], QStringLiteral("The file does not exist."));
+    EXPECT_EQ(reasons[4], QStringLiteral("The file does not exist."));
     for (const QString &reason : reasons)
         EXPECT_TRUE(reason.size() > 1 && reason.endsWith(QLatin1Char('.'))) << reason.toStdString();
     EXPECT_EQ(QSet<QString>(reasons.begin(), reasons.end()).size(), 4)
@@ -427,8 +503,9 @@ void expectWarningLines(const Message &box, const QString &file, const QStringLi
 }
 
 // An AppVar of raw sprites, as Axe games keep them, read as a tileset would
-// give garbage: Import asks, and only Yes reads its bytes as tiles.
-TEST_F(ImportExport, AVariableOfRawSpritesIsReadAsTilesOnlyAfterAYes)
+// give garbage: Import shows them read as raw tiles under the question, and
+// only OK takes them.
+TEST_F(ImportExport, AVariableOfRawSpritesIsReadAsTilesOnlyAfterOk)
 {
     namedWorkWithAStep();
     const Tileset before = tileset();
@@ -440,22 +517,36 @@ TEST_F(ImportExport, AVariableOfRawSpritesIsReadAsTilesOnlyAfterAYes)
                                          QStringLiteral("KVQWXYZ"), {}, appVar),
               std::nullopt);
     folder.writeFile("axe.8xv", appVar);
-    const QString question =
-        QStringLiteral("KVQWXYZ holds no tileset. Read its 48 bytes as 6 tiles of 8 bytes?");
+    const QString question = rawTilesQuestion(QStringLiteral("KVQWXYZ"), 48);
+    EXPECT_TRUE(question.startsWith(
+        QStringLiteral("KVQWXYZ holds no tileset. Read its 48 bytes as 6 tile")))
+        << question.toStdString();
 
-    prompts.answers = {MessageAnswer::No, MessageAnswer::No};
+    prompts.answers = {MessageAnswer::No};
+    importDialog.answers = {std::nullopt};
     fileDialog.answers = {path("axe.8xv")};
     action("mnuFileImport")->trigger();
-    EXPECT_EQ(prompts.texts(), (QStringList{saveQuestionText(), question}));
-    EXPECT_EQ(prompts.shown[1].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(prompts.texts(), QStringList{saveQuestionText()});
+    ASSERT_EQ(importDialog.requests.size(), 1u);
+    const ImportRequest &request = importDialog.requests.back();
+    EXPECT_EQ(request.question, question);
+    EXPECT_EQ(optionKeys(request), QStringList{kRaw});
+    EXPECT_EQ(request.choices, (QVariantMap{{kRaw, true}}));
+    EXPECT_EQ(storedTileCount(request.firstReading.tilesetBytes), 6);
     EXPECT_TRUE(sameWork(before, tileset()));
     EXPECT_EQ(window->undoStack().count(), 2);
 
+    // Without the raw reading the preview is the refusal, so OK cannot
+    // take it; with it, the tiles come in.
+    const ImportResult refused =
+        sharedTransferFormats().transfer()->importTileset(path("axe.8xv"), {{kRaw, false}});
+    EXPECT_TRUE(refused.report.failed());
     prompts.shown.clear();
-    prompts.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    prompts.answers = {MessageAnswer::No};
+    importDialog.answers = {ScriptedImportDialog::ok()};
     fileDialog.answers = {path("axe.8xv")};
     action("mnuFileImport")->trigger();
-    EXPECT_EQ(prompts.texts(), (QStringList{saveQuestionText(), question}));
+    EXPECT_EQ(prompts.texts(), QStringList{saveQuestionText()});
     EXPECT_EQ(tileset().fileName, kUntitled);
     ASSERT_EQ(tileset().tileCount, 6);
     EXPECT_EQ(tileset().solidStart, 0);
@@ -503,20 +594,30 @@ TEST_F(ImportExport, ARefusalThatNamesAnOptionOnTheCommandLineIsWordedForTheWind
     ASSERT_TRUE(refusal);
     ASSERT_TRUE(noticeText(*refusal, tiles::Audience::CommandLine).contains("--scale 2"));
 
+    // The dialog shows the refusal in the window's words, and the scale
+    // it offers reads the sheet.
     const Tileset before = tileset();
-    prompts.answers = {MessageAnswer::No, MessageAnswer::Ok};
+    prompts.answers = {MessageAnswer::No};
+    importDialog.answers = {std::nullopt};
     fileDialog.answers = {path("enlarged.png")};
     action("mnuFileImport")->trigger();
-    ASSERT_EQ(prompts.shown.size(), 2u);
-    const QString text = prompts.shown[1].text;
-    EXPECT_EQ(prompts.shown[1].icon, MessageIcon::Warning);
-    EXPECT_TRUE(text.startsWith(path("enlarged.png") + QStringLiteral(": A picture of ")))
-        << text.toStdString();
+    ASSERT_EQ(importDialog.requests.size(), 1u);
+    const QString text = importDialog.requests.back().firstReading.report.failure;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("A picture of "))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("Scale it down to 8×8 pixels a tile to read it.")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1String("--"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1String("quorvex-tiles"))) << text.toStdString();
+    EXPECT_EQ(prompts.texts(), QStringList{saveQuestionText()});
     EXPECT_TRUE(sameWork(before, tileset()));
+
+    prompts.answers = {MessageAnswer::No};
+    importDialog.answers = {[](QVariantMap &c) { c[QStringLiteral("scale")] = 2; }};
+    fileDialog.answers = {path("enlarged.png")};
+    action("mnuFileImport")->trigger();
+    ASSERT_EQ(importDialog.taken.size(), 1u);
+    EXPECT_EQ(tileset().tileCount, storedTileCount(importDialog.taken.back().tilesetBytes));
+    EXPECT_EQ(tileset().tileCount, 64);
 }
 
 // Tiles left out of a picture, and blank tiles at its end that will not
@@ -868,6 +969,7 @@ TEST_F(ImportExport, ADroppedFileOpensOrImportsAfterTheDropAndOthersAreRefused)
         const char *what;
         QList<QUrl> urls;
         std::optional<QString> caption; // none: refused
+        bool previewed = false;         // through Import's dialog
     } cases[] = {
         {"a tileset file by its name",
          {local("kvqdrop1.bin")},
@@ -875,9 +977,9 @@ TEST_F(ImportExport, ADroppedFileOpensOrImportsAfterTheDropAndOthersAreRefused)
         {"a tileset file by its first bytes",
          {local("level.dat")},
          windowCaption(path("level.dat"))},
-        {"a PNG sheet", {local("sheet.png")}, kUntitledCaption},
+        {"a PNG sheet", {local("sheet.png")}, kUntitledCaption, true},
         {"a TI-83+ program", {local("tiles.8xp")}, kUntitledCaption},
-        {"hex sprite text", {local("sprites.hex")}, kUntitledCaption},
+        {"hex sprite text", {local("sprites.hex")}, kUntitledCaption, true},
         {"an AppVar", {local("tiles.8xv")}, kUntitledCaption},
         {"a picture", {local("tiles.83i")}, kUntitledCaption},
         {"a kind nobody reads", {local("notes.doc")}, std::nullopt},
@@ -908,8 +1010,13 @@ TEST_F(ImportExport, ADroppedFileOpensOrImportsAfterTheDropAndOthersAreRefused)
         EXPECT_TRUE(sameWork(before, tileset()));
         if (c.caption)
             prompts.answers = {MessageAnswer::No};
+        importDialog.requests.clear();
+        if (c.previewed)
+            importDialog.answers = {ScriptedImportDialog::ok()};
         QCoreApplication::processEvents();
         EXPECT_TRUE(prompts.answers.empty());
+        EXPECT_TRUE(importDialog.answers.empty());
+        EXPECT_EQ(importDialog.requests.size(), c.previewed ? 1u : 0u);
         if (c.caption) {
             EXPECT_EQ(prompts.texts(), QStringList{saveQuestionText()});
             EXPECT_EQ(window->windowTitle(), *c.caption);

@@ -234,6 +234,46 @@ class SessionExportOptions : public ExportOptionsDialog
     Rng &rng_;
 };
 
+// Import's dialog: random choices among those it offers, each read as the
+// preview would read it; OK where that reading works, or Cancel now and
+// then.
+class SessionImportDialog : public ImportDialog
+{
+  public:
+    explicit SessionImportDialog(Rng &rng) : rng_(rng) {}
+
+    std::optional<ImportResult> askImport(const ImportRequest &request,
+                                          const ImportReader &read) override
+    {
+        if (pick(rng_, 6) == 0)
+            return std::nullopt;
+        QVariantMap choices = request.choices;
+        for (const TransferOption &option : request.options) {
+            if (chance(rng_, 0.5))
+                continue;
+            const QList<OptionItem> items = request.items.value(option.key, option.items);
+            if (!items.isEmpty()) {
+                const QVariant value = items.at(pick(rng_, int(items.size()))).value;
+                if (value.isValid())
+                    choices[option.key] = value;
+                else
+                    choices.remove(option.key);
+            } else if (option.control == OptionControl::Number) {
+                choices[option.key] = option.lowest + pick(rng_, 4);
+            } else if (option.control == OptionControl::Check) {
+                choices[option.key] = chance(rng_, 0.5);
+            }
+        }
+        ImportResult reading = choices == request.choices ? request.firstReading : read(choices);
+        if (reading.report.failed())
+            return std::nullopt;
+        return reading;
+    }
+
+  private:
+    Rng &rng_;
+};
+
 class RandomSession : public ::testing::Test
 {
   protected:
@@ -257,6 +297,8 @@ class RandomSession : public ::testing::Test
         window = std::make_unique<FrmMain>(prompts.get(), dialog.get());
         exportOptions = std::make_unique<SessionExportOptions>(rng);
         window->setExportOptionsDialog(exportOptions.get());
+        importDialog = std::make_unique<SessionImportDialog>(rng);
+        window->setImportDialog(importDialog.get());
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -445,7 +487,7 @@ class RandomSession : public ::testing::Test
         if (!sameWork(before, record()) || window->document().currentTile() != currentBefore ||
             window->windowTitle() != caption || stack().count() != steps || stack().index() != done)
             return "Export changed the record, the caption or the history";
-        const ImportResult read = sharedTransferFormats().transfer()->importTileset(path, false);
+        const ImportResult read = sharedTransferFormats().transfer()->importTileset(path, {});
         if (read.report.failed())
             return "the exported file does not read back: " + read.report.failure.toStdString();
         const QByteArray &bytes = read.tilesetBytes;
@@ -875,6 +917,7 @@ class RandomSession : public ::testing::Test
     std::unique_ptr<SessionPrompts> prompts;
     std::unique_ptr<SessionFileDialog> dialog;
     std::unique_ptr<SessionExportOptions> exportOptions;
+    std::unique_ptr<SessionImportDialog> importDialog;
     std::unique_ptr<FrmMain> window;
     std::deque<std::string> history;
     bool pasteSeen = false;

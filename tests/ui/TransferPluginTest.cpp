@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 
 #include "document/TransferCommands.h"
+#include "libtiles/CalculatorFormat.h"
 #include "libtiles/FileKind.h"
 #include "libtiles/PngFormat.h"
 #include "model/FileFingerprint.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMimeData>
 #include <QUrl>
 
@@ -92,7 +94,7 @@ TEST(TransferPlugin, ItsMetadataListsTheLibrarysKindsAndReadingItLoadsNothing)
     const FileFingerprint onDisk = fingerprintOfBytes(file.readAll());
     EXPECT_EQ(written.writtenSize, onDisk.size);
     EXPECT_EQ(written.writtenSha256, onDisk.sha256);
-    const ImportResult read = loader.transfer()->importTileset(target.path, false);
+    const ImportResult read = loader.transfer()->importTileset(target.path, {});
     ASSERT_FALSE(read.report.failed()) << read.report.failure.toStdString();
     // Hex text keeps the rows, not the name or the starts.
     EXPECT_EQ(read.tilesetBytes.mid(kHeaderSize + 3), kThreeTiles.mid(kHeaderSize + 3));
@@ -179,6 +181,54 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::pair{"/nonexistent/libquorvex_transfer.so", "is missing"},
                       std::pair{QUORVEX_STALE_TRANSFER_PLUGIN, "belongs to another version"}),
     [](const auto &info) { return info.index == 0 ? "Missing" : "OfAnotherInterface"; });
+
+// Import's choices reach the reader by the kind table's keys: each only for
+// a kind that takes it and only a value it takes, the rest left at the
+// reading's defaults.
+TEST(TransferPlugin, ReadChoicesReachTheReaderOnlyWhereTheKindTakesThem)
+{
+    TransferPluginLoader loader(QStringLiteral(QUORVEX_TRANSFER_PLUGIN));
+    ASSERT_NE(loader.transfer(), nullptr);
+    TempFolder folder;
+    folder.writeFile(QStringLiteral("two.asm"), "ring: .db $3C,$42,$81,$81,$81,$81,$42,$3C\n"
+                                                "face: .db $FF,$FF,$DB,$FF,$BD,$C3,$FF,$FF\n");
+    folder.writeFile(QStringLiteral("tiles.hex"), "FF00000000000000\n00FF000000000000\n");
+    QByteArray program;
+    ASSERT_EQ(tiles::calculatorFileBytes(tiles::FileKind::Ti83Plus, kThreeTiles,
+                                         QStringLiteral("TILES"), {}, program),
+              std::nullopt);
+    folder.writeFile(QStringLiteral("tiles.8xp"), program);
+    const struct
+    {
+        const char *file;
+        QVariantMap choices;
+        int tiles; // 0: refused
+        int firstRow;
+    } cases[] = {
+        {"two.asm", {}, 2, 0x3C},
+        {"two.asm", {{"label", "face"}}, 1, 0xFF},
+        {"two.asm", {{"label", "nowhere"}}, 0, 0},
+        // The head of the tileset file read as a tile of its own.
+        {"tiles.8xp", {}, 3, 0x81},
+        {"tiles.8xp", {{"raw", true}}, 4, 'R'},
+        {"tiles.8xp", {{"raw", false}}, 3, 0x81},
+        // Options hex text does not take, and a scale it would not take anyway.
+        {"tiles.hex", {{"label", "face"}, {"scale", 2}, {"columns", 1}}, 2, 0xFF},
+        {"tiles.hex", {{"count", 1}}, 1, 0xFF},
+        {"tiles.hex", {{"count", 0}}, 2, 0xFF},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " +
+                     QJsonDocument(QJsonObject::fromVariantMap(c.choices)).toJson().toStdString());
+        const ImportResult read =
+            loader.transfer()->importTileset(folder.filePath(QLatin1String(c.file)), c.choices);
+        EXPECT_EQ(read.report.failed(), c.tiles == 0) << read.report.failure.toStdString();
+        if (c.tiles == 0)
+            continue;
+        EXPECT_EQ(storedTileCount(read.tilesetBytes), c.tiles);
+        EXPECT_EQ(quint8(read.tilesetBytes.at(kHeaderSize + 3)), c.firstRow);
+    }
+}
 
 // Kinds as a newer plugin's metadata might list them, and no plugin to load.
 class ListedFormats : public TransferFormats
