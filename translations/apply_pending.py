@@ -71,6 +71,10 @@ def catalogue_path(root, catalogue, language):
     return os.path.join(root, "translations", f"{catalogue}_{language}.ts")
 
 
+# lupdate reads all the sources in well under a second.
+LUPDATE_SECONDS = 120
+
+
 def lupdate_command(lupdate, folders, ts_file, language, keep_obsolete=False):
     # No source lines in the catalogues: they move with every edit of a file,
     # and would set the catalogues of two branches apart at each merge.
@@ -94,7 +98,10 @@ def run_lupdate(root, lupdate, keep_obsolete=False):
         for language in LANGUAGES:
             command = lupdate_command(lupdate, folders, catalogue_path(root, catalogue, language),
                                       language, keep_obsolete)
-            result = subprocess.run(command, cwd=root, check=True, capture_output=True, text=True)
+            # Qt 6.4's lupdate can loop for good on some expressions (a
+            # template call among translate()'s arguments): fail, don't hang.
+            result = subprocess.run(command, cwd=root, check=True, capture_output=True, text=True,
+                                    timeout=LUPDATE_SECONDS)
             for line in (result.stderr + result.stdout).splitlines():
                 line = line.replace(root + os.sep, "")
                 if line.strip() and line not in complaints:

@@ -116,7 +116,10 @@ def main():
         # -I src, so that tr() gets the context the program asks with.
         subprocess.run([arguments.lupdate, "-silent", "-locations", "none", "-I", "src",
                         "-target-language", "en", *folders, "-ts", path],
-                       cwd=arguments.root, check=True)
+                       cwd=arguments.root, check=True,
+                       # Qt 6.4's lupdate can loop for good on some expressions
+                       # (a template call among translate()'s arguments).
+                       timeout=120)
         translate_file(path)
 
 

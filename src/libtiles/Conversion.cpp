@@ -87,10 +87,13 @@ Warnings loadWarnings(const TilesetSource &source)
     Warnings warnings;
     const int count = storedTileCount(source.bytes);
     const qint64 needed = kHeadSize + qint64(kRowBytesPerTile) * count;
+    // Qt 6.4's lupdate never returns from a template call among translate()'s
+    // arguments, so every count is worked out before the call.
+    const int after = int(std::min<qint64>(source.storedSize - needed, INT_MAX));
     if (source.storedSize > needed)
         warnings.append(QCoreApplication::translate(
             "Conversion", "The file holds %n byte(s) after the last tile, which are dropped.",
-            nullptr, int(std::min<qint64>(source.storedSize - needed, INT_MAX))));
+            nullptr, after));
     else if (source.storedSize < needed)
         warnings.append(QCoreApplication::translate("Conversion",
                                                     "The file is too short for its %n tile(s), "

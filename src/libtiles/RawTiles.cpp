@@ -38,10 +38,13 @@ Refusal readRawTiles(QByteArrayView data, TilesetSource &source, Warnings &warni
     }
     const qsizetype sprites = data.size() / shape.bytes();
     const qsizetype tiles = sprites * shape.tiles();
+    // Worked out before translate(): Qt 6.4's lupdate never returns from a
+    // template call among its arguments.
+    const int shownTiles = int(std::min<qsizetype>(tiles, INT_MAX));
     if (tiles > kMaxTiles)
         return QCoreApplication::translate("RawTiles",
                                            "The data make %n tile(s); a tileset holds at most %1.",
-                                           nullptr, int(std::min<qsizetype>(tiles, INT_MAX)))
+                                           nullptr, shownTiles)
             .arg(kMaxTiles);
     const int leftOver = int(data.size() % shape.bytes());
     if (leftOver != 0) {
