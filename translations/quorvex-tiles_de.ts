@@ -293,6 +293,73 @@
     </message>
 </context>
 <context>
+    <name>Conversion</name>
+    <message>
+        <source>Standard input is closed.</source>
+        <translation>Die Standardeingabe ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>Standard input could not be read (%1).</source>
+        <translation>Die Standardeingabe konnte nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>The file has %1 bytes, more than the %2 MiB this kind of file may have.</source>
+        <translation>Die Datei hat %1 Bytes, mehr als die %2 MiB, die diese Art Datei haben darf.</translation>
+    </message>
+    <message>
+        <source>The file has %1 bytes, more than this kind of file can hold.</source>
+        <translation>Die Datei hat %1 Bytes, mehr als diese Art von Datei fassen kann.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n byte(s) after the last tile, which are dropped.</source>
+        <translation>
+            <numerusform>Die Datei enthält %n Byte nach der letzten Kachel, das verworfen wird.</numerusform>
+            <numerusform>Die Datei enthält %n Bytes nach der letzten Kachel, die verworfen werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too short for its %n tile(s), which need %1 bytes; the missing rows are filled with zeros.</source>
+        <translation>
+            <numerusform>Die Datei ist zu kurz für ihre %n Kachel, die %1 Bytes braucht; die fehlenden Zeilen werden mit Nullen gefüllt.</numerusform>
+            <numerusform>Die Datei ist zu kurz für ihre %n Kacheln, die %1 Bytes brauchen; die fehlenden Zeilen werden mit Nullen gefüllt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The head does not begin with &quot;%1&quot;, so this may be no tileset.</source>
+        <translation>Der Kopf beginnt nicht mit „%1“, dies ist also womöglich kein Kachelsatz.</translation>
+    </message>
+    <message>
+        <source>Nothing was written, since strict checking refuses what would be a warning:</source>
+        <translation>Es wurde nichts geschrieben, da die strenge Prüfung ablehnt, was eine Warnung wäre:</translation>
+    </message>
+    <message>
+        <source>This kind of file holds a picture of the tiles, not their data.</source>
+        <translation>Diese Art von Datei enthält ein Bild der Kacheln, nicht ihre Daten.</translation>
+    </message>
+    <message>
+        <source>A sprite size applies to data read as raw sprites.</source>
+        <translation>Eine Sprite-Größe gilt für Daten, die als rohe Sprites gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The AppVar %1 holds no tileset: its %n byte(s) do not begin with &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Die AppVar %1 enthält keinen Kachelsatz: ihr %n Byte beginnt nicht mit „%2“.</numerusform>
+            <numerusform>Die AppVar %1 enthält keinen Kachelsatz: ihre %n Bytes beginnen nicht mit „%2“.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The program %1 holds no tileset: its %n byte(s) do not begin with &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Das Programm %1 enthält keinen Kachelsatz: sein %n Byte beginnt nicht mit „%2“.</numerusform>
+            <numerusform>Das Programm %1 enthält keinen Kachelsatz: seine %n Bytes beginnen nicht mit „%2“.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is the input file, which is not written over.</source>
+        <translation>Es ist die Eingabedatei, die nicht überschrieben wird.</translation>
+    </message>
+</context>
+<context>
     <name>FileKind</name>
     <message>
         <source>%1, %2</source>
@@ -546,17 +613,13 @@ halb geschrieben, und die Eingabe wird nie überschrieben.
         <source>The file holds %1 tiles; a tileset holds at most %2.</source>
         <translation>Die Datei enthält %1 Kacheln; ein Kachelsatz enthält höchstens %2.</translation>
     </message>
+    <message>
+        <source>Line %1 holds %2 hex digits, which are no whole bytes.</source>
+        <translation>Zeile %1 enthält %2 Hexziffern, die keine ganzen Bytes ergeben.</translation>
+    </message>
 </context>
 <context>
     <name>KindOptions</name>
-    <message>
-        <source>info: one JSON object per file, one per line.
-info also takes --scale, --count, --label, --solid,
---hurty and --name, as convert does for its IN.</source>
-        <translation>info: ein JSON-Objekt pro Datei, eines pro Zeile.
-info nimmt auch --scale, --count, --label, --solid,
---hurty und --name, wie convert für seine EINGABE.</translation>
-    </message>
     <message>
         <source>N</source>
         <translation>N</translation>
@@ -726,18 +789,103 @@ ablegen. Ein Programm oder eine AppVar, deren Daten der
 Kachelsatzkopf fehlt, wird ohne diese Option abgelehnt.</translation>
     </message>
     <message>
-        <source>convert: refuse, writing nothing, where a warning would
-be given.</source>
-        <translation>convert: ablehnen und nichts schreiben, wo eine Warnung
-käme.</translation>
-    </message>
-    <message>
         <source>Show this help.</source>
         <translation>Diese Hilfe anzeigen.</translation>
     </message>
     <message>
         <source>Show the version.</source>
         <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <source>info: one JSON object per file, one per line.
+info also takes --scale, --count, --label, --sprite,
+--size-header, --raw, --solid, --hurty and --name, as
+convert does for its IN, and gives its warnings and
+refusals.</source>
+        <translation>info: ein JSON-Objekt je Datei, eines je Zeile.
+info nimmt auch --scale, --count, --label, --sprite,
+--size-header, --raw, --solid, --hurty und --name wie
+convert für sein IN und gibt dessen Warnungen und
+Ablehnungen aus.</translation>
+    </message>
+    <message>
+        <source>info: each tile as text art, # dark and . light.</source>
+        <translation>info: jede Kachel als Textbild, # dunkel und . hell.</translation>
+    </message>
+    <message>
+        <source>&amp;Label or array:</source>
+        <translation>&amp;Label oder Array:</translation>
+    </message>
+    <message>
+        <source>NAME=VALUE</source>
+        <translation>NAME=WERT</translation>
+    </message>
+    <message>
+        <source>&amp;Defines (NAME=VALUE):</source>
+        <translation>&amp;Definitionen (NAME=VALUE):</translation>
+    </message>
+    <message>
+        <source>.asm/.inc/.z80, .c/.h in: define a constant for the
+file&apos;s conditionals and values, as an assembler&apos;s or
+compiler&apos;s -D does (NAME alone is 1); repeatable.</source>
+        <translation>.asm/.inc/.z80, .c/.h ein: definiert eine Konstante für die
+Bedingungen und Werte der Datei, wie -D eines Assemblers
+oder Compilers (NAME allein ist 1); wiederholbar.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>&amp;Include folder:</source>
+        <translation>&amp;Include-Ordner:</translation>
+    </message>
+    <message>
+        <source>.asm/.inc/.z80, .c/.h in: look for included files here
+after the including file&apos;s folder; repeatable.</source>
+        <translation>.asm/.inc/.z80, .c/.h ein: sucht eingebundene Dateien hier,
+nach dem Ordner der einbindenden Datei; wiederholbar.</translation>
+    </message>
+    <message>
+        <source>Sprite si&amp;ze (such as 16x16):</source>
+        <translation>Sprite-&amp;Größe (etwa 16x16):</translation>
+    </message>
+    <message>
+        <source>source, hex, and with --raw .bin, program, AppVar in:
+the data are sprites of W by H pixels (1-64 each), rows
+of whole bytes, cut into 8x8 tiles left to right, top to
+bottom (default 8x8: plain tiles).</source>
+        <translation>Quelltext, Hex und mit --raw .bin, Programm, AppVar ein:
+die Daten sind Sprites von B mal H Pixeln (je 1-64),
+Zeilen aus ganzen Bytes, in 8x8-Kacheln zerlegt, von
+links nach rechts, von oben nach unten (Standard 8x8:
+einfache Kacheln).</translation>
+    </message>
+    <message>
+        <source>Size &amp;header (width and height before each sprite)</source>
+        <translation>Größen&amp;kopf (Breite und Höhe vor jedem Sprite)</translation>
+    </message>
+    <message>
+        <source>source in: each label or array is one sprite, its width
+and height in pixels in its first two bytes.</source>
+        <translation>Quelltext ein: jedes Label oder Array ist ein Sprite,
+seine Breite und Höhe in Pixeln in seinen ersten zwei
+Bytes.</translation>
+    </message>
+    <message>
+        <source>Read the data as &amp;raw 8-byte tiles</source>
+        <translation>Daten als &amp;rohe 8-Byte-Kacheln lesen</translation>
+    </message>
+    <message>
+        <source>convert: refuse, writing nothing, where a warning would
+be given; info: refuse such a file as convert would.</source>
+        <translation>convert: ablehnen, ohne etwas zu schreiben, wo eine
+Warnung gegeben würde; info: eine solche Datei ablehnen,
+wie convert es täte.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not NAME=VALUE, NAME being letters, digits and _ that do not begin with a digit.</source>
+        <translation>„%1“ ist nicht NAME=VALUE, wobei NAME aus Buchstaben, Ziffern und _ besteht und nicht mit einer Ziffer beginnt.</translation>
     </message>
 </context>
 <context>
@@ -769,6 +917,38 @@ käme.</translation>
     <message>
         <source>Pick the first tile to draw.</source>
         <translation>Wählen Sie die erste zu zeichnende Kachel.</translation>
+    </message>
+    <message>
+        <source>Give the name its value with --define NAME=VALUE.</source>
+        <translation>Geben Sie dem Namen mit --define NAME=VALUE seinen Wert.</translation>
+    </message>
+    <message>
+        <source>Give the name its value among the defines.</source>
+        <translation>Geben Sie dem Namen unter den Definitionen seinen Wert.</translation>
+    </message>
+    <message>
+        <source>Name the folder that holds it with -I DIR.</source>
+        <translation>Nennen Sie den Ordner, der sie enthält, mit -I DIR.</translation>
+    </message>
+    <message>
+        <source>Name the folder that holds it as the include folder.</source>
+        <translation>Geben Sie den Ordner, der sie enthält, als Include-Ordner an.</translation>
+    </message>
+    <message>
+        <source>Read it alone with --label NAME, as sprites with --sprite WxH, or as one sprite behind its size with --size-header.</source>
+        <translation>Lesen Sie es allein mit --label NAME, als Sprites mit --sprite BxH oder als ein Sprite hinter seiner Größe mit --size-header.</translation>
+    </message>
+    <message>
+        <source>Choose one label, its sprite size or its size header to read it.</source>
+        <translation>Wählen Sie ein Label, seine Sprite-Größe oder seinen Größenkopf, um es zu lesen.</translation>
+    </message>
+    <message>
+        <source>Read it as one sprite behind its size with --size-header, or as plain tiles without a word with --sprite 8x8.</source>
+        <translation>Lesen Sie es mit --size-header als ein Sprite hinter seiner Größe oder mit --sprite 8x8 ohne Warnung als einfache Kacheln.</translation>
+    </message>
+    <message>
+        <source>Choose its size header to read it as one sprite.</source>
+        <translation>Wählen Sie seinen Größenkopf, um es als ein Sprite zu lesen.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +1014,510 @@ käme.</translation>
     <message>
         <source>A picture holds 1 to %1 tiles, not %2.</source>
         <translation>Ein Bild fasst 1 bis %1 Kacheln, nicht %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PngFormat</name>
+    <message>
+        <source>The text chunk &quot;%1&quot; holds &quot;%2&quot;, not a number from %3 to %4.</source>
+        <translation>Der Textblock „%1“ enthält „%2“, keine Zahl von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is longer than %2 characters.</source>
+        <translation>Der Name „%1“ ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot hold the character &apos;%2&apos; (U+%3).</source>
+        <translation>Der Name „%1“ kann das Zeichen „%2“ (U+%3) nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 cannot be made.</source>
+        <translation>Ein Bild von %1 kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The PNG picture cannot be made: %1.</source>
+        <translation>Das PNG-Bild kann nicht erstellt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The PNG picture is damaged or incomplete.</source>
+        <translation>Das PNG-Bild ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG picture.</source>
+        <translation>Die Datei ist kein PNG-Bild.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 is no tile sheet: a tileset holds at most %2 tiles.</source>
+        <translation>Ein Bild von %1 ist kein Kachelbogen: Ein Kachelsatz enthält höchstens %2 Kacheln.</translation>
+    </message>
+    <message>
+        <source>The PNG picture is damaged or incomplete (%1).</source>
+        <translation>Das PNG-Bild ist beschädigt oder unvollständig (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to read image data</source>
+        <translation>Bilddaten können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The text chunk &quot;%1&quot; is refused: %2</source>
+        <translation>Der Textblock „%1“ wird abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>The scale given, %1, is used where the picture says %2.</source>
+        <translation>Der angegebene Maßstab, %1, wird verwendet, wo das Bild %2 angibt.</translation>
+    </message>
+    <message>
+        <source>The count given, %1, is used where the picture says %2.</source>
+        <translation>Die angegebene Anzahl, %1, wird verwendet, wo das Bild %2 angibt.</translation>
+    </message>
+    <message>
+        <source>The first solid tile given, %1, is used where the picture says %2.</source>
+        <translation>Die angegebene erste feste Kachel, %1, wird verwendet, wo das Bild %2 angibt.</translation>
+    </message>
+    <message>
+        <source>The first hurty tile given, %1, is used where the picture says %2.</source>
+        <translation>Die angegebene erste verletzende Kachel, %1, wird verwendet, wo das Bild %2 angibt.</translation>
+    </message>
+    <message>
+        <source>The name given, %1, is used where the picture says %2.</source>
+        <translation>Der angegebene Name, %1, wird verwendet, wo das Bild %2 angibt.</translation>
+    </message>
+    <message>
+        <source>Block %1 beyond the count of %2 holds dark pixels and is left out.</source>
+        <translation>Block %1 jenseits der Anzahl %2 enthält dunkle Pixel und wird weggelassen.</translation>
+    </message>
+    <message>
+        <source>%1 blocks (the first is block %2) beyond the count of %3 hold dark pixels and are left out.</source>
+        <translation>%1 Blöcke (der erste ist Block %2) jenseits der Anzahl %3 enthalten dunkle Pixel und werden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Every %1×%1 block of the picture is one colour, but at that scale its tiles would all be alike, so it is read pixel for pixel.</source>
+        <translation>Jeder %1×%1-Block des Bildes ist einfarbig, doch in diesem Maßstab wären alle seine Kacheln gleich; es wird daher Pixel für Pixel gelesen.</translation>
+    </message>
+    <message>
+        <source>The picture does not say its scale, and every %1×%1 block of it is one colour, so it is read at %1 pixels a tile pixel.</source>
+        <translation>Das Bild nennt seinen Maßstab nicht, und jeder seiner %1×%1-Blöcke ist einfarbig; es wird daher mit %1 Pixeln je Kachelpixel gelesen.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 is not made of whole %2×%2 blocks.</source>
+        <translation>Ein Bild von %1 besteht nicht aus ganzen %2×%2-Blöcken.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 holds %2 blocks of %3×%3; a tileset holds at most %4 tiles.</source>
+        <translation>Ein Bild von %1 enthält %2 Blöcke von %3×%3; ein Kachelsatz enthält höchstens %4 Kacheln.</translation>
+    </message>
+    <message>
+        <source>It reads as a sheet at %1 pixels per tile pixel.</source>
+        <translation>Es lässt sich als Kachelbogen mit %1 Pixeln je Kachelpixel lesen.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 holds %2 blocks of %3×%3, fewer than the count of %4 tiles.</source>
+        <translation>Ein Bild von %1 enthält %2 Blöcke von %3×%3, weniger als die Anzahl von %4 Kacheln.</translation>
+    </message>
+</context>
+<context>
+    <name>RawTiles</name>
+    <message numerus="yes">
+        <source>The data hold %n byte(s), fewer than the %1 bytes of one tile.</source>
+        <translation>
+            <numerusform>Die Daten enthalten %n Byte, weniger als die %1 Bytes einer Kachel.</numerusform>
+            <numerusform>Die Daten enthalten %n Bytes, weniger als die %1 Bytes einer Kachel.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The data hold %n byte(s), fewer than the %1 bytes of one sprite of %2×%3 pixels.</source>
+        <translation>
+            <numerusform>Die Daten enthalten %n Byte, weniger als die %1 Bytes eines Sprites von %2×%3 Pixeln.</numerusform>
+            <numerusform>Die Daten enthalten %n Bytes, weniger als die %1 Bytes eines Sprites von %2×%3 Pixeln.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The data make %n tile(s); a tileset holds at most %1.</source>
+        <translation>
+            <numerusform>Die Daten ergeben %n Kachel; ein Kachelsatz enthält höchstens %1.</numerusform>
+            <numerusform>Die Daten ergeben %n Kacheln; ein Kachelsatz enthält höchstens %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The data end in %n byte(s) that make no whole tile, which are left out.</source>
+        <translation>
+            <numerusform>Die Daten enden mit %n Byte, das keine ganze Kachel ergibt und weggelassen wird.</numerusform>
+            <numerusform>Die Daten enden mit %n Bytes, die keine ganze Kachel ergeben und weggelassen werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The data end in %n byte(s) that make no whole sprite of %1×%2 pixels, which are left out.</source>
+        <translation>
+            <numerusform>Die Daten enden mit %n Byte, das kein ganzes Sprite von %1×%2 Pixeln ergibt und weggelassen wird.</numerusform>
+            <numerusform>Die Daten enden mit %n Bytes, die kein ganzes Sprite von %1×%2 Pixeln ergeben und weggelassen werden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SourceExpression</name>
+    <message>
+        <source>which is empty where a value belongs</source>
+        <translation>was leer ist, wo ein Wert stehen muss</translation>
+    </message>
+    <message>
+        <source>which is not a byte value or an expression of numbers and constants</source>
+        <translation>was weder ein Bytewert noch ein Ausdruck aus Zahlen und Konstanten ist</translation>
+    </message>
+    <message>
+        <source>which divides by zero</source>
+        <translation>was durch null teilt</translation>
+    </message>
+    <message>
+        <source>which mixes %1 and %2 without parentheses; assemblers differ in which they work out first, so put parentheses round the part meant first</source>
+        <translation>was %1 und %2 ohne Klammern mischt; Assembler werten sie in unterschiedlicher Reihenfolge aus, setzen Sie daher den zuerst gemeinten Teil in Klammern</translation>
+    </message>
+    <message>
+        <source>which opens a parenthesis it does not close</source>
+        <translation>was eine Klammer öffnet, ohne sie zu schließen</translation>
+    </message>
+    <message>
+        <source>which nests too deeply to read</source>
+        <translation>was zu tief verschachtelt ist, um gelesen zu werden</translation>
+    </message>
+    <message>
+        <source>which ends where a value belongs</source>
+        <translation>was endet, wo ein Wert stehen muss</translation>
+    </message>
+    <message>
+        <source>which is a string, not a byte value</source>
+        <translation>was eine Zeichenkette ist, kein Bytewert</translation>
+    </message>
+    <message>
+        <source>which is the address being assembled, known only to the assembler</source>
+        <translation>was die gerade assemblierte Adresse ist, die nur der Assembler kennt</translation>
+    </message>
+    <message>
+        <source>which is not a number in any form C writes</source>
+        <translation>was in keiner Schreibweise von C eine Zahl ist</translation>
+    </message>
+    <message>
+        <source>which is not a number in any form assemblers write</source>
+        <translation>was in keiner Schreibweise der Assembler eine Zahl ist</translation>
+    </message>
+    <message>
+        <source>which opens a character constant it does not close</source>
+        <translation>was eine Zeichenkonstante öffnet, ohne sie zu schließen</translation>
+    </message>
+    <message>
+        <source>which is not one character</source>
+        <translation>was nicht genau ein Zeichen ist</translation>
+    </message>
+    <message>
+        <source>a name the file does not define</source>
+        <translation>ein Name, den die Datei nicht definiert</translation>
+    </message>
+    <message>
+        <source>which uses %1, a name the file does not define</source>
+        <translation>was %1 verwendet, einen Namen, den die Datei nicht definiert</translation>
+    </message>
+    <message>
+        <source>which uses %1, a macro that takes arguments</source>
+        <translation>was %1 verwendet, ein Makro mit Argumenten</translation>
+    </message>
+    <message>
+        <source>which uses %1, a name defined without a value</source>
+        <translation>was %1 verwendet, einen ohne Wert definierten Namen</translation>
+    </message>
+    <message>
+        <source>which uses %1, a name defined in terms of itself</source>
+        <translation>was %1 verwendet, einen durch sich selbst definierten Namen</translation>
+    </message>
+    <message>
+        <source>which is not defined(NAME) as a condition writes it</source>
+        <translation>was nicht defined(NAME) in der Schreibweise einer Bedingung ist</translation>
+    </message>
+    <message>
+        <source>which is outside -128 to 255</source>
+        <translation>was außerhalb von -128 bis 255 liegt</translation>
+    </message>
+    <message>
+        <source>which comes to %1, outside -128 to 255</source>
+        <translation>was %1 ergibt, außerhalb von -128 bis 255</translation>
+    </message>
+</context>
+<context>
+    <name>SourceIncludes</name>
+    <message>
+        <source>standard input</source>
+        <translation>die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>Line %1 holds an include that names no file.</source>
+        <translation>Zeile %1 enthält ein Include, das keine Datei nennt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds an include that names no file.</source>
+        <translation>Zeile %1 von %2 enthält ein Include, das keine Datei nennt.</translation>
+    </message>
+    <message>
+        <source>Line %1 includes %2, which was not found.</source>
+        <translation>Zeile %1 bindet %2 ein, das nicht gefunden wurde.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 includes %3, which was not found.</source>
+        <translation>Zeile %1 von %2 bindet %3 ein, das nicht gefunden wurde.</translation>
+    </message>
+    <message>
+        <source>Line %1 includes %2, which is already being read: the includes go round in a circle (%3).</source>
+        <translation>Zeile %1 bindet %2 ein, das bereits gelesen wird: Die Includes drehen sich im Kreis (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 includes %3, which is already being read: the includes go round in a circle (%4).</source>
+        <translation>Zeile %1 von %2 bindet %3 ein, das bereits gelesen wird: Die Includes drehen sich im Kreis (%4).</translation>
+    </message>
+    <message>
+        <source>Line %1 includes %2, more than %3 includes deep.</source>
+        <translation>Zeile %1 bindet %2 ein, mehr als %3 Includes tief.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 includes %3, more than %4 includes deep.</source>
+        <translation>Zeile %1 von %2 bindet %3 ein, mehr als %4 Includes tief.</translation>
+    </message>
+    <message>
+        <source>Line %1 includes %2, which takes the source and its includes past %3 MiB, the most that is read.</source>
+        <translation>Zeile %1 bindet %2 ein, womit die Quelle samt Includes %3 MiB übersteigt, das Höchstmaß, das gelesen wird.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 includes %3, which takes the source and its includes past %4 MiB, the most that is read.</source>
+        <translation>Zeile %1 von %2 bindet %3 ein, womit die Quelle samt Includes %4 MiB übersteigt, das Höchstmaß, das gelesen wird.</translation>
+    </message>
+    <message>
+        <source>Line %1 includes %2, which is a picture or a calculator file, not source text or data.</source>
+        <translation>Zeile %1 bindet %2 ein, das ein Bild oder eine Rechnerdatei ist, kein Quelltext und keine Daten.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 includes %3, which is a picture or a calculator file, not source text or data.</source>
+        <translation>Zeile %1 von %2 bindet %3 ein, das ein Bild oder eine Rechnerdatei ist, kein Quelltext und keine Daten.</translation>
+    </message>
+</context>
+<context>
+    <name>SourceReader</name>
+    <message>
+        <source>Line %1 opens a conditional that the file does not close.</source>
+        <translation>Zeile %1 öffnet eine Bedingung, die die Datei nicht schließt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 opens a conditional that the file does not close.</source>
+        <translation>Zeile %1 von %2 öffnet eine Bedingung, die die Datei nicht schließt.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2 without a conditional it belongs to.</source>
+        <translation>Zeile %1 enthält %2 ohne die Bedingung, zu der es gehört.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3 without a conditional it belongs to.</source>
+        <translation>Zeile %1 von %2 enthält %3 ohne die Bedingung, zu der es gehört.</translation>
+    </message>
+    <message>
+        <source>a word directive, not bytes</source>
+        <translation>eine Wort-Direktive, keine Bytes</translation>
+    </message>
+    <message>
+        <source>a string directive, not bytes</source>
+        <translation>eine Zeichenketten-Direktive, keine Bytes</translation>
+    </message>
+    <message>
+        <source>reserved space, not bytes</source>
+        <translation>reservierten Platz, keine Bytes</translation>
+    </message>
+    <message>
+        <source>which lists no values</source>
+        <translation>was keine Werte aufführt</translation>
+    </message>
+    <message>
+        <source>with a value missing</source>
+        <translation>in dem ein Wert fehlt</translation>
+    </message>
+    <message>
+        <source>The array &quot;%2&quot; from line %1 is not closed with }.</source>
+        <translation>Das Array „%2“ ab Zeile %1 wird nicht mit } geschlossen.</translation>
+    </message>
+    <message>
+        <source>The array &quot;%3&quot; from line %1 of %2 is not closed with }.</source>
+        <translation>Das Array „%3“ ab Zeile %1 von %2 wird nicht mit } geschlossen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, %3.</source>
+        <translation>Zeile %1 enthält %2, %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, %4.</source>
+        <translation>Zeile %1 von %2 enthält %3, %4.</translation>
+    </message>
+    <message>
+        <source>a name the file does not define, which may come from %1, not found</source>
+        <translation>ein Name, den die Datei nicht definiert und der vielleicht aus %1 stammt, das nicht gefunden wurde</translation>
+    </message>
+    <message>
+        <source>which uses %1, a name the file does not define, which may come from %2, not found</source>
+        <translation>was %1 verwendet, einen Namen, den die Datei nicht definiert und der vielleicht aus %2 stammt, das nicht gefunden wurde</translation>
+    </message>
+    <message>
+        <source>The array &quot;%1&quot; is defined twice, on lines %2 and %3.</source>
+        <translation>Das Array „%1“ ist zweimal definiert, in den Zeilen %2 und %3.</translation>
+    </message>
+    <message>
+        <source>The label &quot;%1&quot; is defined twice, on lines %2 and %3.</source>
+        <translation>Das Label „%1“ ist zweimal definiert, in den Zeilen %2 und %3.</translation>
+    </message>
+    <message>
+        <source>The array &quot;%1&quot; is defined twice, on line %2 of %3 and on line %4 of %5.</source>
+        <translation>Das Array „%1“ ist zweimal definiert, in Zeile %2 von %3 und in Zeile %4 von %5.</translation>
+    </message>
+    <message>
+        <source>The label &quot;%1&quot; is defined twice, on line %2 of %3 and on line %4 of %5.</source>
+        <translation>Das Label „%1“ ist zweimal definiert, in Zeile %2 von %3 und in Zeile %4 von %5.</translation>
+    </message>
+</context>
+<context>
+    <name>SourceTiles</name>
+    <message numerus="yes">
+        <source>%1 (%n byte(s))</source>
+        <translation>
+            <numerusform>%1 (%n Byte)</numerusform>
+            <numerusform>%1 (%n Bytes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no label &quot;%1&quot;.</source>
+        <translation>Es gibt kein Label „%1“.</translation>
+    </message>
+    <message>
+        <source>There is no array &quot;%1&quot;.</source>
+        <translation>Es gibt kein Array „%1“.</translation>
+    </message>
+    <message>
+        <source>No label holds byte data.</source>
+        <translation>Kein Label enthält Byte-Daten.</translation>
+    </message>
+    <message>
+        <source>No array holds byte data.</source>
+        <translation>Kein Array enthält Byte-Daten.</translation>
+    </message>
+    <message>
+        <source>The labels with byte data are %1.</source>
+        <translation>Die Labels mit Byte-Daten sind %1.</translation>
+    </message>
+    <message>
+        <source>The arrays with byte data are %1.</source>
+        <translation>Die Arrays mit Byte-Daten sind %1.</translation>
+    </message>
+    <message>
+        <source>The label &quot;%1&quot; holds no byte data.</source>
+        <translation>Das Label „%1“ enthält keine Byte-Daten.</translation>
+    </message>
+    <message>
+        <source>The array &quot;%1&quot; holds no byte data.</source>
+        <translation>Das Array „%1“ enthält keine Byte-Daten.</translation>
+    </message>
+    <message>
+        <source>The file holds no byte data (.db, .byte, db or defb lines).</source>
+        <translation>Die Datei enthält keine Byte-Daten (Zeilen mit .db, .byte, db oder defb).</translation>
+    </message>
+    <message>
+        <source>The file holds no array initializer (name[] = { … }).</source>
+        <translation>Die Datei enthält keinen Array-Initialisierer (name[] = { … }).</translation>
+    </message>
+    <message>
+        <source>The labels whose data are plain bytes are %1.</source>
+        <translation>Die Labels, deren Daten einfache Bytes sind, sind %1.</translation>
+    </message>
+    <message>
+        <source>The arrays whose data are plain bytes are %1.</source>
+        <translation>Die Arrays, deren Daten einfache Bytes sind, sind %1.</translation>
+    </message>
+    <message>
+        <source>(before the first label)</source>
+        <translation>(vor dem ersten Label)</translation>
+    </message>
+    <message>
+        <source>The label %1 at line %2 does not begin with a sprite&apos;s width and height, each from 1 to %3 pixels.</source>
+        <translation>Das Label %1 in Zeile %2 beginnt nicht mit Breite und Höhe eines Sprites von je 1 bis %3 Pixeln.</translation>
+    </message>
+    <message>
+        <source>The array %1 at line %2 does not begin with a sprite&apos;s width and height, each from 1 to %3 pixels.</source>
+        <translation>Das Array %1 in Zeile %2 beginnt nicht mit Breite und Höhe eines Sprites von je 1 bis %3 Pixeln.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The label %1 at line %2 holds %n byte(s), where a sprite of %3×%4 pixels and its two size bytes take %5.</source>
+        <translation>
+            <numerusform>Das Label %1 in Zeile %2 enthält %n Byte, wo ein Sprite von %3×%4 Pixeln mit seinen zwei Größenbytes %5 belegt.</numerusform>
+            <numerusform>Das Label %1 in Zeile %2 enthält %n Bytes, wo ein Sprite von %3×%4 Pixeln mit seinen zwei Größenbytes %5 belegt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The array %1 at line %2 holds %n byte(s), where a sprite of %3×%4 pixels and its two size bytes take %5.</source>
+        <translation>
+            <numerusform>Das Array %1 in Zeile %2 enthält %n Byte, wo ein Sprite von %3×%4 Pixeln mit seinen zwei Größenbytes %5 belegt.</numerusform>
+            <numerusform>Das Array %1 in Zeile %2 enthält %n Bytes, wo ein Sprite von %3×%4 Pixeln mit seinen zwei Größenbytes %5 belegt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The size bytes of the label %1 at line %2 describe a sprite of %3×%4 pixels, not the %5×%6 asked for.</source>
+        <translation>Die Größenbytes des Labels %1 in Zeile %2 beschreiben ein Sprite von %3×%4 Pixeln, nicht die verlangten %5×%6.</translation>
+    </message>
+    <message>
+        <source>The size bytes of the array %1 at line %2 describe a sprite of %3×%4 pixels, not the %5×%6 asked for.</source>
+        <translation>Die Größenbytes des Arrays %1 in Zeile %2 beschreiben ein Sprite von %3×%4 Pixeln, nicht die verlangten %5×%6.</translation>
+    </message>
+    <message>
+        <source>The first two bytes of the label %1 at line %2 may be the width and height of a sprite of %3×%4 pixels, which its other bytes hold exactly.</source>
+        <translation>Die ersten zwei Bytes des Labels %1 in Zeile %2 könnten Breite und Höhe eines Sprites von %3×%4 Pixeln sein, das seine übrigen Bytes genau enthalten.</translation>
+    </message>
+    <message>
+        <source>The first two bytes of the array %1 at line %2 may be the width and height of a sprite of %3×%4 pixels, which its other bytes hold exactly.</source>
+        <translation>Die ersten zwei Bytes des Arrays %1 in Zeile %2 könnten Breite und Höhe eines Sprites von %3×%4 Pixeln sein, das seine übrigen Bytes genau enthalten.</translation>
+    </message>
+    <message>
+        <source>They are read as rows of 8×8 tiles.</source>
+        <translation>Sie werden als Zeilen von 8×8-Kacheln gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n byte(s) are no whole number of 8-byte tiles.</source>
+        <translation>
+            <numerusform>Sein %n Byte ergibt keine ganze Zahl von 8-Byte-Kacheln.</numerusform>
+            <numerusform>Seine %n Bytes ergeben keine ganze Zahl von 8-Byte-Kacheln.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The label %1 at line %2 holds %n byte(s), which are no whole number of 8-byte tiles.</source>
+        <translation>
+            <numerusform>Das Label %1 in Zeile %2 enthält %n Byte, das keine ganze Zahl von 8-Byte-Kacheln ergibt.</numerusform>
+            <numerusform>Das Label %1 in Zeile %2 enthält %n Bytes, die keine ganze Zahl von 8-Byte-Kacheln ergeben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The array %1 at line %2 holds %n byte(s), which are no whole number of 8-byte tiles.</source>
+        <translation>
+            <numerusform>Das Array %1 in Zeile %2 enthält %n Byte, das keine ganze Zahl von 8-Byte-Kacheln ergibt.</numerusform>
+            <numerusform>Das Array %1 in Zeile %2 enthält %n Bytes, die keine ganze Zahl von 8-Byte-Kacheln ergeben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The label %1 at line %2 holds %n byte(s), which are no whole number of %3×%4 sprites of %5 bytes.</source>
+        <translation>
+            <numerusform>Das Label %1 in Zeile %2 enthält %n Byte, das keine ganze Zahl von %3×%4-Sprites zu %5 Bytes ergibt.</numerusform>
+            <numerusform>Das Label %1 in Zeile %2 enthält %n Bytes, die keine ganze Zahl von %3×%4-Sprites zu %5 Bytes ergeben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The array %1 at line %2 holds %n byte(s), which are no whole number of %3×%4 sprites of %5 bytes.</source>
+        <translation>
+            <numerusform>Das Array %1 in Zeile %2 enthält %n Byte, das keine ganze Zahl von %3×%4-Sprites zu %5 Bytes ergibt.</numerusform>
+            <numerusform>Das Array %1 in Zeile %2 enthält %n Bytes, die keine ganze Zahl von %3×%4-Sprites zu %5 Bytes ergeben.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SpriteLayout</name>
+    <message>
+        <source>a sprite size is WIDTHxHEIGHT, each from 1 to %1 pixels, such as 16x16, not &quot;%2&quot;.</source>
+        <translation>eine Sprite-Größe ist BREITExHÖHE, je 1 bis %1 Pixel, etwa 16x16, nicht „%2“.</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1601,174 @@ käme.</translation>
     <message>
         <source>It is a symbolic link to a file that does not exist.</source>
         <translation>Es ist ein symbolischer Link auf eine Datei, die nicht existiert.</translation>
+    </message>
+</context>
+<context>
+    <name>TextNumbers</name>
+    <message>
+        <source>which assemblers read as a name; write it with a leading 0 (0%1) for the number</source>
+        <translation>was Assembler als Namen lesen; schreiben Sie für die Zahl eine führende 0 (0%1)</translation>
+    </message>
+    <message>
+        <source>which is too large a number</source>
+        <translation>was eine zu große Zahl ist</translation>
+    </message>
+    <message>
+        <source>which is a string, not a byte value</source>
+        <translation>was eine Zeichenkette ist, kein Bytewert</translation>
+    </message>
+    <message>
+        <source>which is a character, not a byte value</source>
+        <translation>was ein Zeichen ist, kein Bytewert</translation>
+    </message>
+    <message>
+        <source>which is not a byte value</source>
+        <translation>was kein Bytewert ist</translation>
+    </message>
+    <message>
+        <source>which is outside 0 to 255</source>
+        <translation>was außerhalb von 0 bis 255 liegt</translation>
+    </message>
+</context>
+<context>
+    <name>TilesetReport</name>
+    <message>
+        <source>%1 picture %2</source>
+        <translation>%1-Bild %2</translation>
+    </message>
+    <message>
+        <source>%1 AppVar %2</source>
+        <translation>%1-AppVar %2</translation>
+    </message>
+    <message>
+        <source>%1 program %2</source>
+        <translation>%1-Programm %2</translation>
+    </message>
+    <message>
+        <source>protected</source>
+        <translation>geschützt</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>archiviert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1×%2, %n tile(s): %3 to %4</source>
+        <translation>
+            <numerusform>%1×%2, %n Kachel: %3 bis %4</numerusform>
+            <numerusform>%1×%2, %n Kacheln: %3 bis %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2×%3, %n tile(s): %4 to %5</source>
+        <translation>
+            <numerusform>%1, %2×%3, %n Kachel: %4 bis %5</numerusform>
+            <numerusform>%1, %2×%3, %n Kacheln: %4 bis %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>sprites</source>
+        <translation>Sprites</translation>
+    </message>
+    <message>
+        <source>sprite</source>
+        <translation>Sprite</translation>
+    </message>
+    <message>
+        <source>The first solid tile, %1, is at or beyond the count %2.</source>
+        <translation>Die erste feste Kachel, %1, liegt bei oder hinter der Anzahl %2.</translation>
+    </message>
+    <message>
+        <source>The first hurty tile, %1, is at or beyond the count %2.</source>
+        <translation>Die erste verletzende Kachel, %1, liegt bei oder hinter der Anzahl %2.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The count is 0: the file holds no tiles.</source>
+        <translation>Die Anzahl ist 0: Die Datei enthält keine Kacheln.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too short for its %n tile(s), which need %1 bytes; the missing bytes read as 0.</source>
+        <translation>
+            <numerusform>Die Datei ist zu kurz für ihre %n Kachel, die %1 Bytes braucht; die fehlenden Bytes gelten als 0.</numerusform>
+            <numerusform>Die Datei ist zu kurz für ihre %n Kacheln, die %1 Bytes brauchen; die fehlenden Bytes gelten als 0.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n byte(s) after the last tile, which are ignored.</source>
+        <translation>
+            <numerusform>Die Datei enthält %n Byte nach der letzten Kachel, das ignoriert wird.</numerusform>
+            <numerusform>Die Datei enthält %n Bytes nach der letzten Kachel, die ignoriert werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n byte(s) after the head, which are ignored.</source>
+        <translation>
+            <numerusform>Die Datei enthält %n Byte nach dem Kopf, das ignoriert wird.</numerusform>
+            <numerusform>Die Datei enthält %n Bytes nach dem Kopf, die ignoriert werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The head does not begin with &quot;%1&quot;.</source>
+        <translation>Der Kopf beginnt nicht mit „%1“.</translation>
+    </message>
+    <message>
+        <source>files read</source>
+        <translation>gelesene Dateien</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>(before the first label)</source>
+        <translation>(vor dem ersten Label)</translation>
+    </message>
+    <message>
+        <source>%1 (not plain bytes)</source>
+        <translation>%1 (keine einfachen Bytes)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n byte(s))</source>
+        <translation>
+            <numerusform>%1 (%n Byte)</numerusform>
+            <numerusform>%1 (%n Bytes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>tiles</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>first solid</source>
+        <translation>erste feste</translation>
+    </message>
+    <message>
+        <source>first hurty</source>
+        <translation>erste verletzende</translation>
+    </message>
+    <message>
+        <source>held in</source>
+        <translation>enthalten in</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>auffällig</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,73 @@
     </message>
 </context>
 <context>
+    <name>Conversion</name>
+    <message>
+        <source>Standard input is closed.</source>
+        <translation>L’entrée standard est fermée.</translation>
+    </message>
+    <message>
+        <source>Standard input could not be read (%1).</source>
+        <translation>L’entrée standard n’a pas pu être lue (%1).</translation>
+    </message>
+    <message>
+        <source>The file has %1 bytes, more than the %2 MiB this kind of file may have.</source>
+        <translation>Le fichier fait %1 octets, plus que les %2 Mio permis pour ce type de fichier.</translation>
+    </message>
+    <message>
+        <source>The file has %1 bytes, more than this kind of file can hold.</source>
+        <translation>Le fichier fait %1 octets, plus que ce type de fichier ne peut en contenir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n byte(s) after the last tile, which are dropped.</source>
+        <translation>
+            <numerusform>Le fichier contient %n octet après la dernière tuile, qui est abandonné.</numerusform>
+            <numerusform>Le fichier contient %n octets après la dernière tuile, qui sont abandonnés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too short for its %n tile(s), which need %1 bytes; the missing rows are filled with zeros.</source>
+        <translation>
+            <numerusform>Le fichier est trop court pour sa %n tuile, qui demande %1 octets&#xa0;; les lignes manquantes sont remplies de zéros.</numerusform>
+            <numerusform>Le fichier est trop court pour ses %n tuiles, qui demandent %1 octets&#xa0;; les lignes manquantes sont remplies de zéros.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The head does not begin with &quot;%1&quot;, so this may be no tileset.</source>
+        <translation>L’en-tête ne commence pas par «&#xa0;%1&#xa0;», ce n’est donc peut-être pas un jeu de tuiles.</translation>
+    </message>
+    <message>
+        <source>Nothing was written, since strict checking refuses what would be a warning:</source>
+        <translation>Rien n’a été écrit, car la vérification stricte refuse ce qui serait un avertissement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This kind of file holds a picture of the tiles, not their data.</source>
+        <translation>Ce type de fichier contient une image des tuiles, pas leurs données.</translation>
+    </message>
+    <message>
+        <source>A sprite size applies to data read as raw sprites.</source>
+        <translation>Une taille de sprite s’applique aux données lues comme sprites bruts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The AppVar %1 holds no tileset: its %n byte(s) do not begin with &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>L’AppVar %1 ne contient pas de jeu de tuiles&#xa0;: son %n octet ne commence pas par «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>L’AppVar %1 ne contient pas de jeu de tuiles&#xa0;: ses %n octets ne commencent pas par «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The program %1 holds no tileset: its %n byte(s) do not begin with &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Le programme %1 ne contient pas de jeu de tuiles&#xa0;: son %n octet ne commence pas par «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>Le programme %1 ne contient pas de jeu de tuiles&#xa0;: ses %n octets ne commencent pas par «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is the input file, which is not written over.</source>
+        <translation>C’est le fichier d’entrée, qui n’est pas écrasé.</translation>
+    </message>
+</context>
+<context>
     <name>FileKind</name>
     <message>
         <source>%1, %2</source>
@@ -546,17 +613,13 @@ sortie n&apos;est jamais à moitié écrite, et l&apos;entrée n&apos;est jamais
         <source>The file holds %1 tiles; a tileset holds at most %2.</source>
         <translation>Le fichier contient %1 tuiles&#xa0;; un jeu de tuiles en contient au plus %2.</translation>
     </message>
+    <message>
+        <source>Line %1 holds %2 hex digits, which are no whole bytes.</source>
+        <translation>La ligne %1 contient %2 chiffres hexadécimaux, qui ne font pas des octets entiers.</translation>
+    </message>
 </context>
 <context>
     <name>KindOptions</name>
-    <message>
-        <source>info: one JSON object per file, one per line.
-info also takes --scale, --count, --label, --solid,
---hurty and --name, as convert does for its IN.</source>
-        <translation>info&#xa0;: un objet JSON par fichier, un par ligne.
-info accepte aussi --scale, --count, --label, --solid,
---hurty et --name, comme convert pour son ENTRÉE.</translation>
-    </message>
     <message>
         <source>N</source>
         <translation>N</translation>
@@ -727,18 +790,103 @@ les données n&apos;ont pas d&apos;en-tête de jeu de tuiles est
 refusé sans cette option.</translation>
     </message>
     <message>
-        <source>convert: refuse, writing nothing, where a warning would
-be given.</source>
-        <translation>convert&#xa0;: refuser, sans rien écrire, là où un avertissement
-serait donné.</translation>
-    </message>
-    <message>
         <source>Show this help.</source>
         <translation>Afficher cette aide.</translation>
     </message>
     <message>
         <source>Show the version.</source>
         <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>info: one JSON object per file, one per line.
+info also takes --scale, --count, --label, --sprite,
+--size-header, --raw, --solid, --hurty and --name, as
+convert does for its IN, and gives its warnings and
+refusals.</source>
+        <translation>info&#xa0;: un objet JSON par fichier, un par ligne.
+info accepte aussi --scale, --count, --label, --sprite,
+--size-header, --raw, --solid, --hurty et --name, comme
+convert pour son IN, et donne ses avertissements et
+ses refus.</translation>
+    </message>
+    <message>
+        <source>info: each tile as text art, # dark and . light.</source>
+        <translation>info&#xa0;: chaque tuile en dessin de texte, # foncé et . clair.</translation>
+    </message>
+    <message>
+        <source>&amp;Label or array:</source>
+        <translation>&amp;Étiquette ou tableau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>NAME=VALUE</source>
+        <translation>NOM=VALEUR</translation>
+    </message>
+    <message>
+        <source>&amp;Defines (NAME=VALUE):</source>
+        <translation>&amp;Définitions (NAME=VALUE)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>.asm/.inc/.z80, .c/.h in: define a constant for the
+file&apos;s conditionals and values, as an assembler&apos;s or
+compiler&apos;s -D does (NAME alone is 1); repeatable.</source>
+        <translation>.asm/.inc/.z80, .c/.h en entrée&#xa0;: définit une constante
+pour les conditions et les valeurs du fichier, comme le
+-D d&apos;un assembleur ou d&apos;un compilateur (NAME seul vaut 1)&#xa0;; répétable.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <source>&amp;Include folder:</source>
+        <translation>Dossier d&apos;&amp;inclusion&#xa0;:</translation>
+    </message>
+    <message>
+        <source>.asm/.inc/.z80, .c/.h in: look for included files here
+after the including file&apos;s folder; repeatable.</source>
+        <translation>.asm/.inc/.z80, .c/.h en entrée&#xa0;: cherche ici les fichiers
+inclus après le dossier du fichier qui les inclut&#xa0;; répétable.</translation>
+    </message>
+    <message>
+        <source>Sprite si&amp;ze (such as 16x16):</source>
+        <translation>&amp;Taille des sprites (par exemple 16x16)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>source, hex, and with --raw .bin, program, AppVar in:
+the data are sprites of W by H pixels (1-64 each), rows
+of whole bytes, cut into 8x8 tiles left to right, top to
+bottom (default 8x8: plain tiles).</source>
+        <translation>source, hex, et avec --raw .bin, programme, AppVar en entrée&#xa0;:
+les données sont des sprites de L sur H pixels (1-64
+chacun), en lignes d’octets entiers, découpés en tuiles
+de 8x8 de gauche à droite, de haut en bas (8x8 par
+défaut&#xa0;: simples tuiles).</translation>
+    </message>
+    <message>
+        <source>Size &amp;header (width and height before each sprite)</source>
+        <translation>&amp;En-tête de taille (largeur et hauteur avant chaque sprite)</translation>
+    </message>
+    <message>
+        <source>source in: each label or array is one sprite, its width
+and height in pixels in its first two bytes.</source>
+        <translation>source en entrée&#xa0;: chaque étiquette ou tableau est un
+sprite, sa largeur et sa hauteur en pixels dans ses deux
+premiers octets.</translation>
+    </message>
+    <message>
+        <source>Read the data as &amp;raw 8-byte tiles</source>
+        <translation>Lire les données comme tuiles &amp;brutes de 8 octets</translation>
+    </message>
+    <message>
+        <source>convert: refuse, writing nothing, where a warning would
+be given; info: refuse such a file as convert would.</source>
+        <translation>convert&#xa0;: refuser, sans rien écrire, là où un
+avertissement serait donné&#xa0;; info&#xa0;: refuser un tel
+fichier comme convert le ferait.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not NAME=VALUE, NAME being letters, digits and _ that do not begin with a digit.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas NAME=VALUE, NAME étant fait de lettres, de chiffres et de _ sans chiffre en tête.</translation>
     </message>
 </context>
 <context>
@@ -770,6 +918,38 @@ serait donné.</translation>
     <message>
         <source>Pick the first tile to draw.</source>
         <translation>Choisissez la première tuile à dessiner.</translation>
+    </message>
+    <message>
+        <source>Give the name its value with --define NAME=VALUE.</source>
+        <translation>Donnez sa valeur au nom avec --define NAME=VALUE.</translation>
+    </message>
+    <message>
+        <source>Give the name its value among the defines.</source>
+        <translation>Donnez sa valeur au nom parmi les définitions.</translation>
+    </message>
+    <message>
+        <source>Name the folder that holds it with -I DIR.</source>
+        <translation>Nommez le dossier qui le contient avec -I DIR.</translation>
+    </message>
+    <message>
+        <source>Name the folder that holds it as the include folder.</source>
+        <translation>Indiquez le dossier qui le contient comme dossier d&apos;inclusion.</translation>
+    </message>
+    <message>
+        <source>Read it alone with --label NAME, as sprites with --sprite WxH, or as one sprite behind its size with --size-header.</source>
+        <translation>Lisez-le seul avec --label NOM, comme des sprites avec --sprite LxH, ou comme un sprite précédé de sa taille avec --size-header.</translation>
+    </message>
+    <message>
+        <source>Choose one label, its sprite size or its size header to read it.</source>
+        <translation>Choisissez une étiquette, sa taille de sprite ou son en-tête de taille pour le lire.</translation>
+    </message>
+    <message>
+        <source>Read it as one sprite behind its size with --size-header, or as plain tiles without a word with --sprite 8x8.</source>
+        <translation>Lisez-le comme un sprite précédé de sa taille avec --size-header, ou comme de simples tuiles sans avertissement avec --sprite 8x8.</translation>
+    </message>
+    <message>
+        <source>Choose its size header to read it as one sprite.</source>
+        <translation>Choisissez son en-tête de taille pour le lire comme un seul sprite.</translation>
     </message>
 </context>
 <context>
@@ -835,6 +1015,510 @@ serait donné.</translation>
     <message>
         <source>A picture holds 1 to %1 tiles, not %2.</source>
         <translation>Une image contient de 1 à %1 tuiles, pas %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PngFormat</name>
+    <message>
+        <source>The text chunk &quot;%1&quot; holds &quot;%2&quot;, not a number from %3 to %4.</source>
+        <translation>Le bloc de texte «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», et non un nombre de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is longer than %2 characters.</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» dépasse %2 caractères.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot hold the character &apos;%2&apos; (U+%3).</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» ne peut pas contenir le caractère «&#xa0;%2&#xa0;» (U+%3).</translation>
+    </message>
+    <message>
+        <source>A picture of %1 cannot be made.</source>
+        <translation>Une image de %1 ne peut pas être créée.</translation>
+    </message>
+    <message>
+        <source>The PNG picture cannot be made: %1.</source>
+        <translation>L’image PNG ne peut pas être créée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The PNG picture is damaged or incomplete.</source>
+        <translation>L’image PNG est endommagée ou incomplète.</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG picture.</source>
+        <translation>Le fichier n’est pas une image PNG.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 is no tile sheet: a tileset holds at most %2 tiles.</source>
+        <translation>Une image de %1 n’est pas une planche&#xa0;: un jeu de tuiles contient au plus %2 tuiles.</translation>
+    </message>
+    <message>
+        <source>The PNG picture is damaged or incomplete (%1).</source>
+        <translation>L’image PNG est endommagée ou incomplète (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to read image data</source>
+        <translation>Impossible de lire les données de l’image</translation>
+    </message>
+    <message>
+        <source>The text chunk &quot;%1&quot; is refused: %2</source>
+        <translation>Le bloc de texte «&#xa0;%1&#xa0;» est refusé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The scale given, %1, is used where the picture says %2.</source>
+        <translation>L’échelle donnée, %1, est utilisée là où l’image indique %2.</translation>
+    </message>
+    <message>
+        <source>The count given, %1, is used where the picture says %2.</source>
+        <translation>Le nombre donné, %1, est utilisé là où l’image indique %2.</translation>
+    </message>
+    <message>
+        <source>The first solid tile given, %1, is used where the picture says %2.</source>
+        <translation>La première tuile solide donnée, %1, est utilisée là où l’image indique %2.</translation>
+    </message>
+    <message>
+        <source>The first hurty tile given, %1, is used where the picture says %2.</source>
+        <translation>La première tuile blessante donnée, %1, est utilisée là où l’image indique %2.</translation>
+    </message>
+    <message>
+        <source>The name given, %1, is used where the picture says %2.</source>
+        <translation>Le nom donné, %1, est utilisé là où l’image indique %2.</translation>
+    </message>
+    <message>
+        <source>Block %1 beyond the count of %2 holds dark pixels and is left out.</source>
+        <translation>Le bloc %1, au-delà du nombre %2, contient des pixels foncés et est laissé de côté.</translation>
+    </message>
+    <message>
+        <source>%1 blocks (the first is block %2) beyond the count of %3 hold dark pixels and are left out.</source>
+        <translation>%1 blocs (le premier est le bloc %2) au-delà du nombre %3 contiennent des pixels foncés et sont laissés de côté.</translation>
+    </message>
+    <message>
+        <source>Every %1×%1 block of the picture is one colour, but at that scale its tiles would all be alike, so it is read pixel for pixel.</source>
+        <translation>Chaque bloc de %1×%1 de l’image est d’une seule couleur, mais à cette échelle ses tuiles seraient toutes pareilles&#xa0;; elle est donc lue pixel par pixel.</translation>
+    </message>
+    <message>
+        <source>The picture does not say its scale, and every %1×%1 block of it is one colour, so it is read at %1 pixels a tile pixel.</source>
+        <translation>L’image n’indique pas son échelle et chacun de ses blocs de %1×%1 est d’une seule couleur&#xa0;; elle est donc lue à %1 pixels par pixel de tuile.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 is not made of whole %2×%2 blocks.</source>
+        <translation>Une image de %1 n’est pas faite de blocs entiers de %2×%2.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 holds %2 blocks of %3×%3; a tileset holds at most %4 tiles.</source>
+        <translation>Une image de %1 contient %2 blocs de %3×%3&#xa0;; un jeu de tuiles contient au plus %4 tuiles.</translation>
+    </message>
+    <message>
+        <source>It reads as a sheet at %1 pixels per tile pixel.</source>
+        <translation>Elle se lit comme une planche à %1 pixels par pixel de tuile.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 holds %2 blocks of %3×%3, fewer than the count of %4 tiles.</source>
+        <translation>Une image de %1 contient %2 blocs de %3×%3, moins que le nombre de %4 tuiles.</translation>
+    </message>
+</context>
+<context>
+    <name>RawTiles</name>
+    <message numerus="yes">
+        <source>The data hold %n byte(s), fewer than the %1 bytes of one tile.</source>
+        <translation>
+            <numerusform>Les données contiennent %n octet, moins que les %1 octets d’une tuile.</numerusform>
+            <numerusform>Les données contiennent %n octets, moins que les %1 octets d’une tuile.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The data hold %n byte(s), fewer than the %1 bytes of one sprite of %2×%3 pixels.</source>
+        <translation>
+            <numerusform>Les données contiennent %n octet, moins que les %1 octets d’un sprite de %2×%3 pixels.</numerusform>
+            <numerusform>Les données contiennent %n octets, moins que les %1 octets d’un sprite de %2×%3 pixels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The data make %n tile(s); a tileset holds at most %1.</source>
+        <translation>
+            <numerusform>Les données font %n tuile&#xa0;; un jeu de tuiles en contient au plus %1.</numerusform>
+            <numerusform>Les données font %n tuiles&#xa0;; un jeu de tuiles en contient au plus %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The data end in %n byte(s) that make no whole tile, which are left out.</source>
+        <translation>
+            <numerusform>Les données se terminent par %n octet qui ne fait pas une tuile entière et qui est laissé de côté.</numerusform>
+            <numerusform>Les données se terminent par %n octets qui ne font pas une tuile entière et qui sont laissés de côté.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The data end in %n byte(s) that make no whole sprite of %1×%2 pixels, which are left out.</source>
+        <translation>
+            <numerusform>Les données se terminent par %n octet qui ne fait pas un sprite entier de %1×%2 pixels et qui est laissé de côté.</numerusform>
+            <numerusform>Les données se terminent par %n octets qui ne font pas un sprite entier de %1×%2 pixels et qui sont laissés de côté.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SourceExpression</name>
+    <message>
+        <source>which is empty where a value belongs</source>
+        <translation>qui est vide là où une valeur est attendue</translation>
+    </message>
+    <message>
+        <source>which is not a byte value or an expression of numbers and constants</source>
+        <translation>qui n&apos;est ni un octet ni une expression de nombres et de constantes</translation>
+    </message>
+    <message>
+        <source>which divides by zero</source>
+        <translation>qui divise par zéro</translation>
+    </message>
+    <message>
+        <source>which mixes %1 and %2 without parentheses; assemblers differ in which they work out first, so put parentheses round the part meant first</source>
+        <translation>qui mêle %1 et %2 sans parenthèses&#xa0;; les assembleurs ne calculent pas tous le même en premier, alors mettez entre parenthèses la partie à calculer d&apos;abord</translation>
+    </message>
+    <message>
+        <source>which opens a parenthesis it does not close</source>
+        <translation>qui ouvre une parenthèse sans la refermer</translation>
+    </message>
+    <message>
+        <source>which nests too deeply to read</source>
+        <translation>qui est imbriquée trop profondément pour être lue</translation>
+    </message>
+    <message>
+        <source>which ends where a value belongs</source>
+        <translation>qui s&apos;arrête là où une valeur est attendue</translation>
+    </message>
+    <message>
+        <source>which is a string, not a byte value</source>
+        <translation>qui est une chaîne, pas un octet</translation>
+    </message>
+    <message>
+        <source>which is the address being assembled, known only to the assembler</source>
+        <translation>qui est l&apos;adresse en cours d&apos;assemblage, connue du seul assembleur</translation>
+    </message>
+    <message>
+        <source>which is not a number in any form C writes</source>
+        <translation>qui n&apos;est un nombre sous aucune forme du C</translation>
+    </message>
+    <message>
+        <source>which is not a number in any form assemblers write</source>
+        <translation>qui n&apos;est un nombre sous aucune forme des assembleurs</translation>
+    </message>
+    <message>
+        <source>which opens a character constant it does not close</source>
+        <translation>qui ouvre une constante caractère sans la refermer</translation>
+    </message>
+    <message>
+        <source>which is not one character</source>
+        <translation>qui n&apos;est pas un seul caractère</translation>
+    </message>
+    <message>
+        <source>a name the file does not define</source>
+        <translation>un nom que le fichier ne définit pas</translation>
+    </message>
+    <message>
+        <source>which uses %1, a name the file does not define</source>
+        <translation>qui utilise %1, un nom que le fichier ne définit pas</translation>
+    </message>
+    <message>
+        <source>which uses %1, a macro that takes arguments</source>
+        <translation>qui utilise %1, une macro à arguments</translation>
+    </message>
+    <message>
+        <source>which uses %1, a name defined without a value</source>
+        <translation>qui utilise %1, un nom défini sans valeur</translation>
+    </message>
+    <message>
+        <source>which uses %1, a name defined in terms of itself</source>
+        <translation>qui utilise %1, un nom défini par lui-même</translation>
+    </message>
+    <message>
+        <source>which is not defined(NAME) as a condition writes it</source>
+        <translation>qui n&apos;est pas defined(NOM) tel qu&apos;une condition l&apos;écrit</translation>
+    </message>
+    <message>
+        <source>which is outside -128 to 255</source>
+        <translation>qui est hors de -128 à 255</translation>
+    </message>
+    <message>
+        <source>which comes to %1, outside -128 to 255</source>
+        <translation>qui vaut %1, hors de -128 à 255</translation>
+    </message>
+</context>
+<context>
+    <name>SourceIncludes</name>
+    <message>
+        <source>standard input</source>
+        <translation>l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>Line %1 holds an include that names no file.</source>
+        <translation>La ligne %1 contient une inclusion qui ne nomme aucun fichier.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds an include that names no file.</source>
+        <translation>La ligne %1 de %2 contient une inclusion qui ne nomme aucun fichier.</translation>
+    </message>
+    <message>
+        <source>Line %1 includes %2, which was not found.</source>
+        <translation>La ligne %1 inclut %2, qui est introuvable.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 includes %3, which was not found.</source>
+        <translation>La ligne %1 de %2 inclut %3, qui est introuvable.</translation>
+    </message>
+    <message>
+        <source>Line %1 includes %2, which is already being read: the includes go round in a circle (%3).</source>
+        <translation>La ligne %1 inclut %2, qui est déjà en cours de lecture&#xa0;: les inclusions tournent en rond (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 includes %3, which is already being read: the includes go round in a circle (%4).</source>
+        <translation>La ligne %1 de %2 inclut %3, qui est déjà en cours de lecture&#xa0;: les inclusions tournent en rond (%4).</translation>
+    </message>
+    <message>
+        <source>Line %1 includes %2, more than %3 includes deep.</source>
+        <translation>La ligne %1 inclut %2, à plus de %3 niveaux d&apos;inclusion.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 includes %3, more than %4 includes deep.</source>
+        <translation>La ligne %1 de %2 inclut %3, à plus de %4 niveaux d&apos;inclusion.</translation>
+    </message>
+    <message>
+        <source>Line %1 includes %2, which takes the source and its includes past %3 MiB, the most that is read.</source>
+        <translation>La ligne %1 inclut %2, qui porte la source et ses inclusions au-delà de %3 Mio, le maximum lu.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 includes %3, which takes the source and its includes past %4 MiB, the most that is read.</source>
+        <translation>La ligne %1 de %2 inclut %3, qui porte la source et ses inclusions au-delà de %4 Mio, le maximum lu.</translation>
+    </message>
+    <message>
+        <source>Line %1 includes %2, which is a picture or a calculator file, not source text or data.</source>
+        <translation>La ligne %1 inclut %2, qui est une image ou un fichier de calculatrice, pas du texte source ni des données.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 includes %3, which is a picture or a calculator file, not source text or data.</source>
+        <translation>La ligne %1 de %2 inclut %3, qui est une image ou un fichier de calculatrice, pas du texte source ni des données.</translation>
+    </message>
+</context>
+<context>
+    <name>SourceReader</name>
+    <message>
+        <source>Line %1 opens a conditional that the file does not close.</source>
+        <translation>La ligne %1 ouvre une condition que le fichier ne referme pas.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 opens a conditional that the file does not close.</source>
+        <translation>La ligne %1 de %2 ouvre une condition que le fichier ne referme pas.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2 without a conditional it belongs to.</source>
+        <translation>La ligne %1 contient %2 sans la condition à laquelle il appartient.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3 without a conditional it belongs to.</source>
+        <translation>La ligne %1 de %2 contient %3 sans la condition à laquelle il appartient.</translation>
+    </message>
+    <message>
+        <source>a word directive, not bytes</source>
+        <translation>une directive de mots, pas d&apos;octets</translation>
+    </message>
+    <message>
+        <source>a string directive, not bytes</source>
+        <translation>une directive de chaîne, pas d&apos;octets</translation>
+    </message>
+    <message>
+        <source>reserved space, not bytes</source>
+        <translation>de l&apos;espace réservé, pas des octets</translation>
+    </message>
+    <message>
+        <source>which lists no values</source>
+        <translation>qui ne donne aucune valeur</translation>
+    </message>
+    <message>
+        <source>with a value missing</source>
+        <translation>où il manque une valeur</translation>
+    </message>
+    <message>
+        <source>The array &quot;%2&quot; from line %1 is not closed with }.</source>
+        <translation>Le tableau «&#xa0;%2&#xa0;» de la ligne %1 n&apos;est pas fermé par }.</translation>
+    </message>
+    <message>
+        <source>The array &quot;%3&quot; from line %1 of %2 is not closed with }.</source>
+        <translation>Le tableau «&#xa0;%3&#xa0;» de la ligne %1 de %2 n&apos;est pas fermé par }.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, %3.</source>
+        <translation>La ligne %1 contient %2, %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, %4.</source>
+        <translation>La ligne %1 de %2 contient %3, %4.</translation>
+    </message>
+    <message>
+        <source>a name the file does not define, which may come from %1, not found</source>
+        <translation>un nom que le fichier ne définit pas et qui vient peut-être de %1, introuvable</translation>
+    </message>
+    <message>
+        <source>which uses %1, a name the file does not define, which may come from %2, not found</source>
+        <translation>qui utilise %1, un nom que le fichier ne définit pas et qui vient peut-être de %2, introuvable</translation>
+    </message>
+    <message>
+        <source>The array &quot;%1&quot; is defined twice, on lines %2 and %3.</source>
+        <translation>Le tableau «&#xa0;%1&#xa0;» est défini deux fois, aux lignes %2 et %3.</translation>
+    </message>
+    <message>
+        <source>The label &quot;%1&quot; is defined twice, on lines %2 and %3.</source>
+        <translation>L&apos;étiquette «&#xa0;%1&#xa0;» est définie deux fois, aux lignes %2 et %3.</translation>
+    </message>
+    <message>
+        <source>The array &quot;%1&quot; is defined twice, on line %2 of %3 and on line %4 of %5.</source>
+        <translation>Le tableau «&#xa0;%1&#xa0;» est défini deux fois, à la ligne %2 de %3 et à la ligne %4 de %5.</translation>
+    </message>
+    <message>
+        <source>The label &quot;%1&quot; is defined twice, on line %2 of %3 and on line %4 of %5.</source>
+        <translation>L&apos;étiquette «&#xa0;%1&#xa0;» est définie deux fois, à la ligne %2 de %3 et à la ligne %4 de %5.</translation>
+    </message>
+</context>
+<context>
+    <name>SourceTiles</name>
+    <message numerus="yes">
+        <source>%1 (%n byte(s))</source>
+        <translation>
+            <numerusform>%1 (%n octet)</numerusform>
+            <numerusform>%1 (%n octets)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no label &quot;%1&quot;.</source>
+        <translation>Il n’y a pas d’étiquette «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>There is no array &quot;%1&quot;.</source>
+        <translation>Il n’y a pas de tableau «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>No label holds byte data.</source>
+        <translation>Aucune étiquette ne contient de données en octets.</translation>
+    </message>
+    <message>
+        <source>No array holds byte data.</source>
+        <translation>Aucun tableau ne contient de données en octets.</translation>
+    </message>
+    <message>
+        <source>The labels with byte data are %1.</source>
+        <translation>Les étiquettes contenant des données en octets sont %1.</translation>
+    </message>
+    <message>
+        <source>The arrays with byte data are %1.</source>
+        <translation>Les tableaux contenant des données en octets sont %1.</translation>
+    </message>
+    <message>
+        <source>The label &quot;%1&quot; holds no byte data.</source>
+        <translation>L’étiquette «&#xa0;%1&#xa0;» ne contient aucune donnée en octets.</translation>
+    </message>
+    <message>
+        <source>The array &quot;%1&quot; holds no byte data.</source>
+        <translation>Le tableau «&#xa0;%1&#xa0;» ne contient aucune donnée en octets.</translation>
+    </message>
+    <message>
+        <source>The file holds no byte data (.db, .byte, db or defb lines).</source>
+        <translation>Le fichier ne contient aucune donnée en octets (lignes .db, .byte, db ou defb).</translation>
+    </message>
+    <message>
+        <source>The file holds no array initializer (name[] = { … }).</source>
+        <translation>Le fichier ne contient aucun initialiseur de tableau (nom[] = { … }).</translation>
+    </message>
+    <message>
+        <source>The labels whose data are plain bytes are %1.</source>
+        <translation>Les étiquettes dont les données sont de simples octets sont %1.</translation>
+    </message>
+    <message>
+        <source>The arrays whose data are plain bytes are %1.</source>
+        <translation>Les tableaux dont les données sont de simples octets sont %1.</translation>
+    </message>
+    <message>
+        <source>(before the first label)</source>
+        <translation>(avant la première étiquette)</translation>
+    </message>
+    <message>
+        <source>The label %1 at line %2 does not begin with a sprite&apos;s width and height, each from 1 to %3 pixels.</source>
+        <translation>L’étiquette %1 à la ligne %2 ne commence pas par la largeur et la hauteur d’un sprite, chacune de 1 à %3 pixels.</translation>
+    </message>
+    <message>
+        <source>The array %1 at line %2 does not begin with a sprite&apos;s width and height, each from 1 to %3 pixels.</source>
+        <translation>Le tableau %1 à la ligne %2 ne commence pas par la largeur et la hauteur d’un sprite, chacune de 1 à %3 pixels.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The label %1 at line %2 holds %n byte(s), where a sprite of %3×%4 pixels and its two size bytes take %5.</source>
+        <translation>
+            <numerusform>L’étiquette %1 à la ligne %2 contient %n octet, alors qu’un sprite de %3×%4 pixels et ses deux octets de taille en occupent %5.</numerusform>
+            <numerusform>L’étiquette %1 à la ligne %2 contient %n octets, alors qu’un sprite de %3×%4 pixels et ses deux octets de taille en occupent %5.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The array %1 at line %2 holds %n byte(s), where a sprite of %3×%4 pixels and its two size bytes take %5.</source>
+        <translation>
+            <numerusform>Le tableau %1 à la ligne %2 contient %n octet, alors qu’un sprite de %3×%4 pixels et ses deux octets de taille en occupent %5.</numerusform>
+            <numerusform>Le tableau %1 à la ligne %2 contient %n octets, alors qu’un sprite de %3×%4 pixels et ses deux octets de taille en occupent %5.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The size bytes of the label %1 at line %2 describe a sprite of %3×%4 pixels, not the %5×%6 asked for.</source>
+        <translation>Les octets de taille de l’étiquette %1 à la ligne %2 décrivent un sprite de %3×%4 pixels, et non les %5×%6 demandés.</translation>
+    </message>
+    <message>
+        <source>The size bytes of the array %1 at line %2 describe a sprite of %3×%4 pixels, not the %5×%6 asked for.</source>
+        <translation>Les octets de taille du tableau %1 à la ligne %2 décrivent un sprite de %3×%4 pixels, et non les %5×%6 demandés.</translation>
+    </message>
+    <message>
+        <source>The first two bytes of the label %1 at line %2 may be the width and height of a sprite of %3×%4 pixels, which its other bytes hold exactly.</source>
+        <translation>Les deux premiers octets de l’étiquette %1 à la ligne %2 sont peut-être la largeur et la hauteur d’un sprite de %3×%4 pixels, que ses autres octets contiennent exactement.</translation>
+    </message>
+    <message>
+        <source>The first two bytes of the array %1 at line %2 may be the width and height of a sprite of %3×%4 pixels, which its other bytes hold exactly.</source>
+        <translation>Les deux premiers octets du tableau %1 à la ligne %2 sont peut-être la largeur et la hauteur d’un sprite de %3×%4 pixels, que ses autres octets contiennent exactement.</translation>
+    </message>
+    <message>
+        <source>They are read as rows of 8×8 tiles.</source>
+        <translation>Ils sont lus comme lignes de tuiles de 8×8.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n byte(s) are no whole number of 8-byte tiles.</source>
+        <translation>
+            <numerusform>Son %n octet ne fait pas un nombre entier de tuiles de 8 octets.</numerusform>
+            <numerusform>Ses %n octets ne font pas un nombre entier de tuiles de 8 octets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The label %1 at line %2 holds %n byte(s), which are no whole number of 8-byte tiles.</source>
+        <translation>
+            <numerusform>L’étiquette %1 à la ligne %2 contient %n octet, qui ne fait pas un nombre entier de tuiles de 8 octets.</numerusform>
+            <numerusform>L’étiquette %1 à la ligne %2 contient %n octets, qui ne font pas un nombre entier de tuiles de 8 octets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The array %1 at line %2 holds %n byte(s), which are no whole number of 8-byte tiles.</source>
+        <translation>
+            <numerusform>Le tableau %1 à la ligne %2 contient %n octet, qui ne fait pas un nombre entier de tuiles de 8 octets.</numerusform>
+            <numerusform>Le tableau %1 à la ligne %2 contient %n octets, qui ne font pas un nombre entier de tuiles de 8 octets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The label %1 at line %2 holds %n byte(s), which are no whole number of %3×%4 sprites of %5 bytes.</source>
+        <translation>
+            <numerusform>L’étiquette %1 à la ligne %2 contient %n octet, qui ne fait pas un nombre entier de sprites de %3×%4 de %5 octets.</numerusform>
+            <numerusform>L’étiquette %1 à la ligne %2 contient %n octets, qui ne font pas un nombre entier de sprites de %3×%4 de %5 octets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The array %1 at line %2 holds %n byte(s), which are no whole number of %3×%4 sprites of %5 bytes.</source>
+        <translation>
+            <numerusform>Le tableau %1 à la ligne %2 contient %n octet, qui ne fait pas un nombre entier de sprites de %3×%4 de %5 octets.</numerusform>
+            <numerusform>Le tableau %1 à la ligne %2 contient %n octets, qui ne font pas un nombre entier de sprites de %3×%4 de %5 octets.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SpriteLayout</name>
+    <message>
+        <source>a sprite size is WIDTHxHEIGHT, each from 1 to %1 pixels, such as 16x16, not &quot;%2&quot;.</source>
+        <translation>une taille de sprite s’écrit LARGEURxHAUTEUR, chacune de 1 à %1 pixels, par exemple 16x16, et non «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -918,6 +1602,174 @@ serait donné.</translation>
     <message>
         <source>It is a symbolic link to a file that does not exist.</source>
         <translation>C&apos;est un lien symbolique vers un fichier qui n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>TextNumbers</name>
+    <message>
+        <source>which assemblers read as a name; write it with a leading 0 (0%1) for the number</source>
+        <translation>que les assembleurs lisent comme un nom&#xa0;; écrivez-le avec un 0 devant (0%1) pour le nombre</translation>
+    </message>
+    <message>
+        <source>which is too large a number</source>
+        <translation>qui est un nombre trop grand</translation>
+    </message>
+    <message>
+        <source>which is a string, not a byte value</source>
+        <translation>qui est une chaîne, pas un octet</translation>
+    </message>
+    <message>
+        <source>which is a character, not a byte value</source>
+        <translation>qui est un caractère, pas un octet</translation>
+    </message>
+    <message>
+        <source>which is not a byte value</source>
+        <translation>qui n&apos;est pas un octet</translation>
+    </message>
+    <message>
+        <source>which is outside 0 to 255</source>
+        <translation>qui est hors de 0 à 255</translation>
+    </message>
+</context>
+<context>
+    <name>TilesetReport</name>
+    <message>
+        <source>%1 picture %2</source>
+        <translation>image %2 de la %1</translation>
+    </message>
+    <message>
+        <source>%1 AppVar %2</source>
+        <translation>AppVar %2 de la %1</translation>
+    </message>
+    <message>
+        <source>%1 program %2</source>
+        <translation>programme %2 de la %1</translation>
+    </message>
+    <message>
+        <source>protected</source>
+        <translation>protégé</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>archivé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1×%2, %n tile(s): %3 to %4</source>
+        <translation>
+            <numerusform>%1×%2, %n tuile&#xa0;: %3 à %4</numerusform>
+            <numerusform>%1×%2, %n tuiles&#xa0;: %3 à %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2×%3, %n tile(s): %4 to %5</source>
+        <translation>
+            <numerusform>%1, %2×%3, %n tuile&#xa0;: %4 à %5</numerusform>
+            <numerusform>%1, %2×%3, %n tuiles&#xa0;: %4 à %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>sprites</source>
+        <translation>sprites</translation>
+    </message>
+    <message>
+        <source>sprite</source>
+        <translation>sprite</translation>
+    </message>
+    <message>
+        <source>The first solid tile, %1, is at or beyond the count %2.</source>
+        <translation>La première tuile solide, %1, est au niveau du nombre %2 ou au-delà.</translation>
+    </message>
+    <message>
+        <source>The first hurty tile, %1, is at or beyond the count %2.</source>
+        <translation>La première tuile blessante, %1, est au niveau du nombre %2 ou au-delà.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The count is 0: the file holds no tiles.</source>
+        <translation>Le nombre est 0&#xa0;: le fichier ne contient aucune tuile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too short for its %n tile(s), which need %1 bytes; the missing bytes read as 0.</source>
+        <translation>
+            <numerusform>Le fichier est trop court pour sa %n tuile, qui demande %1 octets&#xa0;; les octets manquants valent 0.</numerusform>
+            <numerusform>Le fichier est trop court pour ses %n tuiles, qui demandent %1 octets&#xa0;; les octets manquants valent 0.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n byte(s) after the last tile, which are ignored.</source>
+        <translation>
+            <numerusform>Le fichier contient %n octet après la dernière tuile, qui est ignoré.</numerusform>
+            <numerusform>Le fichier contient %n octets après la dernière tuile, qui sont ignorés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n byte(s) after the head, which are ignored.</source>
+        <translation>
+            <numerusform>Le fichier contient %n octet après l’en-tête, qui est ignoré.</numerusform>
+            <numerusform>Le fichier contient %n octets après l’en-tête, qui sont ignorés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The head does not begin with &quot;%1&quot;.</source>
+        <translation>L’en-tête ne commence pas par «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>files read</source>
+        <translation>fichiers lus</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation>tableau</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>étiquette</translation>
+    </message>
+    <message>
+        <source>(before the first label)</source>
+        <translation>(avant la première étiquette)</translation>
+    </message>
+    <message>
+        <source>%1 (not plain bytes)</source>
+        <translation>%1 (pas de simples octets)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n byte(s))</source>
+        <translation>
+            <numerusform>%1 (%n octet)</numerusform>
+            <numerusform>%1 (%n octets)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>en-tête</translation>
+    </message>
+    <message>
+        <source>tiles</source>
+        <translation>tuiles</translation>
+    </message>
+    <message>
+        <source>first solid</source>
+        <translation>première solide</translation>
+    </message>
+    <message>
+        <source>first hurty</source>
+        <translation>première blessante</translation>
+    </message>
+    <message>
+        <source>held in</source>
+        <translation>contenu dans</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>anomalie</translation>
     </message>
 </context>
 <context>

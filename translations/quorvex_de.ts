@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessibleTileView</name>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Version %1</source>
@@ -104,6 +115,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>OptionFields</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+</context>
+<context>
     <name>PaintStrokeStep</name>
     <message>
         <source>Paint</source>
@@ -138,6 +156,24 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Variable name:</source>
         <translation>Variablenname:</translation>
+    </message>
+</context>
+<context>
+    <name>QtImportDialog</name>
+    <message numerus="yes">
+        <source>%n tile(s)</source>
+        <translation>
+            <numerusform>%n Kachel</numerusform>
+            <numerusform>%n Kacheln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message>
+        <source>Preview of the tiles</source>
+        <translation>Vorschau der Kacheln</translation>
     </message>
 </context>
 <context>
@@ -407,18 +443,100 @@ Sie bleiben in %3 erhalten, das beim nächsten Start erneut angeboten wird, bis 
     </message>
 </context>
 <context>
+    <name>TransferCommands</name>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds no tileset. Read its %2 bytes as %n tile(s) of 8 bytes?</source>
+        <translation>
+            <numerusform>%1 enthält keinen Kachelsatz. Sollen seine %2 Bytes als %n Kachel zu 8 Bytes gelesen werden?</numerusform>
+            <numerusform>%1 enthält keinen Kachelsatz. Sollen seine %2 Bytes als %n Kacheln zu 8 Bytes gelesen werden?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n label(s) or array(s) of data. Which should be read?</source>
+        <translation>
+            <numerusform>%1 enthält %n Label oder Array mit Daten. Was soll gelesen werden?</numerusform>
+            <numerusform>%1 enthält %n Labels oder Arrays mit Daten. Was soll gelesen werden?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All of them, in order</source>
+        <translation>Alle, der Reihe nach</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n byte(s))</source>
+        <translation>
+            <numerusform>%1 (%n Byte)</numerusform>
+            <numerusform>%1 (%n Bytes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All importable files</source>
+        <translation>Alle importierbaren Dateien</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TransferPlugin</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TransferPluginLoader</name>
     <message>
-        <source>the editor&apos;s part for other kinds of file could not be loaded (%1 is missing)</source>
-        <translation>der Teil des Editors für andere Dateiarten konnte nicht geladen werden (%1 fehlt)</translation>
+        <source>The editor&apos;s part for other kinds of file could not be loaded: %1</source>
+        <translation>Der Teil des Editors für andere Dateiarten konnte nicht geladen werden: %1</translation>
     </message>
     <message>
-        <source>the editor&apos;s part for other kinds of file could not be loaded (%1)</source>
-        <translation>der Teil des Editors für andere Dateiarten konnte nicht geladen werden (%1)</translation>
+        <source>The editor&apos;s part for other kinds of file could not be loaded: %1 is missing.</source>
+        <translation>Der Teil des Editors für andere Dateiarten konnte nicht geladen werden: %1 fehlt.</translation>
     </message>
     <message>
-        <source>the editor&apos;s part for other kinds of file could not be loaded (%1 belongs to another version)</source>
-        <translation>der Teil des Editors für andere Dateiarten konnte nicht geladen werden (%1 gehört zu einer anderen Version)</translation>
+        <source>The editor&apos;s part for other kinds of file could not be loaded: %1 belongs to another version of the editor.</source>
+        <translation>Der Teil des Editors für andere Dateiarten konnte nicht geladen werden: %1 gehört zu einer anderen Version des Editors.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::FrmAbout</name>
+    <message>
+        <source>About Tileset Editor</source>
+        <translation>Über den Kachelsatz-Editor</translation>
+    </message>
+    <message>
+        <source>Application Title</source>
+        <translation>Anwendungstitel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Tileset Editor for the game Quorvex for the TI-83 and TI-83+ calculators.</source>
+        <translation>Kachelsatz-Editor für das Spiel Quorvex auf den Taschenrechnern TI-83 und TI-83+.</translation>
+    </message>
+    <message>
+        <source>Disclaimer: The author of this program takes no responsibility for the effects of using this software. It has been tested and at the time of release no known bugs were apparent.</source>
+        <translation>Haftungsausschluss: Der Autor dieses Programms übernimmt keine Verantwortung für die Folgen der Nutzung dieser Software. Sie wurde getestet, und zum Zeitpunkt der Veröffentlichung waren keine Fehler bekannt.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminformationen...</translation>
     </message>
 </context>
 <context>
@@ -454,6 +572,286 @@ Sie bleiben in %3 erhalten, das beim nächsten Start erneut angeboten wird, bis 
     <message>
         <source>Edit view, tile %1</source>
         <translation>Bearbeitungsansicht, Kachel %1</translation>
+    </message>
+    <message>
+        <source>Tile %1 copied</source>
+        <translation>Kachel %1 kopiert</translation>
+    </message>
+    <message>
+        <source>Tile %1 replaced by the pasted tile</source>
+        <translation>Kachel %1 durch die eingefügte Kachel ersetzt</translation>
+    </message>
+    <message>
+        <source>Tile %1 will be deleted</source>
+        <translation>Kachel %1 wird gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Tile sheet</source>
+        <translation>Kachelbogen</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Tile menu</source>
+        <translation>Kachelmenü</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, black</source>
+        <translation>Zeile %1, Spalte %2, schwarz</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, white</source>
+        <translation>Zeile %1, Spalte %2, weiß</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2</source>
+        <translation>Kachel %1 von %2</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, first solid tile</source>
+        <translation>Kachel %1 von %2, erste feste Kachel</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, first hurty tile</source>
+        <translation>Kachel %1 von %2, erste verletzende Kachel</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, first solid tile, first hurty tile</source>
+        <translation>Kachel %1 von %2, erste feste Kachel, erste verletzende Kachel</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, blank</source>
+        <translation>Kachel %1 von %2, leer</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, first solid tile, blank</source>
+        <translation>Kachel %1 von %2, erste feste Kachel, leer</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, first hurty tile, blank</source>
+        <translation>Kachel %1 von %2, erste verletzende Kachel, leer</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, first solid tile, first hurty tile, blank</source>
+        <translation>Kachel %1 von %2, erste feste Kachel, erste verletzende Kachel, leer</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>Tile %1 is the first solid tile</source>
+        <translation>Kachel %1 ist die erste feste Kachel</translation>
+    </message>
+    <message>
+        <source>Tile %1 is the first hurty tile</source>
+        <translation>Kachel %1 ist die erste verletzende Kachel</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotieren</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Start of &amp;Solid Tiles</source>
+        <translation>Beginn der &amp;festen Kacheln</translation>
+    </message>
+    <message>
+        <source>Start of &amp;Hurty Tiles</source>
+        <translation>Beginn der &amp;verletzenden Kacheln</translation>
+    </message>
+    <message>
+        <source>&amp;Tileset</source>
+        <translation>&amp;Kachelsatz</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Tile</source>
+        <translation>Kachel &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a Tile</source>
+        <translation>Kachel &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Current Tile</source>
+        <translation>Aktuelle Kachel &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Set as Start of Solid Tiles</source>
+        <translation>Als Beginn der festen Kacheln festlegen</translation>
+    </message>
+    <message>
+        <source>Set as Start of Hurty Tiles</source>
+        <translation>Als Beginn der verletzenden Kacheln festlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About </source>
+        <translation>&amp;Über </translation>
+    </message>
+    <message>
+        <source>Tileset PopUp</source>
+        <translation>Kontextmenü des Kachelsatzes</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Add a Tile</source>
+        <translation>Kachel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Insert a Tile</source>
+        <translation>Kachel einfügen</translation>
+    </message>
+    <message>
+        <source>Delete Current Tile</source>
+        <translation>Aktuelle Kachel löschen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertieren</translation>
+    </message>
+    <message>
+        <source>Flip
+Vertical</source>
+        <translation>Vertikal
+spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip
+Horizontal</source>
+        <translation>Horizontal
+spiegeln</translation>
+    </message>
+    <message>
+        <source>Start of Solid Tiles shown</source>
+        <translation>Beginn der festen Kacheln angezeigt</translation>
+    </message>
+    <message>
+        <source>Start of Solid Tiles hidden</source>
+        <translation>Beginn der festen Kacheln ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Start of Hurty Tiles shown</source>
+        <translation>Beginn der verletzenden Kacheln angezeigt</translation>
+    </message>
+    <message>
+        <source>Start of Hurty Tiles hidden</source>
+        <translation>Beginn der verletzenden Kacheln ausgeblendet</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccessibleTileView</name>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Version %1</source>
@@ -104,6 +115,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>OptionFields</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+</context>
+<context>
     <name>PaintStrokeStep</name>
     <message>
         <source>Paint</source>
@@ -138,6 +156,24 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Variable name:</source>
         <translation>Nom de la variable&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>QtImportDialog</name>
+    <message numerus="yes">
+        <source>%n tile(s)</source>
+        <translation>
+            <numerusform>%n tuile</numerusform>
+            <numerusform>%n tuiles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importer %1</translation>
+    </message>
+    <message>
+        <source>Preview of the tiles</source>
+        <translation>Aperçu des tuiles</translation>
     </message>
 </context>
 <context>
@@ -407,18 +443,100 @@ Elles restent conservées dans %3, qui sera proposé à nouveau au prochain dém
     </message>
 </context>
 <context>
+    <name>TransferCommands</name>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds no tileset. Read its %2 bytes as %n tile(s) of 8 bytes?</source>
+        <translation>
+            <numerusform>%1 ne contient aucun jeu de tuiles. Lire ses %2 octets comme %n tuile de 8 octets&#xa0;?</numerusform>
+            <numerusform>%1 ne contient aucun jeu de tuiles. Lire ses %2 octets comme %n tuiles de 8 octets&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n label(s) or array(s) of data. Which should be read?</source>
+        <translation>
+            <numerusform>%1 contient %n étiquette ou tableau de données. Que faut-il lire&#xa0;?</numerusform>
+            <numerusform>%1 contient %n étiquettes ou tableaux de données. Que faut-il lire&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All of them, in order</source>
+        <translation>Tous, dans l&apos;ordre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n byte(s))</source>
+        <translation>
+            <numerusform>%1 (%n octet)</numerusform>
+            <numerusform>%1 (%n octets)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All importable files</source>
+        <translation>Tous les fichiers importables</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TransferPlugin</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>TransferPluginLoader</name>
     <message>
-        <source>the editor&apos;s part for other kinds of file could not be loaded (%1 is missing)</source>
-        <translation>la partie de l’éditeur pour les autres types de fichiers n’a pas pu être chargée (%1 est introuvable)</translation>
+        <source>The editor&apos;s part for other kinds of file could not be loaded: %1</source>
+        <translation>Le module de l&apos;éditeur pour les autres types de fichiers n&apos;a pas pu être chargé&#xa0;: %1</translation>
     </message>
     <message>
-        <source>the editor&apos;s part for other kinds of file could not be loaded (%1)</source>
-        <translation>la partie de l’éditeur pour les autres types de fichiers n’a pas pu être chargée (%1)</translation>
+        <source>The editor&apos;s part for other kinds of file could not be loaded: %1 is missing.</source>
+        <translation>Le module de l&apos;éditeur pour les autres types de fichiers n&apos;a pas pu être chargé&#xa0;: %1 est introuvable.</translation>
     </message>
     <message>
-        <source>the editor&apos;s part for other kinds of file could not be loaded (%1 belongs to another version)</source>
-        <translation>la partie de l’éditeur pour les autres types de fichiers n’a pas pu être chargée (%1 appartient à une autre version)</translation>
+        <source>The editor&apos;s part for other kinds of file could not be loaded: %1 belongs to another version of the editor.</source>
+        <translation>Le module de l&apos;éditeur pour les autres types de fichiers n&apos;a pas pu être chargé&#xa0;: %1 appartient à une autre version de l&apos;éditeur.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::FrmAbout</name>
+    <message>
+        <source>About Tileset Editor</source>
+        <translation>À propos de l&apos;éditeur de jeux de tuiles</translation>
+    </message>
+    <message>
+        <source>Application Title</source>
+        <translation>Titre de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Tileset Editor for the game Quorvex for the TI-83 and TI-83+ calculators.</source>
+        <translation>Éditeur de jeux de tuiles pour le jeu Quorvex, sur les calculatrices TI-83 et TI-83+.</translation>
+    </message>
+    <message>
+        <source>Disclaimer: The author of this program takes no responsibility for the effects of using this software. It has been tested and at the time of release no known bugs were apparent.</source>
+        <translation>Avertissement&#xa0;: l&apos;auteur de ce programme décline toute responsabilité quant aux effets de l&apos;utilisation de ce logiciel. Celui-ci a été testé et, au moment de sa publication, aucun bogue n&apos;était connu.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Informations &amp;système...</translation>
     </message>
 </context>
 <context>
@@ -454,6 +572,286 @@ Elles restent conservées dans %3, qui sera proposé à nouveau au prochain dém
     <message>
         <source>Edit view, tile %1</source>
         <translation>Vue d’édition, tuile %1</translation>
+    </message>
+    <message>
+        <source>Tile %1 copied</source>
+        <translation>Tuile %1 copiée</translation>
+    </message>
+    <message>
+        <source>Tile %1 replaced by the pasted tile</source>
+        <translation>Tuile %1 remplacée par la tuile collée</translation>
+    </message>
+    <message>
+        <source>Tile %1 will be deleted</source>
+        <translation>La tuile %1 sera supprimée</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Tile sheet</source>
+        <translation>Planche</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Tile menu</source>
+        <translation>Menu de la tuile</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, black</source>
+        <translation>Ligne %1, colonne %2, noir</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, white</source>
+        <translation>Ligne %1, colonne %2, blanc</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2</source>
+        <translation>Tuile %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, first solid tile</source>
+        <translation>Tuile %1 sur %2, première tuile solide</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, first hurty tile</source>
+        <translation>Tuile %1 sur %2, première tuile blessante</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, first solid tile, first hurty tile</source>
+        <translation>Tuile %1 sur %2, première tuile solide, première tuile blessante</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, blank</source>
+        <translation>Tuile %1 sur %2, vide</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, first solid tile, blank</source>
+        <translation>Tuile %1 sur %2, première tuile solide, vide</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, first hurty tile, blank</source>
+        <translation>Tuile %1 sur %2, première tuile blessante, vide</translation>
+    </message>
+    <message>
+        <source>Tile %1 of %2, first solid tile, first hurty tile, blank</source>
+        <translation>Tuile %1 sur %2, première tuile solide, première tuile blessante, vide</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>Tile %1 is the first solid tile</source>
+        <translation>La tuile %1 est la première tuile solide</translation>
+    </message>
+    <message>
+        <source>Tile %1 is the first hurty tile</source>
+        <translation>La tuile %1 est la première tuile blessante</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Start of &amp;Solid Tiles</source>
+        <translation>Début des tuiles &amp;solides</translation>
+    </message>
+    <message>
+        <source>Start of &amp;Hurty Tiles</source>
+        <translation>Début des tuiles &amp;blessantes</translation>
+    </message>
+    <message>
+        <source>&amp;Tileset</source>
+        <translation>&amp;Jeu de tuiles</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Tile</source>
+        <translation>&amp;Ajouter une tuile</translation>
+    </message>
+    <message>
+        <source>&amp;Insert a Tile</source>
+        <translation>&amp;Insérer une tuile</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Current Tile</source>
+        <translation>&amp;Supprimer la tuile actuelle</translation>
+    </message>
+    <message>
+        <source>Set as Start of Solid Tiles</source>
+        <translation>Définir comme début des tuiles solides</translation>
+    </message>
+    <message>
+        <source>Set as Start of Hurty Tiles</source>
+        <translation>Définir comme début des tuiles blessantes</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;About </source>
+        <translation>À &amp;propos </translation>
+    </message>
+    <message>
+        <source>Tileset PopUp</source>
+        <translation>Menu contextuel du jeu de tuiles</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Add a Tile</source>
+        <translation>Ajouter une tuile</translation>
+    </message>
+    <message>
+        <source>Insert a Tile</source>
+        <translation>Insérer une tuile</translation>
+    </message>
+    <message>
+        <source>Delete Current Tile</source>
+        <translation>Supprimer la tuile actuelle</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Flip
+Vertical</source>
+        <translation>Miroir
+vertical</translation>
+    </message>
+    <message>
+        <source>Flip
+Horizontal</source>
+        <translation>Miroir
+horizontal</translation>
+    </message>
+    <message>
+        <source>Start of Solid Tiles shown</source>
+        <translation>Début des tuiles solides affiché</translation>
+    </message>
+    <message>
+        <source>Start of Solid Tiles hidden</source>
+        <translation>Début des tuiles solides masqué</translation>
+    </message>
+    <message>
+        <source>Start of Hurty Tiles shown</source>
+        <translation>Début des tuiles blessantes affiché</translation>
+    </message>
+    <message>
+        <source>Start of Hurty Tiles hidden</source>
+        <translation>Début des tuiles blessantes masqué</translation>
     </message>
 </context>
 <context>

@@ -11,11 +11,6 @@ namespace quorvex::tiles {
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("SourceReader", text);
-}
-
 // Every directive of TASM, SPASM, Brass, z80asm and pasmo that a first-column
 // word with a dot might be; any other such word is a label.
 const QList<QByteArray> &directiveList()
@@ -258,8 +253,11 @@ class AssemblyFile
         if (conditionals.isOpen() && !scan.stopped())
             scan.refuse(lineSentence(
                 file, conditionals.openLine(),
-                translated("Line %1 opens a conditional that the file does not close."),
-                translated("Line %1 of %2 opens a conditional that the file does not close.")));
+                QCoreApplication::translate(
+                    "SourceReader", "Line %1 opens a conditional that the file does not close."),
+                QCoreApplication::translate(
+                    "SourceReader",
+                    "Line %1 of %2 opens a conditional that the file does not close.")));
     }
 
   private:
@@ -372,12 +370,15 @@ class AssemblyFile
 
     void unmatched(QByteArrayView word, int number)
     {
-        scan.refuse(lineSentence(file, number,
-                                 translated("Line %1 holds %2 without a conditional it belongs "
-                                            "to."),
-                                 translated("Line %1 of %2 holds %3 without a conditional it "
-                                            "belongs to."),
-                                 QStringList{quotedText(word)}));
+        scan.refuse(lineSentence(
+            file, number,
+            QCoreApplication::translate("SourceReader",
+                                        "Line %1 holds %2 without a conditional it belongs "
+                                        "to."),
+            QCoreApplication::translate("SourceReader",
+                                        "Line %1 of %2 holds %3 without a conditional it "
+                                        "belongs to."),
+            QStringList{quotedText(word)}));
     }
 
     // Takes a label off the statement; the rest of it.
@@ -410,9 +411,11 @@ class AssemblyFile
     {
         const int block = scan.currentBlock(file, number);
         const QString what =
-            directive == Directive::Words  ? translated("a word directive, not bytes")
-            : directive == Directive::Text ? translated("a string directive, not bytes")
-                                           : translated("reserved space, not bytes");
+            directive == Directive::Words
+                ? QCoreApplication::translate("SourceReader", "a word directive, not bytes")
+            : directive == Directive::Text
+                ? QCoreApplication::translate("SourceReader", "a string directive, not bytes")
+                : QCoreApplication::translate("SourceReader", "reserved space, not bytes");
         scan.setProblem(block, SourceScan::problemText(file, number, rest, what));
     }
 
@@ -422,14 +425,18 @@ class AssemblyFile
         if (scan.hasProblem(block))
             return;
         if (operand.isEmpty()) {
-            scan.setProblem(block, SourceScan::problemText(file, number, rest,
-                                                           translated("which lists no values")));
+            scan.setProblem(
+                block, SourceScan::problemText(
+                           file, number, rest,
+                           QCoreApplication::translate("SourceReader", "which lists no values")));
             return;
         }
         for (const QByteArrayView value : commaValues(operand)) {
             if (value.isEmpty()) {
-                scan.setProblem(block, SourceScan::problemText(file, number, rest,
-                                                               translated("with a value missing")));
+                scan.setProblem(
+                    block, SourceScan::problemText(file, number, rest,
+                                                   QCoreApplication::translate(
+                                                       "SourceReader", "with a value missing")));
                 return;
             }
             scan.addValue(block, value, value, file, number);

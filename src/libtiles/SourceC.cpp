@@ -10,11 +10,6 @@ namespace quorvex::tiles {
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("SourceReader", text);
-}
-
 bool isSpace(char character)
 {
     return character == ' ' || character == '\t' || character == '\r' || character == '\v' ||
@@ -240,8 +235,11 @@ class CFile
         if (conditionals.isOpen()) {
             scan.refuse(lineSentence(
                 file, conditionals.openLine(),
-                translated("Line %1 opens a conditional that the file does not close."),
-                translated("Line %1 of %2 opens a conditional that the file does not close.")));
+                QCoreApplication::translate(
+                    "SourceReader", "Line %1 opens a conditional that the file does not close."),
+                QCoreApplication::translate(
+                    "SourceReader",
+                    "Line %1 of %2 opens a conditional that the file does not close.")));
             return;
         }
         arrays(segment, code.size());
@@ -309,8 +307,11 @@ class CFile
     bool unmatched(const Directive &directive, int line)
     {
         scan.refuse(lineSentence(
-            file, line, translated("Line %1 holds %2 without a conditional it belongs to."),
-            translated("Line %1 of %2 holds %3 without a conditional it belongs to."),
+            file, line,
+            QCoreApplication::translate("SourceReader",
+                                        "Line %1 holds %2 without a conditional it belongs to."),
+            QCoreApplication::translate(
+                "SourceReader", "Line %1 of %2 holds %3 without a conditional it belongs to."),
             QStringList{quotedText("#" + directive.text.trimmed())}));
         return false;
     }
@@ -369,11 +370,15 @@ class CFile
         }
         if (position >= to)
             scan.setProblem(
-                block, lineSentence(
-                           file, lines.at(equals),
-                           translated("The array \"%2\" from line %1 is not closed with }."),
-                           translated("The array \"%3\" from line %1 of %2 is not closed with }."),
-                           {QString::fromLatin1(name)}));
+                block,
+                lineSentence(
+                    file, lines.at(equals),
+                    QCoreApplication::translate(
+                        "SourceReader", "The array \"%2\" from line %1 is not closed with }."),
+                    QCoreApplication::translate(
+                        "SourceReader",
+                        "The array \"%3\" from line %1 of %2 is not closed with }."),
+                    {QString::fromLatin1(name)}));
         return position;
     }
 };

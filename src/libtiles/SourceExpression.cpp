@@ -15,11 +15,6 @@ namespace {
 // fuzzer's nesting stops here instead of at the end of the stack.
 constexpr int kDeepest = 64;
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("SourceExpression", text);
-}
-
 bool isNameStart(char character, SourceLanguage language)
 {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
@@ -91,13 +86,15 @@ class Parser
         Evaluation result;
         skipSpaces();
         if (at >= text.size()) {
-            fail(translated("which is empty where a value belongs"));
+            fail(QCoreApplication::translate("SourceExpression",
+                                             "which is empty where a value belongs"));
         } else {
             const qint64 value = language == SourceLanguage::C ? binary(1, 0) : chain(0);
             skipSpaces();
             if (!why && at < text.size())
-                fail(translated("which is not a byte value or an expression of numbers and "
-                                "constants"));
+                fail(QCoreApplication::translate(
+                    "SourceExpression", "which is not a byte value or an expression of numbers and "
+                                        "constants"));
             if (!why)
                 result.value = value;
         }
@@ -163,7 +160,7 @@ class Parser
             return static_cast<qint64>(l * r);
         if (op == "/" || op == "%") {
             if (right == 0) {
-                fail(translated("which divides by zero"));
+                fail(QCoreApplication::translate("SourceExpression", "which divides by zero"));
                 return 0;
             }
             if (right == -1)
@@ -222,9 +219,11 @@ class Parser
             if (why || op.isEmpty())
                 return left;
             if (!first.isEmpty() && levelOf(op) != levelOf(first)) {
-                fail(translated("which mixes %1 and %2 without parentheses; assemblers differ in "
-                                "which they work out first, so put parentheses round the part "
-                                "meant first")
+                fail(QCoreApplication::translate(
+                         "SourceExpression",
+                         "which mixes %1 and %2 without parentheses; assemblers differ in "
+                         "which they work out first, so put parentheses round the part "
+                         "meant first")
                          .arg(QString::fromLatin1(first), QString::fromLatin1(op)));
                 return 0;
             }
@@ -242,7 +241,8 @@ class Parser
         if (why)
             return 0;
         if (at >= text.size() || text[at] != ')') {
-            fail(translated("which opens a parenthesis it does not close"));
+            fail(QCoreApplication::translate("SourceExpression",
+                                             "which opens a parenthesis it does not close"));
             return 0;
         }
         ++at;
@@ -252,14 +252,15 @@ class Parser
     qint64 unary(int depth)
     {
         if (depth > kDeepest) {
-            fail(translated("which nests too deeply to read"));
+            fail(QCoreApplication::translate("SourceExpression", "which nests too deeply to read"));
             return 0;
         }
         skipSpaces();
         if (why)
             return 0;
         if (at >= text.size()) {
-            fail(translated("which ends where a value belongs"));
+            fail(QCoreApplication::translate("SourceExpression",
+                                             "which ends where a value belongs"));
             return 0;
         }
         const char character = text[at];
@@ -285,12 +286,14 @@ class Parser
         if (character == '\'')
             return characterConstant();
         if (character == '"') {
-            fail(translated("which is a string, not a byte value"));
+            fail(QCoreApplication::translate("SourceExpression",
+                                             "which is a string, not a byte value"));
             return 0;
         }
         if (language == SourceLanguage::Assembly && character == '$' && !isHexDigit(next)) {
-            fail(translated("which is the address being assembled, known only to the "
-                            "assembler"));
+            fail(QCoreApplication::translate(
+                "SourceExpression", "which is the address being assembled, known only to the "
+                                    "assembler"));
             return 0;
         }
         if ((character >= '0' && character <= '9') ||
@@ -300,7 +303,9 @@ class Parser
             return number();
         if (isNameStart(character, language))
             return name(depth);
-        fail(translated("which is not a byte value or an expression of numbers and constants"));
+        fail(QCoreApplication::translate(
+            "SourceExpression",
+            "which is not a byte value or an expression of numbers and constants"));
         return 0;
     }
 
@@ -308,10 +313,9 @@ class Parser
     // it is; true when one was passed over, after its parenthesis.
     bool skipCast()
     {
-        static const QList<QByteArrayView> typeWords = {"char",  "signed", "unsigned", "short",
-                                                        "int",   "long",   "const",    "volatile",
-                                                        "uint8", "int8",   "u8",       "i8",
-                                                        "byte",  "BYTE",   "UBYTE",    "UINT8"};
+        static const QList<QByteArrayView> typeWords = {
+            "char",  "signed", "unsigned", "short", "int",  "long", "const", "volatile",
+            "uint8", "int8",   "u8",       "i8",    "byte", "BYTE", "UBYTE", "UINT8"};
         qsizetype end = at;
         bool typed = false;
         for (;;) {
@@ -345,8 +349,11 @@ class Parser
         if (!value) {
             fail(!reason.isEmpty() ? reason
                  : language == SourceLanguage::C
-                     ? translated("which is not a number in any form C writes")
-                     : translated("which is not a number in any form assemblers write"));
+                     ? QCoreApplication::translate("SourceExpression",
+                                                   "which is not a number in any form C writes")
+                     : QCoreApplication::translate(
+                           "SourceExpression",
+                           "which is not a number in any form assemblers write"));
             return 0;
         }
         return static_cast<qint64>(*value);
@@ -391,12 +398,13 @@ class Parser
             }
         }
         if (at >= text.size()) {
-            fail(translated("which opens a character constant it does not close"));
+            fail(QCoreApplication::translate("SourceExpression",
+                                             "which opens a character constant it does not close"));
             return 0;
         }
         ++at;
         if (values.size() != 1 || values.first() < 0 || values.first() > 255) {
-            fail(translated("which is not one character"));
+            fail(QCoreApplication::translate("SourceExpression", "which is not one character"));
             return 0;
         }
         return values.first();
@@ -424,25 +432,34 @@ class Parser
                                                  "leading 0 (0%1) for the number")
                          .arg(shown));
             else if (alone)
-                fail(translated("a name the file does not define"));
+                fail(QCoreApplication::translate("SourceExpression",
+                                                 "a name the file does not define"));
             else
-                fail(translated("which uses %1, a name the file does not define").arg(shown));
+                fail(QCoreApplication::translate("SourceExpression",
+                                                 "which uses %1, a name the file does not define")
+                         .arg(shown));
             return 0;
         }
         if (constant->takesArguments) {
-            fail(translated("which uses %1, a macro that takes arguments").arg(shown));
+            fail(QCoreApplication::translate("SourceExpression",
+                                             "which uses %1, a macro that takes arguments")
+                     .arg(shown));
             return 0;
         }
         if (constant->text.trimmed().isEmpty()) {
-            fail(translated("which uses %1, a name defined without a value").arg(shown));
+            fail(QCoreApplication::translate("SourceExpression",
+                                             "which uses %1, a name defined without a value")
+                     .arg(shown));
             return 0;
         }
         if (expanding.contains(word)) {
-            fail(translated("which uses %1, a name defined in terms of itself").arg(shown));
+            fail(QCoreApplication::translate("SourceExpression",
+                                             "which uses %1, a name defined in terms of itself")
+                     .arg(shown));
             return 0;
         }
         if (expanding.size() >= kDeepest || depth > kDeepest) {
-            fail(translated("which nests too deeply to read"));
+            fail(QCoreApplication::translate("SourceExpression", "which nests too deeply to read"));
             return 0;
         }
         expanding.append(word);
@@ -453,7 +470,8 @@ class Parser
             undefinedName = value.undefinedName;
         if (!value.value) {
             if (!value.undefinedName.isEmpty())
-                fail(translated("which uses %1, a name the file does not define")
+                fail(QCoreApplication::translate("SourceExpression",
+                                                 "which uses %1, a name the file does not define")
                          .arg(QString::fromLatin1(value.undefinedName)));
             else
                 fail(value.why);
@@ -477,7 +495,8 @@ class Parser
         const QByteArrayView word = text.sliced(start, at - start);
         skipSpaces();
         if (word.isEmpty() || (parenthesis && (at >= text.size() || text[at] != ')'))) {
-            fail(translated("which is not defined(NAME) as a condition writes it"));
+            fail(QCoreApplication::translate(
+                "SourceExpression", "which is not defined(NAME) as a condition writes it"));
             return 0;
         }
         if (parenthesis)
@@ -536,8 +555,11 @@ Evaluation evaluateByte(QByteArrayView text, SourceLanguage language,
                             language == SourceLanguage::C ? NumberForms::C : NumberForms::Assembly,
                             ignored)
                 .has_value();
-        result.why = plain ? translated("which is outside -128 to 255")
-                           : translated("which comes to %1, outside -128 to 255").arg(value);
+        result.why =
+            plain ? QCoreApplication::translate("SourceExpression", "which is outside -128 to 255")
+                  : QCoreApplication::translate("SourceExpression",
+                                                "which comes to %1, outside -128 to 255")
+                        .arg(value);
         result.value.reset();
         return result;
     }

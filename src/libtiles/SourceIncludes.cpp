@@ -14,11 +14,6 @@ namespace quorvex::tiles {
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("SourceIncludes", text);
-}
-
 // The name between the quotes (or the angle brackets, or up to a space);
 // `system` says it was in angle brackets.
 QString includedName(QByteArrayView operand, bool &system)
@@ -102,7 +97,8 @@ SourceIncludes::SourceIncludes(const SourceContext &context)
 SourceFile SourceIncludes::topFile() const
 {
     if (path == kStandardInput)
-        return {translated("standard input"), QStringLiteral("."), true};
+        return {QCoreApplication::translate("SourceIncludes", "standard input"),
+                QStringLiteral("."), true};
     return {path, QFileInfo(path).path(), true};
 }
 
@@ -117,9 +113,12 @@ SourceIncludes::Found SourceIncludes::find(QByteArrayView operand, const SourceF
         return Found::PassedOver;
     const QString quoted = quotedText(name.toUtf8());
     if (name.isEmpty()) {
-        notice =
-            lineSentence(from, line, translated("Line %1 holds an include that names no file."),
-                         translated("Line %1 of %2 holds an include that names no file."));
+        notice = lineSentence(
+            from, line,
+            QCoreApplication::translate("SourceIncludes",
+                                        "Line %1 holds an include that names no file."),
+            QCoreApplication::translate("SourceIncludes",
+                                        "Line %1 of %2 holds an include that names no file."));
         return Found::Refused;
     }
     QStringList candidates;
@@ -138,8 +137,12 @@ SourceIncludes::Found SourceIncludes::find(QByteArrayView operand, const SourceF
             break;
     if (found.isEmpty()) {
         notice = Notice(
-            lineSentence(from, line, translated("Line %1 includes %2, which was not found."),
-                         translated("Line %1 of %2 includes %3, which was not found."), {quoted}),
+            lineSentence(from, line,
+                         QCoreApplication::translate("SourceIncludes",
+                                                     "Line %1 includes %2, which was not found."),
+                         QCoreApplication::translate(
+                             "SourceIncludes", "Line %1 of %2 includes %3, which was not found."),
+                         {quoted}),
             Remedy::IncludeDir);
         if (!missing.contains(quoted))
             missing.append(quoted);
@@ -156,19 +159,24 @@ SourceIncludes::Found SourceIncludes::find(QByteArrayView operand, const SourceF
             circle << found;
             notice = lineSentence(
                 from, line,
-                translated("Line %1 includes %2, which is already being read: the "
-                           "includes go round in a circle (%3)."),
-                translated("Line %1 of %2 includes %3, which is already being read: the "
-                           "includes go round in a circle (%4)."),
+                QCoreApplication::translate("SourceIncludes",
+                                            "Line %1 includes %2, which is already being read: the "
+                                            "includes go round in a circle (%3)."),
+                QCoreApplication::translate(
+                    "SourceIncludes", "Line %1 of %2 includes %3, which is already being read: the "
+                                      "includes go round in a circle (%4)."),
                 {quoted, circle.join(QStringLiteral(" → "))});
             return Found::Refused;
         }
         if (chain.size() > kDeepestInclude) {
-            notice = lineSentence(from, line,
-                                  translated("Line %1 includes %2, more than %3 includes deep."),
-                                  translated("Line %1 of %2 includes %3, more than %4 includes "
-                                             "deep."),
-                                  {quoted, QString::number(kDeepestInclude)});
+            notice = lineSentence(
+                from, line,
+                QCoreApplication::translate("SourceIncludes",
+                                            "Line %1 includes %2, more than %3 includes deep."),
+                QCoreApplication::translate("SourceIncludes",
+                                            "Line %1 of %2 includes %3, more than %4 includes "
+                                            "deep."),
+                {quoted, QString::number(kDeepestInclude)});
             return Found::Refused;
         }
     }
@@ -179,21 +187,27 @@ SourceIncludes::Found SourceIncludes::find(QByteArrayView operand, const SourceF
         return Found::Refused;
     }
     if (bytes.size() > room) {
-        notice = lineSentence(from, line,
-                              translated("Line %1 includes %2, which takes the source and its "
-                                         "includes past %3 MiB, the most that is read."),
-                              translated("Line %1 of %2 includes %3, which takes the source and "
-                                         "its includes past %4 MiB, the most that is read."),
-                              {quoted, QString::number(kLargestSourceFile / (1024 * 1024))});
+        notice = lineSentence(
+            from, line,
+            QCoreApplication::translate("SourceIncludes",
+                                        "Line %1 includes %2, which takes the source and its "
+                                        "includes past %3 MiB, the most that is read."),
+            QCoreApplication::translate("SourceIncludes",
+                                        "Line %1 of %2 includes %3, which takes the source and "
+                                        "its includes past %4 MiB, the most that is read."),
+            {quoted, QString::number(kLargestSourceFile / (1024 * 1024))});
         return Found::Refused;
     }
     if (isPictureOrVariable(bytes)) {
-        notice = lineSentence(from, line,
-                              translated("Line %1 includes %2, which is a picture or a "
-                                         "calculator file, not source text or data."),
-                              translated("Line %1 of %2 includes %3, which is a picture or a "
-                                         "calculator file, not source text or data."),
-                              {quoted});
+        notice =
+            lineSentence(from, line,
+                         QCoreApplication::translate("SourceIncludes",
+                                                     "Line %1 includes %2, which is a picture or a "
+                                                     "calculator file, not source text or data."),
+                         QCoreApplication::translate(
+                             "SourceIncludes", "Line %1 of %2 includes %3, which is a picture or a "
+                                               "calculator file, not source text or data."),
+                         {quoted});
         return Found::Refused;
     }
     included = Included{{found, QFileInfo(found).path(), false}, canonical, bytes};

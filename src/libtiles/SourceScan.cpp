@@ -12,11 +12,6 @@ namespace {
 
 constexpr qsizetype kNoProblem = std::numeric_limits<qsizetype>::max();
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("SourceReader", text);
-}
-
 bool isIdentifierCharacter(char character)
 {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
@@ -99,10 +94,12 @@ bool SourceScan::condition(QByteArrayView text, QByteArrayView directive, const 
     if (value.value)
         return *value.value != 0;
     const QString shown = quotedText(directive.toByteArray() + ' ' + text.trimmed().toByteArray());
-    refuse(Notice(lineSentence(file, line, translated("Line %1 holds %2, %3."),
-                               translated("Line %1 of %2 holds %3, %4."),
-                               {shown, undefinedWhy(value, text)}),
-                  value.undefinedName.isEmpty() ? Remedy::None : Remedy::Define));
+    refuse(Notice(
+        lineSentence(file, line,
+                     QCoreApplication::translate("SourceReader", "Line %1 holds %2, %3."),
+                     QCoreApplication::translate("SourceReader", "Line %1 of %2 holds %3, %4."),
+                     {shown, undefinedWhy(value, text)}),
+        value.undefinedName.isEmpty() ? Remedy::None : Remedy::Define));
     return false;
 }
 
@@ -152,8 +149,9 @@ QString SourceScan::problemText(const SourceFile &file, int line, QByteArrayView
 {
     // A string is shown in its own quotes.
     const bool quoted = found.size() >= 2 && found.front() == '"' && found.back() == '"';
-    return lineSentence(file, line, translated("Line %1 holds %2, %3."),
-                        translated("Line %1 of %2 holds %3, %4."),
+    return lineSentence(file, line,
+                        QCoreApplication::translate("SourceReader", "Line %1 holds %2, %3."),
+                        QCoreApplication::translate("SourceReader", "Line %1 of %2 holds %3, %4."),
                         {quotedText(quoted ? found.sliced(1, found.size() - 2) : found), why});
 }
 
@@ -191,10 +189,14 @@ QString SourceScan::undefinedWhy(const Evaluation &value, QByteArrayView text) c
     const QString name = QString::fromLatin1(value.undefinedName);
     const QString missing = includes.missing.join(QStringLiteral(", "));
     if (text.trimmed() == value.undefinedName)
-        return translated("a name the file does not define, which may come from %1, not found")
+        return QCoreApplication::translate(
+                   "SourceReader",
+                   "a name the file does not define, which may come from %1, not found")
             .arg(missing);
-    return translated("which uses %1, a name the file does not define, which may come from %2, "
-                      "not found")
+    return QCoreApplication::translate(
+               "SourceReader",
+               "which uses %1, a name the file does not define, which may come from %2, "
+               "not found")
         .arg(name, missing);
 }
 
@@ -239,14 +241,21 @@ void SourceScan::refuseDuplicates()
         const bool c = language == SourceLanguage::C;
         const SourceFile top = includes.topFile();
         if (first.file == top.shown && block.file == top.shown)
-            refuse((c ? translated("The array \"%1\" is defined twice, on lines %2 and %3.")
-                      : translated("The label \"%1\" is defined twice, on lines %2 and %3."))
-                       .arg(block.name, QString::number(first.line), QString::number(block.line)));
+            refuse(
+                (c ? QCoreApplication::translate(
+                         "SourceReader", "The array \"%1\" is defined twice, on lines %2 and %3.")
+                   : QCoreApplication::translate(
+                         "SourceReader", "The label \"%1\" is defined twice, on lines %2 and %3."))
+                    .arg(block.name, QString::number(first.line), QString::number(block.line)));
         else
-            refuse((c ? translated("The array \"%1\" is defined twice, on line %2 of %3 and on "
-                                   "line %4 of %5.")
-                      : translated("The label \"%1\" is defined twice, on line %2 of %3 and on "
-                                   "line %4 of %5."))
+            refuse((c ? QCoreApplication::translate(
+                            "SourceReader",
+                            "The array \"%1\" is defined twice, on line %2 of %3 and on "
+                            "line %4 of %5.")
+                      : QCoreApplication::translate(
+                            "SourceReader",
+                            "The label \"%1\" is defined twice, on line %2 of %3 and on "
+                            "line %4 of %5."))
                        .arg(block.name, QString::number(first.line), first.file,
                             QString::number(block.line), block.file));
         return;
