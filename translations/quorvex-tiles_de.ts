@@ -887,6 +887,10 @@ wie convert es täte.</translation>
         <source>&quot;%1&quot; is not NAME=VALUE, NAME being letters, digits and _ that do not begin with a digit.</source>
         <translation>„%1“ ist nicht NAME=VALUE, wobei NAME aus Buchstaben, Ziffern und _ besteht und nicht mit einer Ziffer beginnt.</translation>
     </message>
+    <message>
+        <source>WxH</source>
+        <translation>BxH</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

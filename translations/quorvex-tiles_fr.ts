@@ -888,6 +888,10 @@ fichier comme convert le ferait.</translation>
         <source>&quot;%1&quot; is not NAME=VALUE, NAME being letters, digits and _ that do not begin with a digit.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas NAME=VALUE, NAME étant fait de lettres, de chiffres et de _ sans chiffre en tête.</translation>
     </message>
+    <message>
+        <source>WxH</source>
+        <translation>LxH</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -21,11 +21,15 @@ namespace {
 // How far the ink of `text`, drawn with `flags` in a room of `room`, passes
 // each edge of the room. Drawn and looked at, since a letter's ink may pass
 // its advance, or fall short of it, by a pixel the font's metrics round off.
-// Where the text's box fits the room, so does its ink, and nothing is drawn.
+// Where the box of a plain ASCII text fits the room, so does its ink, and
+// nothing is drawn; an accent over a capital may rise above the font's
+// ascent, so other texts are drawn even then.
 QMargins inkOverflow(const QWidget *control, const QString &text, QSize room, int flags)
 {
     const QSize box = control->fontMetrics().size(flags, text);
-    if (box.width() <= room.width() && box.height() <= room.height())
+    const bool plain = std::all_of(text.cbegin(), text.cend(),
+                                   [](QChar character) { return character.unicode() < 128; });
+    if (plain && box.width() <= room.width() && box.height() <= room.height())
         return {};
     // The ink never passes the box by more than a letter's height.
     const int margin = std::max({box.width(), box.height(), 8});
@@ -121,7 +125,7 @@ QSize checkBoxNeed(const QCheckBox *box, const QRect &place)
            inkLacking(box, box->text(), contents.size(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-QSize labelNeed(const QLabel *label, const QRect &place)
+QSize labelNeed(QLabel *label, const QRect &place)
 {
     // A wrapped text takes more lines, never more width.
     if (label->wordWrap())
@@ -133,9 +137,18 @@ QSize labelNeed(const QLabel *label, const QRect &place)
     const int frame = 2 * (label->frameWidth() + label->margin());
     const int width = std::max(place.width(), label->sizeHint().width());
     const QSize room(width - frame, place.height() - frame);
-    const int taller =
-        inkLacking(label, label->text(), room, label->alignment() & Qt::AlignVertical_Mask)
-            .height();
+    const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+    int taller = inkLacking(label, label->text(), room, vertical).height();
+    if (vertical & Qt::AlignTop) {
+        // An accent over a capital may rise above a text set at the top:
+        // the text moves down by as much, and the label grows to hold it.
+        const int above =
+            inkOverflow(label, label->text(), room, int(vertical) | Qt::TextShowMnemonic).top();
+        if (above > 0) {
+            label->setContentsMargins(0, above, 0, 0);
+            taller += above;
+        }
+    }
     return {width, place.height() + taller};
 }
 
@@ -146,7 +159,7 @@ QSize statusBarNeed(QStatusBar *bar, const QRect &place)
     if (bar->layout())
         bar->layout()->activate();
     int taller = 0;
-    for (const QLabel *panel : bar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+    for (QLabel *panel : bar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
         taller = std::max(taller, labelNeed(panel, panel->geometry()).height() - panel->height());
     return place.size() + QSize(0, taller);
 }
@@ -189,7 +202,7 @@ QSize neededSize(QWidget *control, const QRect &place)
         return pushButtonNeed(button, place);
     if (const auto *box = qobject_cast<const QCheckBox *>(control))
         return checkBoxNeed(box, place);
-    if (const auto *label = qobject_cast<const QLabel *>(control))
+    if (auto *label = qobject_cast<QLabel *>(control))
         return labelNeed(label, place);
     return place.size();
 }

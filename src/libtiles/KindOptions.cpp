@@ -125,7 +125,7 @@ const QList<KindOption> &kindOptions()
          .read = [](const QVariant &value,
                     ReadOptions &options) { options.includeDirs = value.toStringList(); }},
         {.key = optionkey::kSprite,
-         .valueName = QStringLiteral("WxH"),
+         .valueName = QStringLiteral(QT_TRANSLATE_NOOP("KindOptions", "WxH")),
          .value = OptionValue::Text,
          .label =
              QString::fromUtf8(QT_TRANSLATE_NOOP("KindOptions", "Sprite si&ze (such as 16x16):")),

@@ -77,9 +77,9 @@ TEST(SourceIncludeCommandLine, DefinesAndIncludeFoldersAnswerTheRefusals)
         {"strict: the missing include refuses",
          {"convert", "game/main.asm", "kvqout12.bin", "--define", "BIG=0", "-I", "lib", "--strict"},
          1,
-         "quorvex-tiles: game/main.asm: Nothing was written: without strict checking the "
-         "conversion would go on with a warning that line 1 includes \"ti83plus.inc\", which was "
-         "not found. Name the folder that holds it with -I DIR."},
+         "quorvex-tiles: game/main.asm: Nothing was written, since strict checking refuses what "
+         "would be a warning: Line 1 includes \"ti83plus.inc\", which was not found. Name the "
+         "folder that holds it with -I DIR."},
         {"a define that is no NAME=VALUE",
          {"convert", "game/main.asm", "kvqout12.bin", "--define", "1X=2"},
          2,

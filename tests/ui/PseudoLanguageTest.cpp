@@ -36,8 +36,10 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 #include <vector>
 
 using namespace quorvex;
@@ -54,28 +56,8 @@ struct KnownException
     const char *pattern; // a whole text, as a regular expression
     const char *shownBy;
 };
-const KnownException kKnownExceptions[] = {
-    {"&File|&New|&Open\\.\\.\\.|&Save|Save &As\\.\\.\\.|&Import\\.\\.\\.|&Export\\.\\.\\.|E&xit|"
-     "&Edit|&Undo|&Redo|&Undo \\[.*\\]|&Redo \\[.*\\]|Cu&t|&Copy|&Paste|&View|Start of &Solid "
-     "Tiles|Start of &Hurty Tiles|"
-     "&Tileset|&Add a Tile|&Insert a Tile|&Delete Current Tile|&Help|&About |Tileset PopUp|"
-     "Set as Start of Solid Tiles|Set as Start of Hurty Tiles",
-     "the menus, FrmMain_Layout.cpp"},
-    {"New|Open|Save|Cut|Copy|Paste|Add a Tile|Insert a Tile|Delete Current Tile|Status|Rotate|"
-     "Clear|Invert|Flip\\nVertical|Flip\\nHorizontal|Start of Solid Tiles|Start of Hurty Tiles|"
-     "Undo|Redo|Undo \\[.*\\]|Redo \\[.*\\]|About|File|Edit|View|Tileset|Help|Exit|Import\\.\\.\\.|"
-     "Export\\.\\.\\.|Open\\.\\.\\.|Save As\\.\\.\\.",
-     "tool tips, buttons, the status bar and the menu items' spoken names, "
-     "FrmMain_Layout.cpp and AccessibleMenuItem.cpp"},
-    {"Tile sheet|Tool bar|Tile menu|Edit view, tile \\d+|Empty|Tile \\d+ of \\d+.*|"
-     "Row \\d+, column \\d+, (black|white)",
-     "the views' names, FrmMain_Keyboard.cpp and src/views"},
-    {"About Quorvex: Tileset Editor|OK|&OK|&System Info\\.\\.\\.|System Info\\.\\.\\.|"
-     "Warning: .*|This product is licensed to:|About Tileset Editor|"
-     "Tileset Editor for the game Quorvex for the TI-83 and TI-83\\+ calculators\\.|"
-     "Disclaimer: .*",
-     "the About box, FrmAbout.cpp"},
-};
+// Empty: every text of the window is translatable.
+const std::vector<KnownException> kKnownExceptions = {};
 
 bool isKnownException(const QString &text)
 {

@@ -119,13 +119,15 @@ QRect inkOf(const QWidget *control, const QString &text, QSize room, int flags)
     return ink;
 }
 
+// `spare`: what lies between the room and the control's edges, where ink is
+// still drawn and seen (a label's contents margins).
 std::optional<std::string> inkOverflow(const QWidget *control, const QString &text,
-                                       const QRect &room, int flags)
+                                       const QRect &room, int flags, QMargins spare = {})
 {
     // Not cut to the room, as a text wider than its room would be: all its ink.
     const QRect ink =
         inkOf(control, text, room.size(), flags | Qt::TextShowMnemonic | Qt::TextDontClip);
-    if (ink.isNull() || QRect(QPoint(), room.size()).contains(ink))
+    if (ink.isNull() || QRect(QPoint(), room.size()).marginsAdded(spare).contains(ink))
         return std::nullopt;
     return QStringLiteral("\"%1\" inks %2,%3 %4x%5 outside its room of %6x%7")
         .arg(shown(text))
@@ -191,7 +193,8 @@ std::optional<std::string> textOverflow(const QWidget *control)
             // drawn in a room as wide as the text's box.
             const int box = label->fontMetrics().horizontalAdvance(label->text());
             return inkOverflow(label, label->text(), QRect(0, 0, box + 20, room.height()),
-                               int(label->alignment() & Qt::AlignVertical_Mask));
+                               int(label->alignment() & Qt::AlignVertical_Mask),
+                               QMargins(0, room.top(), 0, label->height() - 1 - room.bottom()));
         }
         // Wrapped: no word wider than a line, and room for all the lines.
         const QFontMetrics metrics = label->fontMetrics();
