@@ -28,6 +28,7 @@ void AnnouncementRoute::setListener(Listener listener)
 {
     listener_ = listener;
     lastFocus_ = 0;
+    lastWindow_ = 0;
 }
 
 bool AnnouncementRoute::isWanted() const
@@ -43,8 +44,33 @@ void AnnouncementRoute::send(QAccessibleEvent *event)
         route(event);
 }
 
+// Qt tells of a window's activation whenever its platform window gains or
+// loses the keyboard, reading the window's state as it is then. A popup menu
+// takes the keyboard from its window, and gives it back, without the window
+// ceasing to be the active one: Qt then says "activated" of a window that
+// already was, after the menu's first item, and screen readers read the
+// window's title as if the menu had closed. Only a change is passed on.
+bool AnnouncementRoute::isActivationEcho(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::StateChanged ||
+        !static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().active)
+        return false;
+    QAccessibleInterface *window = event->accessibleInterface();
+    if (!window || window->role() != QAccessible::Window)
+        return false;
+    const QAccessible::Id id = QAccessible::uniqueId(window);
+    const bool active = window->state().active;
+    if (id == lastWindow_ && active == lastWindowActive_)
+        return true;
+    lastWindow_ = id;
+    lastWindowActive_ = active;
+    return false;
+}
+
 void AnnouncementRoute::route(QAccessibleEvent *event)
 {
+    if (isActivationEcho(event))
+        return;
     if (event->type() != QAccessible::Focus) {
         forward(event);
         return;

@@ -48,6 +48,7 @@ class AnnouncementRoute
     AnnouncementRoute() = default;
 
     static void handleUpdate(QAccessibleEvent *event);
+    bool isActivationEcho(QAccessibleEvent *event);
     void deliverFocus(QAccessibleEvent *event);
     void forward(QAccessibleEvent *event);
     AccessibleTileView *listenedTable(TileView *view) const;
@@ -56,6 +57,10 @@ class AnnouncementRoute
     // The object of the last focus event passed on, so a view taking the
     // focus is told of once, whichever of Qt and the view tells first.
     QAccessible::Id lastFocus_ = 0;
+    // The window whose activation was last passed on, and whether it was
+    // active then.
+    QAccessible::Id lastWindow_ = 0;
+    bool lastWindowActive_ = false;
 };
 
 // The calls below go through the route.

@@ -63,7 +63,9 @@ STEPS = [
 # Then, from the Invert button, with tile 1 current and all black, tile 0
 # blank: (keys, what Orca says, why, what else is checked). The checks:
 # "no Empty": nothing on the way is "Empty." (the sheet reads its tiles in
-# use only); "last": nothing is said after it.
+# use only); "last": nothing is said after it; "no frame": the window's title
+# is not read as a frame on the way (what Orca says when it is told the
+# window was activated: the window never stopped being the active one).
 CASES = [
     (["F10", "Down"], "Open...", "F10 opens the File menu on its first item; Down says the next",
      ()),
@@ -76,12 +78,14 @@ CASES = [
      ("no Empty",)),
     (["F10", "Escape", "Escape"], "Tile 1 of 2, first solid tile.", "Escape from a menu",
      ("no Empty",)),
-    (["Menu"], "Set as Start of Solid Tiles.", "the menu key opens the tile menu", ()),
+    (["Menu"], "Set as Start of Solid Tiles.", "the menu key opens the tile menu",
+     ("no frame",)),
     (["Down", "Return"], "notification Tile 1 is the first hurty tile.",
-     "Return on a tile-menu item", ("no Empty",)),
+     "Return on a tile-menu item", ("no Empty", "no frame")),
     (["F1", "End"], "Tile 2 of 3, blank.", "a third tile to delete", ()),
     (["Delete"], "Tile 2 will be deleted.", "Delete's question names the tile it deletes", ()),
-    (["Return"], "notification Tile 2 deleted.", "Yes in Delete's question", ("no Empty",)),
+    (["Return"], "notification Tile 2 deleted.", "Yes in Delete's question",
+     ("no Empty", "no frame")),
     # No window manager gives the window the keyboard back after a dialog.
     (["refocus", "Left", "ctrl+c"], "notification Tile 0 copied.", "Ctrl+C says what it copied", ()),
     (["Right", "ctrl+v"], "notification Tile 1 replaced by the pasted tile.",
@@ -124,6 +128,10 @@ class Speech:
         self.slave = slave
         self.heard = []
         self.lock = threading.Lock()
+        # ORCA_TEST_LOG=FILE keeps Orca's whole debug output, to see which
+        # event made it say what.
+        log = os.environ.get("ORCA_TEST_LOG")
+        self.log = open(log, "wb") if log else None
         threading.Thread(target=self._drain, daemon=True).start()
 
     def _drain(self):
@@ -135,6 +143,9 @@ class Speech:
                 return
             if not data:
                 return
+            if self.log:
+                self.log.write(data)
+                self.log.flush()
             pending += data
             *lines, pending = pending.split(b"\n")
             spoken = [m.group(1) for line in lines
@@ -239,6 +250,9 @@ def main():
         problems = []
         if "no Empty" in checks and "Empty." in said:
             problems.append("said %d times 'Empty.'" % said.count("Empty."))
+        framed = [text for text in said if text.endswith(" frame.")]
+        if "no frame" in checks and framed:
+            problems.append("read the window as a frame: %r" % framed)
         if "last" in checks and after:
             problems.append("said after it %r" % after)
         if problems:

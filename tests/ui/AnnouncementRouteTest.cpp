@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -35,9 +36,14 @@ std::vector<Heard> focuses;
 // Of each change of a table's cells: first row, last row, first column,
 // last column.
 std::vector<std::vector<int>> spans;
+// Of each window activation passed on: whether the window was active.
+std::vector<bool> activations;
 
 void listen(QAccessibleEvent *event)
 {
+    if (event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().active)
+        activations.push_back(event->accessibleInterface()->state().active);
     if (event->type() == QAccessible::TableModelChanged) {
         const auto *change = static_cast<QAccessibleTableModelChangeEvent *>(event);
         spans.push_back(
@@ -89,6 +95,7 @@ class AnnouncementRouteTest : public ::testing::Test
         QCoreApplication::processEvents();
         focuses.clear();
         spans.clear();
+        activations.clear();
     }
     void TearDown() override
     {
@@ -191,3 +198,38 @@ TEST_F(AnnouncementRouteTest, NothingIsSaidWhileNoOneListens)
 }
 
 } // namespace
+
+// A popup menu takes the keyboard from its window and gives it back while the
+// window stays the active one, and Qt tells of the window's activation each
+// time: a screen reader would read the window's title after the menu's first
+// item, as if the menu had closed. Only a change is passed on.
+TEST_F(AnnouncementRouteTest, AWindowsActivationIsPassedOnOnlyWhenItChanges)
+{
+    const auto routeActivationOf = [](QWidget *of) {
+        QAccessible::State active;
+        active.active = true;
+        QAccessibleStateChangeEvent change(of, active);
+        routeAccessibilityEvent(&change);
+    };
+    // A main window, as screen readers read a window's title of one only.
+    QMainWindow main;
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    routeActivationOf(&main);
+    routeActivationOf(&main);
+    EXPECT_EQ(activations, std::vector<bool>{true});
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    routeActivationOf(&main);
+    routeActivationOf(&main);
+    EXPECT_EQ(activations, (std::vector<bool>{true, false}));
+
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    routeActivationOf(&main);
+    EXPECT_EQ(activations, (std::vector<bool>{true, false, true}));
+}
