@@ -191,8 +191,7 @@ TEST(CommunitySnippets, ReadAsWrittenOrRefusedWithTheLine)
                                               options, tileset, warnings);
         if (snippet.refusal) {
             ASSERT_TRUE(refusal);
-            EXPECT_TRUE(
-                test::englishPlurals(refusal->text).contains(QString::fromUtf8(snippet.refusal)))
+            EXPECT_TRUE(refusal->text.contains(QString::fromUtf8(snippet.refusal)))
                 << refusal->text.toStdString();
             continue;
         }
@@ -200,8 +199,7 @@ TEST(CommunitySnippets, ReadAsWrittenOrRefusedWithTheLine)
         EXPECT_EQ(tileRows(tileset).toHex().toStdString(), snippet.rows);
         if (snippet.warning) {
             ASSERT_EQ(warnings.size(), 1);
-            EXPECT_TRUE(test::englishPlurals(warnings.first().text)
-                            .contains(QString::fromUtf8(snippet.warning)))
+            EXPECT_TRUE(warnings.first().text.contains(QString::fromUtf8(snippet.warning)))
                 << warnings.first().text.toStdString();
         } else {
             EXPECT_TRUE(warnings.isEmpty()) << warnings.first().text.toStdString();

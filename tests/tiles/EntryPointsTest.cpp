@@ -58,8 +58,7 @@ TEST(EntryPoints, RefusalsAndWarningsReachTheCaller)
     Warnings warnings;
     ASSERT_FALSE(importTileset(folder.filePath("kvqabcde.bin"), {}, tileset, warnings));
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_EQ(test::englishPlurals(warnings[0].text),
-              "The file holds 4 bytes after the last tile, which are dropped.");
+    EXPECT_EQ(warnings[0].text, "The file holds 4 bytes after the last tile, which are dropped.");
 
     const Refusal unknown = importTileset(folder.filePath("a.gif"), {}, tileset, warnings);
     ASSERT_TRUE(unknown);

@@ -176,7 +176,7 @@ TEST(RawReading, ImportTellsAHeadlessVariableApart)
     const Refusal refused = importTileset(path, {}, tileset, warnings, &headless);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->remedy, Remedy::Raw);
-    EXPECT_EQ(test::englishPlurals(noticeText(*refused, Audience::Window)).toStdString(),
+    EXPECT_EQ(noticeText(*refused, Audience::Window).toStdString(),
               "The AppVar KVQWXYZ holds no tileset: its 48 bytes do not begin with \"R5Y_\".");
     EXPECT_EQ(headless.variableName, "KVQWXYZ");
     EXPECT_EQ(headless.byteCount, 48);

@@ -58,7 +58,7 @@ TEST(RawTiles, SizesAtTheEdges)
         const Refusal refusal = readRawTiles(data, source, warnings);
         ASSERT_EQ(bool(refusal), c.refused);
         if (c.refused) {
-            EXPECT_TRUE(test::englishPlurals(refusal->text).contains(QLatin1String(c.said)))
+            EXPECT_TRUE(refusal->text.contains(QLatin1String(c.said)))
                 << refusal->text.toStdString();
             continue;
         }
@@ -68,7 +68,7 @@ TEST(RawTiles, SizesAtTheEdges)
             EXPECT_TRUE(warnings.isEmpty());
         } else {
             ASSERT_EQ(warnings.size(), 1);
-            EXPECT_TRUE(test::englishPlurals(warnings.first().text).contains(QLatin1String(c.said)))
+            EXPECT_TRUE(warnings.first().text.contains(QLatin1String(c.said)))
                 << warnings.first().text.toStdString();
         }
     }

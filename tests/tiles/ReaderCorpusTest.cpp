@@ -111,8 +111,7 @@ void replay(const char *corpusName, std::string (*fault)(const QByteArray &))
         const tiles::Refusal refusal = tiles::importTileset(file.fileName(), {}, tileset, warnings);
         if (expected->second.refusal) {
             ASSERT_TRUE(refusal);
-            EXPECT_TRUE(test::englishPlurals(refusal->text)
-                            .contains(QString::fromUtf8(expected->second.refusal)))
+            EXPECT_TRUE(refusal->text.contains(QString::fromUtf8(expected->second.refusal)))
                 << refusal->text.toStdString();
         } else {
             ASSERT_FALSE(refusal) << refusal->text.toStdString();

@@ -154,14 +154,13 @@ TEST(SpriteShapes, EachLayoutIsReadRightOrRefusedNamingTheRemedy)
         if (c.refused) {
             ASSERT_TRUE(refusal);
             EXPECT_EQ(refusal->remedy, c.named);
-            EXPECT_TRUE(test::englishPlurals(refusal->text).contains(QString::fromUtf8(c.said)))
+            EXPECT_TRUE(refusal->text.contains(QString::fromUtf8(c.said)))
                 << refusal->text.toStdString();
         } else if (c.named != Remedy::None) {
             ASSERT_FALSE(refusal) << refusal->text.toStdString();
             ASSERT_EQ(warnings.size(), 1);
             EXPECT_EQ(warnings.first().remedy, c.named);
-            EXPECT_TRUE(
-                test::englishPlurals(warnings.first().text).contains(QString::fromUtf8(c.said)))
+            EXPECT_TRUE(warnings.first().text.contains(QString::fromUtf8(c.said)))
                 << warnings.first().text.toStdString();
             EXPECT_EQ(tileRowsOf(tileset).toHex().toStdString(), c.rowsAsRead);
         } else {
@@ -219,7 +218,7 @@ TEST(SpriteShapes, SizeHeadersAreCheckedAndTheGuessCanBeSilenced)
             importTileset(folder.filePath(QStringLiteral("a.asm")), options, tileset, warnings);
         if (c.refusal) {
             ASSERT_TRUE(refusal);
-            EXPECT_TRUE(test::englishPlurals(refusal->text).contains(QString::fromUtf8(c.refusal)))
+            EXPECT_TRUE(refusal->text.contains(QString::fromUtf8(c.refusal)))
                 << refusal->text.toStdString();
         } else {
             ASSERT_FALSE(refusal) << refusal->text.toStdString();

@@ -24,7 +24,7 @@ test::ToolRun runWithInput(const QStringList &arguments, const QString &folder,
         return run;
     run.exitCode = process.exitCode();
     run.out = process.readAllStandardOutput();
-    run.err = test::englishPlurals(process.readAllStandardError());
+    run.err = process.readAllStandardError();
     return run;
 }
 

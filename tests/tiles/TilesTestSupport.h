@@ -114,31 +114,6 @@ inline QByteArray variableFile(bool ti83Plus, const QList<Variable> &variables,
     return file;
 }
 
-// A counted text in its English form, as the English catalogue gives it:
-// "1 byte(s)" is "1 byte", "48 byte(s)" is "48 bytes". Texts already in
-// their English forms pass unchanged, so the tests hold with or without the
-// catalogue loaded.
-inline QString englishPlurals(const QString &text)
-{
-    static const QRegularExpression counted(QStringLiteral("\\b(\\d+) (\\w+)\\(s\\)"));
-    QString result;
-    qsizetype done = 0;
-    for (auto match = counted.globalMatch(text); match.hasNext();) {
-        const QRegularExpressionMatch found = match.next();
-        result += text.mid(done, found.capturedStart() - done);
-        result += found.captured(1) + QLatin1Char(' ') + found.captured(2);
-        if (found.captured(1) != QLatin1String("1"))
-            result += QLatin1Char('s');
-        done = found.capturedEnd();
-    }
-    return result + text.mid(done);
-}
-
-inline QByteArray englishPlurals(const QByteArray &text)
-{
-    return englishPlurals(QString::fromUtf8(text)).toUtf8();
-}
-
 struct ToolRun
 {
     int exitCode = -1;
@@ -187,10 +162,7 @@ inline ToolRun runTiles(const QStringList &arguments, const QString &folder,
         return run;
     run.exitCode = process.exitCode();
     run.out = process.readAllStandardOutput();
-    run.err = englishPlurals(process.readAllStandardError());
-    // Only text reports are made English; a binary output stays as written.
-    if (!run.out.contains('\0'))
-        run.out = englishPlurals(run.out);
+    run.err = process.readAllStandardError();
     return run;
 }
 
