@@ -2,6 +2,7 @@
 
 #include "model/TilesetFileName.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace quorvex {
@@ -105,7 +106,10 @@ TransferCatalogue catalogueFromMetaData(const QJsonObject &metaData)
         const QJsonObject object = entry.toObject();
         TransferKind kind;
         kind.id = object.value(QStringLiteral("id")).toString();
-        kind.name = object.value(QStringLiteral("name")).toString();
+        // The metadata carries the kind table's English; its translation
+        // lives under the table's own context.
+        kind.name = QCoreApplication::translate(
+            "FileKind", object.value(QStringLiteral("name")).toString().toUtf8().constData());
         for (const QJsonValue &extension : object.value(QStringLiteral("extensions")).toArray())
             if (!extension.toString().isEmpty())
                 kind.extensions << extension.toString().toLower();
