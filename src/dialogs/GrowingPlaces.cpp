@@ -31,10 +31,14 @@ QMargins inkOverflow(const QWidget *control, const QString &text, QSize room, in
                                    [](QChar character) { return character.unicode() < 128; });
     if (plain && box.width() <= room.width() && box.height() <= room.height())
         return {};
-    // The ink never passes the box by more than a letter's height.
-    const int margin = std::max({box.width(), box.height(), 8});
+    // The ink passes the room by at most what the box lacks there and a
+    // letter's height more: a canvas that much larger holds all of it, and
+    // no more, since every pixel of it is looked at.
+    const int letter = std::max(box.height(), 8);
+    const QSize margins(std::max(0, box.width() - room.width()) + letter,
+                        std::max(0, box.height() - room.height()) + letter);
     const qreal ratio = control->devicePixelRatioF();
-    QImage canvas((QSizeF(room + QSize(2 * margin, 2 * margin)) * ratio).toSize(),
+    QImage canvas((QSizeF(room + 2 * margins) * ratio).toSize(),
                   QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(ratio);
     // The control's points to pixels, not an image's own resolution.
@@ -45,7 +49,8 @@ QMargins inkOverflow(const QWidget *control, const QString &text, QSize room, in
     painter.setFont(control->font());
     painter.setPen(Qt::black);
     // Not cut to the room, as a text wider than its room would be.
-    painter.drawText(QRect(QPoint(margin, margin), room), flags | Qt::TextDontClip, text);
+    painter.drawText(QRect(QPoint(margins.width(), margins.height()), room),
+                     flags | Qt::TextDontClip, text);
     painter.end();
     int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
     for (int y = 0; y < canvas.height(); ++y) {
@@ -62,9 +67,10 @@ QMargins inkOverflow(const QWidget *control, const QString &text, QSize room, in
     if (right < 0)
         return {};
     const auto logical = [ratio](int devicePixels) { return int(std::ceil(devicePixels / ratio)); };
-    return {std::max(0, margin - int(left / ratio)), std::max(0, margin - int(top / ratio)),
-            std::max(0, logical(right + 1) - margin - room.width()),
-            std::max(0, logical(bottom + 1) - margin - room.height())};
+    return {std::max(0, margins.width() - int(left / ratio)),
+            std::max(0, margins.height() - int(top / ratio)),
+            std::max(0, logical(right + 1) - margins.width() - room.width()),
+            std::max(0, logical(bottom + 1) - margins.height() - room.height())};
 }
 
 // What `room` lacks for the ink of `text`. A centred text grows on both

@@ -402,6 +402,13 @@ void FrmMain::buildStatusBar()
 // status bar's panels may need a wider window too.
 void FrmMain::fitControlsToTexts()
 {
+    // The English captions fit their places by design, and measuring every
+    // caption's ink would cost the start a few percent: with the window's
+    // own texts shown there is nothing to fit. Every language's catalogue
+    // translates the File menu's caption (the English one holds only plural
+    // forms), so it tells which is shown.
+    if (tr("&File") == QLatin1String("&File"))
+        return;
     int panelsGrowth = 0;
     for (QLabel *panel : {sbStatusBar->findChild<QLabel *>(QStringLiteral("sbStatusText")),
                           statusDate, statusTime}) {
