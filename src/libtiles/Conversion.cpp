@@ -172,8 +172,11 @@ Refusal readRawSource(const FileTarget &in, const ReadOptions &options, TilesetS
         located.path = in.path;
         return info.reader(in.kind, bytes, bytes.size(), located, source, warnings);
     }
+    // The variable around the sprites is taken apart first, and it has no
+    // sprite size: that applies to the data inside it.
     ReadOptions stored = options;
     stored.raw = false;
+    stored.sprite.reset();
     TilesetSource held;
     if (Refusal refusal = readSource(in, stored, held, warnings))
         return refusal;

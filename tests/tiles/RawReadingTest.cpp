@@ -47,6 +47,10 @@ TEST(RawReading, AxeSpritesComeInRightOrNotAtAll)
     // Data that happen to begin with the tileset head's bytes: as source they
     // are a tileset file (here one without tiles), with --raw one raw tile.
     const QByteArray headBytes = ".db $52,$35,$59,$5F,$41,$42,$43,$44\n";
+    // The same 48 bytes as eight 8x6 sprites: each a tile, white below.
+    QByteArray asShortSprites("R5Y_AXESP\x08\x00\x00", 12);
+    for (int at = 0; at < sprites.size(); at += 6)
+        asShortSprites += sprites.mid(at, 6) + QByteArray(2, '\0');
     const Case cases[] = {
         {"source beginning with the head, without --raw",
          "own.asm",
@@ -77,6 +81,13 @@ TEST(RawReading, AxeSpritesComeInRightOrNotAtAll)
          0,
          "",
          asTileset},
+        {"AppVar with --raw and a sprite size",
+         "axe.8xv",
+         axeAppVar(sprites),
+         {"axe.8xv", "kvqaxesp.bin", "--raw", "--sprite", "8x6"},
+         0,
+         "",
+         asShortSprites},
         {"program without --raw",
          "axe.8xp",
          test::variableFile(true, {{0x06, "KVQWXYZ", test::programData(sprites)}}),

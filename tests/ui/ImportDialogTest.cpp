@@ -11,6 +11,7 @@
 #include "dialogs/QtImportDialog.h"
 #include "document/FileCommands.h"
 #include "document/TransferCommands.h"
+#include "libtiles/CalculatorFormat.h"
 #include "model/TilesetFile.h"
 #include "transfer/TransferPluginLoader.h"
 
@@ -158,6 +159,15 @@ TEST_F(ImportDialogTest, ThePreviewFollowsEachChoice)
     for (int at = 0; at < withHead.size(); ++at)
         asm_ += (at ? "," : "") + QByteArray::number(quint8(withHead[at]));
     folder.writeFile("head.asm", asm_ + "\n");
+    // A variable of raw sprites keeps the raw-tile rule: a part tile is left
+    // over with a warning, and a sprite size that fits takes every byte.
+    QByteArray partVariable;
+    ASSERT_EQ(
+        tiles::calculatorFileBytes(tiles::FileKind::Ti83PlusAppVar,
+                                   QByteArray::fromHex("FF818181818181FF0102040810204080FF81"),
+                                   QStringLiteral("PART"), {}, partVariable),
+        std::nullopt);
+    folder.writeFile("part.8xv", partVariable);
 
     struct Step
     {
@@ -184,6 +194,15 @@ TEST_F(ImportDialogTest, ThePreviewFollowsEachChoice)
             QTest::keyClicks(box, text);
         };
     };
+    const auto text = [](const char *control, const char *text) {
+        return [control, text](QWidget *modal) {
+            QWidget *widget = modal->findChild<QWidget *>(control);
+            ASSERT_NE(widget, nullptr) << control;
+            widget->setFocus();
+            QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(widget, text);
+        };
+    };
     const auto click = [](const char *control) {
         return [control](QWidget *modal) {
             auto *box = modal->findChild<QCheckBox *>(control);
@@ -195,34 +214,50 @@ TEST_F(ImportDialogTest, ThePreviewFollowsEachChoice)
     const struct
     {
         const char *file;
-        QString firstNotice; // a part of it
+        QVariantMap firstChoices; // what the dialog starts from
+        QString firstNotice;      // a part of it
         bool firstOk;
         std::vector<Step> steps;
     } cases[] = {
         {"sprites.asm",
+         none,
          QStringLiteral("2 tile"),
          true,
          {{"the second label", key("label", Qt::Key_Down), {{"label", "ring"}}, true, "1 tile"},
           {"the third", key("label", Qt::Key_Down), {{"label", "face"}}, true, "1 tile"},
           {"all again", key("label", Qt::Key_Home), none, true, "2 tile"}}},
         {"head.asm",
+         none,
          QStringLiteral("3 tile"),
          true,
-         {{"raw", click("raw"), {{"raw", true}}, true, "4 tile"},
+         // Read raw, its 36 bytes in source are no whole tiles: refused,
+         // naming the label and the remedies.
+         {{"raw", click("raw"), {{"raw", true}}, false, "The label tiles at line 1 holds 36 bytes"},
           {"not raw", click("raw"), {{"raw", false}}, true, "3 tile"}}},
+        // It holds no tileset, so the dialog starts from the raw reading.
+        {"part.8xv",
+         {{"raw", true}},
+         QStringLiteral("2 bytes that make no whole tile"),
+         true,
+         {{"sprite 8x6",
+           text("sprite", "8x6"),
+           {{"raw", true}, {"sprite", "8x6"}},
+           true,
+           "3 tile"}}},
         {"enlarged.png",
-         QStringLiteral("Scale it down"),
-         false,
+         none,
+         QStringLiteral("read at 2 pixels a tile pixel"),
+         true,
          {{"scale 2", typed("scale", "2"), {{"scale", 2}}, true, "64 tile"},
           {"scale 3", key("scale", Qt::Key_Up), {{"scale", 3}}, false, ""},
           {"scale 1", typed("scale", "1"), {{"scale", 1}}, false, "Scale it down"},
-          {"automatic", key("scale", Qt::Key_Down), none, false, "Scale it down"}}},
+          {"automatic", key("scale", Qt::Key_Down), none, true, "read at 2 pixels a tile pixel"}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
         importWith(QLatin1String(c.file), [&](QWidget *modal) {
             ASSERT_NE(preview(modal), nullptr);
-            EXPECT_TRUE(previewShows(modal, path(QLatin1String(c.file)), none));
+            EXPECT_TRUE(previewShows(modal, path(QLatin1String(c.file)), c.firstChoices));
             EXPECT_TRUE(notice(modal).contains(c.firstNotice)) << notice(modal).toStdString();
             EXPECT_EQ(okButton(modal)->isEnabled(), c.firstOk);
             for (const Step &step : c.steps) {

@@ -169,6 +169,21 @@ class ImportExport : public MainWindowFixture
 const QString kLabel = QStringLiteral("label");
 const QString kRaw = QStringLiteral("raw");
 const QString kScale = QStringLiteral("scale");
+const QString kSprite = QStringLiteral("sprite");
+const QString kSizeHeader = QStringLiteral("size-header");
+const QString kDefine = QStringLiteral("define");
+const QString kIncludeDir = QStringLiteral("include-dir");
+
+// What every source file offers besides the choice of label, in the order shown.
+QStringList sourceKeys()
+{
+    return {kDefine, kIncludeDir, kSprite, kSizeHeader, kRaw};
+}
+// What raw sprites (hex text, a variable without a tileset) offer.
+QStringList rawSpriteKeys()
+{
+    return {kSprite, kRaw};
+}
 
 QStringList optionKeys(const ImportRequest &request)
 {
@@ -198,10 +213,15 @@ TEST_F(ImportExport, ImportOfEachKindGivesAnUntitledTilesetWithAFreshHistory)
         const char *name;
         int solidStart, hurtyStart;
         QStringList choices; // none: no dialog
-    } cases[] = {
-        {"sheet.png", 1, 2, {kScale}}, {"tiles.83p", 1, 2, {}},       {"tiles.8xp", 1, 2, {}},
-        {"tiles.8xv", 1, 2, {}},       {"sprites.txt", 0, 0, {kRaw}}, {"tiles.83i", 0, 0, {}},
-        {"tiles.8xi", 0, 0, {}},       {"tiles.z80", 1, 2, {kRaw}},   {"tiles.h", 1, 2, {kRaw}}};
+    } cases[] = {{"sheet.png", 1, 2, {kScale}},
+                 {"tiles.83p", 1, 2, {}},
+                 {"tiles.8xp", 1, 2, {}},
+                 {"tiles.8xv", 1, 2, {}},
+                 {"sprites.txt", 0, 0, rawSpriteKeys()},
+                 {"tiles.83i", 0, 0, {}},
+                 {"tiles.8xi", 0, 0, {}},
+                 {"tiles.z80", 1, 2, sourceKeys()},
+                 {"tiles.h", 1, 2, sourceKeys()}};
     for (const auto &c : cases) {
         const char *name = c.name;
         SCOPED_TRACE(name);
@@ -305,7 +325,7 @@ TEST_F(ImportExport, ImportOfSourceWithSeveralLabelsAsksWhichToRead)
             ASSERT_EQ(importDialog.requests.size(), 1u);
             const ImportRequest &request = importDialog.requests.back();
             EXPECT_EQ(request.question, sourcePartsQuestion(QStringLiteral("sprites.asm"), 2));
-            EXPECT_EQ(optionKeys(request), (QStringList{kLabel, kRaw}));
+            EXPECT_EQ(optionKeys(request), QStringList{kLabel} + sourceKeys());
             EXPECT_EQ(request.items.value(kLabel), items);
             // It starts from all of them, read once.
             EXPECT_FALSE(request.choices.contains(kLabel));
@@ -330,7 +350,7 @@ TEST_F(ImportExport, ImportOfSourceWithSeveralLabelsAsksWhichToRead)
     fileDialog.answers = {path(QStringLiteral("one.asm"))};
     action("mnuFileImport")->trigger();
     ASSERT_EQ(importDialog.requests.size(), 1u);
-    EXPECT_EQ(optionKeys(importDialog.requests.back()), QStringList{kRaw});
+    EXPECT_EQ(optionKeys(importDialog.requests.back()), sourceKeys());
     EXPECT_TRUE(importDialog.requests.back().question.isEmpty());
     EXPECT_EQ(tileset().tileCount, 1);
 }
@@ -530,7 +550,7 @@ TEST_F(ImportExport, AVariableOfRawSpritesIsReadAsTilesOnlyAfterOk)
     ASSERT_EQ(importDialog.requests.size(), 1u);
     const ImportRequest &request = importDialog.requests.back();
     EXPECT_EQ(request.question, question);
-    EXPECT_EQ(optionKeys(request), QStringList{kRaw});
+    EXPECT_EQ(optionKeys(request), rawSpriteKeys());
     EXPECT_EQ(request.choices, (QVariantMap{{kRaw, true}}));
     EXPECT_EQ(storedTileCount(request.firstReading.tilesetBytes), 6);
     EXPECT_TRUE(sameWork(before, tileset()));
