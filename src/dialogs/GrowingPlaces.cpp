@@ -1,10 +1,11 @@
 #include "dialogs/GrowingPlaces.h"
 
 #include <QCheckBox>
-#include <QImage>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QLabel>
 #include <QLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -18,74 +19,127 @@ namespace quorvex {
 
 namespace {
 
-// How far the ink of `text`, drawn with `flags` in a room of `room`, passes
-// each edge of the room. Drawn and looked at, since a letter's ink may pass
-// its advance, or fall short of it, by a pixel the font's metrics round off.
-// Where the box of a plain ASCII text fits the room, so does its ink, and
-// nothing is drawn; an accent over a capital may rise above the font's
-// ascent, so other texts are drawn even then.
-QMargins inkOverflow(const QWidget *control, const QString &text, QSize room, int flags)
+// A text as drawn in a room: the box its lines take, and its ink.
+struct TextInk
 {
-    const QSize box = control->fontMetrics().size(flags, text);
-    const bool plain = std::all_of(text.cbegin(), text.cend(),
-                                   [](QChar character) { return character.unicode() < 128; });
-    if (plain && box.width() <= room.width() && box.height() <= room.height())
-        return {};
-    // The ink passes the room by at most what the box lacks there and a
-    // letter's height more: a canvas that much larger holds all of it, and
-    // no more, since every pixel of it is looked at.
-    const int letter = std::max(box.height(), 8);
-    const QSize margins(std::max(0, box.width() - room.width()) + letter,
-                        std::max(0, box.height() - room.height()) + letter);
-    const qreal ratio = control->devicePixelRatioF();
-    QImage canvas((QSizeF(room + 2 * margins) * ratio).toSize(),
-                  QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(ratio);
-    // The control's points to pixels, not an image's own resolution.
-    canvas.setDotsPerMeterX(qRound(control->logicalDpiX() / 0.0254));
-    canvas.setDotsPerMeterY(qRound(control->logicalDpiY() / 0.0254));
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    painter.setFont(control->font());
-    painter.setPen(Qt::black);
-    // Not cut to the room, as a text wider than its room would be.
-    painter.drawText(QRect(QPoint(margins.width(), margins.height()), room),
-                     flags | Qt::TextDontClip, text);
-    painter.end();
-    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+    QSizeF box;
+    QRect ink;
+};
+
+// `text` drawn with `flags` in a room of `room` at (0, 0): laid out as the
+// painter lays it out, each letter's ink the bounds the font gives its glyph. Nothing is drawn, which at start-up would cost more
+// than the rest of the window's fitting. Those bounds, rounded outwards,
+// hold the pixels the painter sets, wherever it rounds a letter's place to;
+// a pixel more on each side leaves room for smoothing that spreads past them.
+TextInk textInk(const QWidget *control, const QString &text, QSize room, int flags)
+{
+    // Without the ampersands that mark a mnemonic; the letter after the first
+    // is underlined.
+    QString shown;
+    shown.reserve(text.size());
+    qsizetype underlined = -1;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text[index] == u'&' && (flags & Qt::TextShowMnemonic)) {
+            if (++index == text.size())
+                break;
+            if (text[index] != u'&' && underlined < 0)
+                underlined = shown.size();
+        }
+        shown += text[index] == u'\n' ? QChar(QChar::LineSeparator) : text[index];
+    }
+    const QFont font = control->font();
+    const QFontMetricsF metrics(font, control);
+    QTextLayout layout(shown, font, control);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    // Lines stacked on whole pixels with the font's leading between them.
+    qreal height = -metrics.leading();
+    qreal width = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0x01000000);
+        height = std::ceil(height + metrics.leading());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = room.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        top = (room.height() - height) / 2;
+
+    QRectF ink;
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        qreal left = 0;
+        if (flags & Qt::AlignRight)
+            left = room.width() - line.horizontalAdvance();
+        else if (flags & Qt::AlignHCenter)
+            left = (room.width() - line.horizontalAdvance()) / 2;
+        const QPointF origin(left, top);
+        for (const QGlyphRun &run : line.glyphRuns()) {
+            const QRawFont glyphs = run.rawFont();
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype glyph = 0; glyph < indexes.size(); ++glyph)
+                ink |= glyphs.boundingRect(indexes[glyph]).translated(positions[glyph] + origin);
+        }
+        if (underlined >= line.textStart() && underlined < line.textStart() + line.textLength()) {
+            const qreal from = line.cursorToX(int(underlined));
+            const qreal to = line.cursorToX(int(underlined) + 1);
+            const qreal y = line.y() + line.ascent() + metrics.underlinePos();
+            ink |= QRectF(from, y - metrics.lineWidth(), to - from, 2 * metrics.lineWidth())
+                       .translated(origin);
         }
     }
-    if (right < 0)
-        return {};
-    const auto logical = [ratio](int devicePixels) { return int(std::ceil(devicePixels / ratio)); };
-    return {std::max(0, margins.width() - int(left / ratio)),
-            std::max(0, margins.height() - int(top / ratio)),
-            std::max(0, logical(right + 1) - margins.width() - room.width()),
-            std::max(0, logical(bottom + 1) - margins.height() - room.height())};
+    if (ink.isEmpty())
+        return {{width, height}, {}};
+    return {{width, height},
+            QRect(QPoint(int(std::floor(ink.left())) - 1, int(std::floor(ink.top())) - 1),
+                  QPoint(int(std::ceil(ink.right())), int(std::ceil(ink.bottom()))))};
 }
 
-// What `room` lacks for the ink of `text`. A centred text grows on both
-// sides as its room grows, so the room grows by twice its worse side; a
-// text set at the start of its room only by what passes its far edge.
-QSize inkLacking(const QWidget *control, const QString &text, QSize room, Qt::Alignment alignment)
+// How far the ink of `text`, drawn with `flags` in a room of `room`, passes
+// each edge of the room. Where the box of a plain ASCII text fits the room,
+// so does its ink; an accent over a capital may rise above the font's
+// ascent, so other texts are measured even then.
+QMargins inkOverflow(const QWidget *control, const QString &text, QSize room, int flags)
 {
-    if (text.isEmpty())
-        return {0, 0};
-    const QMargins over = inkOverflow(control, text, room, int(alignment) | Qt::TextShowMnemonic);
+    const TextInk drawn = textInk(control, text, room, flags);
+    const bool plain = std::all_of(text.cbegin(), text.cend(),
+                                   [](QChar character) { return character.unicode() < 128; });
+    if (plain && drawn.box.width() <= room.width() && drawn.box.height() <= room.height())
+        return {};
+    const QRect &ink = drawn.ink;
+    if (ink.isNull())
+        return {};
+    return {std::max(0, -ink.left()), std::max(0, -ink.top()),
+            std::max(0, ink.right() + 1 - room.width()),
+            std::max(0, ink.bottom() + 1 - room.height())};
+}
+
+// What a room lacks for ink passing it by `over`. A centred text grows on
+// both sides as its room grows, so the room grows by twice its worse side; a
+// text set at the start of its room only by what passes its far edge.
+QSize lacking(const QMargins &over, Qt::Alignment alignment)
+{
     const int wider =
         alignment & Qt::AlignHCenter ? 2 * std::max(over.left(), over.right()) : over.right();
     const int taller =
         alignment & Qt::AlignVCenter ? 2 * std::max(over.top(), over.bottom()) : over.bottom();
     return {wider, taller};
+}
+
+QSize inkLacking(const QWidget *control, const QString &text, QSize room, Qt::Alignment alignment)
+{
+    if (text.isEmpty())
+        return {0, 0};
+    return lacking(inkOverflow(control, text, room, int(alignment) | Qt::TextShowMnemonic),
+                   alignment);
 }
 
 QStyleOptionButton buttonOption(const QAbstractButton *button, const QRect &place)
@@ -144,16 +198,14 @@ QSize labelNeed(QLabel *label, const QRect &place)
     const int width = std::max(place.width(), label->sizeHint().width());
     const QSize room(width - frame, place.height() - frame);
     const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
-    int taller = inkLacking(label, label->text(), room, vertical).height();
-    if (vertical & Qt::AlignTop) {
+    const QMargins over =
+        inkOverflow(label, label->text(), room, int(vertical) | Qt::TextShowMnemonic);
+    int taller = lacking(over, vertical).height();
+    if ((vertical & Qt::AlignTop) && over.top() > 0) {
         // An accent over a capital may rise above a text set at the top:
         // the text moves down by as much, and the label grows to hold it.
-        const int above =
-            inkOverflow(label, label->text(), room, int(vertical) | Qt::TextShowMnemonic).top();
-        if (above > 0) {
-            label->setContentsMargins(0, above, 0, 0);
-            taller += above;
-        }
+        label->setContentsMargins(0, over.top(), 0, 0);
+        taller += over.top();
     }
     return {width, place.height() + taller};
 }
