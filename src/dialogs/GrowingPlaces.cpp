@@ -19,89 +19,100 @@ namespace quorvex {
 
 namespace {
 
-// A text as drawn in a room: the box its lines take, and its ink.
-struct TextInk
+// A text laid out as the painter lays out one drawn with `flags`: without
+// the ampersands that mark a mnemonic, the letter after the first one
+// underlined, its lines stacked on whole pixels with the font's leading
+// between them.
+class LaidOutText
 {
-    QSizeF box;
-    QRect ink;
+  public:
+    LaidOutText(const QWidget *control, const QString &text, int flags)
+        : metrics_(control->font(), control),
+          // The control's points to pixels, as the painter sees them.
+          layout_(QString(), control->font(), control), flags_(flags)
+    {
+        QString shown;
+        shown.reserve(text.size());
+        for (qsizetype index = 0; index < text.size(); ++index) {
+            if (text[index] == u'&' && (flags & Qt::TextShowMnemonic)) {
+                if (++index == text.size())
+                    break;
+                if (text[index] != u'&' && underlined_ < 0)
+                    underlined_ = shown.size();
+            }
+            shown += text[index] == u'\n' ? QChar(QChar::LineSeparator) : text[index];
+        }
+        layout_.setText(shown);
+        QTextOption option;
+        option.setWrapMode(QTextOption::ManualWrap);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout_.setTextOption(option);
+        height_ = -metrics_.leading();
+        layout_.beginLayout();
+        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+            line.setLineWidth(0x01000000);
+            height_ = std::ceil(height_ + metrics_.leading());
+            line.setPosition(QPointF(0, height_));
+            height_ += line.height();
+            width_ = std::max(width_, line.naturalTextWidth());
+        }
+        layout_.endLayout();
+    }
+
+    bool fits(QSize room) const { return width_ <= room.width() && height_ <= room.height(); }
+
+    // The ink of the text in a room of `room` at (0, 0), each letter's the
+    // bounds the font gives its glyph. Nothing is drawn, which at start-up
+    // would cost more than the rest of the window's fitting. Those bounds,
+    // rounded outwards, hold the pixels the painter sets wherever it rounds
+    // a letter's place to; a pixel more on each side leaves room for
+    // smoothing that spreads past them.
+    QRect ink(QSize room) const
+    {
+        qreal top = 0;
+        if (flags_ & Qt::AlignBottom)
+            top = room.height() - height_;
+        else if (flags_ & Qt::AlignVCenter)
+            top = (room.height() - height_) / 2;
+        QRectF ink;
+        for (int index = 0; index < layout_.lineCount(); ++index) {
+            const QTextLine line = layout_.lineAt(index);
+            qreal left = 0;
+            if (flags_ & Qt::AlignRight)
+                left = room.width() - line.horizontalAdvance();
+            else if (flags_ & Qt::AlignHCenter)
+                left = (room.width() - line.horizontalAdvance()) / 2;
+            const QPointF origin(left, top);
+            for (const QGlyphRun &run : line.glyphRuns()) {
+                const QRawFont glyphs = run.rawFont();
+                const QList<quint32> indexes = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype glyph = 0; glyph < indexes.size(); ++glyph)
+                    ink |= glyphs.boundingRect(indexes[glyph]).translated(positions[glyph] + origin);
+            }
+            if (underlined_ >= line.textStart() &&
+                underlined_ < line.textStart() + line.textLength()) {
+                const qreal from = line.cursorToX(int(underlined_));
+                const qreal to = line.cursorToX(int(underlined_) + 1);
+                const qreal y = line.y() + line.ascent() + metrics_.underlinePos();
+                ink |= QRectF(from, y - metrics_.lineWidth(), to - from, 2 * metrics_.lineWidth())
+                           .translated(origin);
+            }
+        }
+        if (ink.isEmpty())
+            return {};
+        return QRect(QPoint(int(std::floor(ink.left())) - 1, int(std::floor(ink.top())) - 1),
+                     QPoint(int(std::ceil(ink.right())), int(std::ceil(ink.bottom()))));
+    }
+
+  private:
+    QFontMetricsF metrics_;
+    QTextLayout layout_;
+    int flags_;
+    qsizetype underlined_ = -1;
+    qreal width_ = 0;
+    qreal height_ = 0;
 };
-
-// `text` drawn with `flags` in a room of `room` at (0, 0): laid out as the
-// painter lays it out, each letter's ink the bounds the font gives its glyph. Nothing is drawn, which at start-up would cost more
-// than the rest of the window's fitting. Those bounds, rounded outwards,
-// hold the pixels the painter sets, wherever it rounds a letter's place to;
-// a pixel more on each side leaves room for smoothing that spreads past them.
-TextInk textInk(const QWidget *control, const QString &text, QSize room, int flags)
-{
-    // Without the ampersands that mark a mnemonic; the letter after the first
-    // is underlined.
-    QString shown;
-    shown.reserve(text.size());
-    qsizetype underlined = -1;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        if (text[index] == u'&' && (flags & Qt::TextShowMnemonic)) {
-            if (++index == text.size())
-                break;
-            if (text[index] != u'&' && underlined < 0)
-                underlined = shown.size();
-        }
-        shown += text[index] == u'\n' ? QChar(QChar::LineSeparator) : text[index];
-    }
-    const QFont font = control->font();
-    const QFontMetricsF metrics(font, control);
-    QTextLayout layout(shown, font, control);
-    QTextOption option;
-    option.setWrapMode(QTextOption::ManualWrap);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    // Lines stacked on whole pixels with the font's leading between them.
-    qreal height = -metrics.leading();
-    qreal width = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(0x01000000);
-        height = std::ceil(height + metrics.leading());
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-        width = std::max(width, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    qreal top = 0;
-    if (flags & Qt::AlignBottom)
-        top = room.height() - height;
-    else if (flags & Qt::AlignVCenter)
-        top = (room.height() - height) / 2;
-
-    QRectF ink;
-    for (int index = 0; index < layout.lineCount(); ++index) {
-        const QTextLine line = layout.lineAt(index);
-        qreal left = 0;
-        if (flags & Qt::AlignRight)
-            left = room.width() - line.horizontalAdvance();
-        else if (flags & Qt::AlignHCenter)
-            left = (room.width() - line.horizontalAdvance()) / 2;
-        const QPointF origin(left, top);
-        for (const QGlyphRun &run : line.glyphRuns()) {
-            const QRawFont glyphs = run.rawFont();
-            const QList<quint32> indexes = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype glyph = 0; glyph < indexes.size(); ++glyph)
-                ink |= glyphs.boundingRect(indexes[glyph]).translated(positions[glyph] + origin);
-        }
-        if (underlined >= line.textStart() && underlined < line.textStart() + line.textLength()) {
-            const qreal from = line.cursorToX(int(underlined));
-            const qreal to = line.cursorToX(int(underlined) + 1);
-            const qreal y = line.y() + line.ascent() + metrics.underlinePos();
-            ink |= QRectF(from, y - metrics.lineWidth(), to - from, 2 * metrics.lineWidth())
-                       .translated(origin);
-        }
-    }
-    if (ink.isEmpty())
-        return {{width, height}, {}};
-    return {{width, height},
-            QRect(QPoint(int(std::floor(ink.left())) - 1, int(std::floor(ink.top())) - 1),
-                  QPoint(int(std::ceil(ink.right())), int(std::ceil(ink.bottom()))))};
-}
 
 // How far the ink of `text`, drawn with `flags` in a room of `room`, passes
 // each edge of the room. Where the box of a plain ASCII text fits the room,
@@ -109,12 +120,12 @@ TextInk textInk(const QWidget *control, const QString &text, QSize room, int fla
 // ascent, so other texts are measured even then.
 QMargins inkOverflow(const QWidget *control, const QString &text, QSize room, int flags)
 {
-    const TextInk drawn = textInk(control, text, room, flags);
+    const LaidOutText laidOut(control, text, flags);
     const bool plain = std::all_of(text.cbegin(), text.cend(),
                                    [](QChar character) { return character.unicode() < 128; });
-    if (plain && drawn.box.width() <= room.width() && drawn.box.height() <= room.height())
+    if (plain && laidOut.fits(room))
         return {};
-    const QRect &ink = drawn.ink;
+    const QRect ink = laidOut.ink(room);
     if (ink.isNull())
         return {};
     return {std::max(0, -ink.left()), std::max(0, -ink.top()),
