@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -192,22 +191,6 @@ std::optional<FileChoice> QtFileDialog::chooseAmong(FileDialogKind kind, const Q
         return std::nullopt;
     const qsizetype filter = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
     return FileChoice{*chosen, int(std::max<qsizetype>(filter, 0))};
-}
-
-std::optional<int> QtListQuestion::chooseItem(const QString &title, const QString &text,
-                                              const QStringList &items)
-{
-    QInputDialog dialog(owner_);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(text);
-    dialog.setComboBoxItems(items);
-    dialog.setComboBoxEditable(false);
-    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
-    dialog.setWindowModality(Qt::WindowModal);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const qsizetype index = items.indexOf(dialog.textValue());
-    return index < 0 ? std::nullopt : std::optional<int>(int(index));
 }
 
 } // namespace quorvex

@@ -42,17 +42,4 @@ class QtFileDialog : public FileDialog
     QString path_;
 };
 
-// A list question as a small modal dialog over the owner window: the text,
-// the items in a list without editing, OK and Cancel.
-class QtListQuestion : public ListQuestion
-{
-  public:
-    explicit QtListQuestion(QWidget *owner) : owner_(owner) {}
-    std::optional<int> chooseItem(const QString &title, const QString &text,
-                                  const QStringList &items) override;
-
-  private:
-    QWidget *owner_;
-};
-
 } // namespace quorvex

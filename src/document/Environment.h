@@ -175,16 +175,6 @@ class ExportOptionsDialog
                             const QList<TransferOption> &options, ExportSettings &settings) = 0;
 };
 
-// A question answered by picking one of a list of items: the item's index,
-// or no value when the user cancelled.
-class ListQuestion
-{
-  public:
-    virtual ~ListQuestion() = default;
-    virtual std::optional<int> chooseItem(const QString &title, const QString &text,
-                                          const QStringList &items) = 0;
-};
-
 // What Import's dialog shows about one file: the choices that apply to its
 // kind, and what they start from.
 struct ImportRequest

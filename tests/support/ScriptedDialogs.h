@@ -185,28 +185,4 @@ class ScriptedImportDialog : public ImportDialog
     }
 };
 
-// Import's question which part of a source file to read: each answer is an
-// item's index, or no value for Cancel.
-class ScriptedListQuestion : public ListQuestion
-{
-  public:
-    std::deque<std::optional<int>> answers;
-    QStringList titles;
-    QStringList texts;
-    std::vector<QStringList> itemLists;
-
-    std::optional<int> chooseItem(const QString &title, const QString &text,
-                                  const QStringList &items) override
-    {
-        titles << title;
-        texts << text;
-        itemLists.push_back(items);
-        if (answers.empty())
-            throw std::logic_error("unexpected list question: " + text.toStdString());
-        const std::optional<int> answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
-
 } // namespace quorvex::test

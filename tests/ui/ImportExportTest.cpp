@@ -29,7 +29,6 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
-#include <QListView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -353,38 +352,6 @@ TEST_F(ImportExport, ImportOfSourceWithSeveralLabelsAsksWhichToRead)
     EXPECT_EQ(optionKeys(importDialog.requests.back()), sourceKeys());
     EXPECT_TRUE(importDialog.requests.back().question.isEmpty());
     EXPECT_EQ(tileset().tileCount, 1);
-}
-
-// The real list question: its text, its items, and the item picked with the
-// keyboard; Escape cancels.
-TEST(QtListQuestionDialog, ShowsTheItemsAndGivesThePickedOne)
-{
-    QWidget owner;
-    owner.show();
-    QtListQuestion question(&owner);
-    const QStringList items{QStringLiteral("All of them, in order"),
-                            QStringLiteral("ring (8 bytes)"), QStringLiteral("face (8 bytes)")};
-    QString shownText;
-    whenModalShows([&](QWidget *modal) {
-        ASSERT_NE(modal, nullptr);
-        shownText = modal->windowTitle();
-        auto *list = modal->findChild<QListView *>();
-        ASSERT_NE(list, nullptr);
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(modal, Qt::Key_Return);
-    });
-    EXPECT_EQ(question.chooseItem(QStringLiteral("Import"), QStringLiteral("Which?"), items),
-              std::optional<int>(2));
-    EXPECT_EQ(shownText, QStringLiteral("Import"));
-
-    whenModalShows([](QWidget *modal) {
-        ASSERT_NE(modal, nullptr);
-        QTest::keyClick(modal, Qt::Key_Escape);
-    });
-    EXPECT_EQ(question.chooseItem(QStringLiteral("Import"), QStringLiteral("Which?"), items),
-              std::nullopt);
 }
 
 // The save question as Open asks it: Yes goes on only once the file is written.
