@@ -90,20 +90,41 @@ qsizetype quoteEnd(QByteArrayView line, qsizetype at)
     return line.indexOf(line[at], at + 1);
 }
 
+// Where the first `wanted` at or after `from` lies outside quotes; -1 where
+// there is none.
+qsizetype indexOutsideQuotes(QByteArrayView text, char wanted, qsizetype from = 0)
+{
+    for (qsizetype at = from; at < text.size(); ++at) {
+        const char character = text[at];
+        if (character == wanted)
+            return at;
+        if (character == '"' || character == '\'') {
+            const qsizetype end = quoteEnd(text, at);
+            if (end > 0)
+                at = end;
+        }
+    }
+    return -1;
+}
+
+QList<QByteArrayView> splitOutsideQuotes(QByteArrayView text, char separator)
+{
+    QList<QByteArrayView> parts;
+    qsizetype start = 0;
+    for (qsizetype at = indexOutsideQuotes(text, separator); at >= 0;
+         at = indexOutsideQuotes(text, separator, start)) {
+        parts.append(text.sliced(start, at - start));
+        start = at + 1;
+    }
+    parts.append(text.sliced(start));
+    return parts;
+}
+
 // The line without its comment: from a ';' outside quotes to the end.
 QByteArrayView withoutComment(QByteArrayView line)
 {
-    for (qsizetype at = 0; at < line.size(); ++at) {
-        const char character = line[at];
-        if (character == '"' || character == '\'') {
-            const qsizetype end = quoteEnd(line, at);
-            if (end > 0)
-                at = end;
-        } else if (character == ';') {
-            return line.first(at);
-        }
-    }
-    return line;
+    const qsizetype at = indexOutsideQuotes(line, ';');
+    return at < 0 ? line : line.first(at);
 }
 
 // SPASM parts statements on a line with a backslash.
@@ -111,40 +132,15 @@ QList<QByteArrayView> statements(QByteArrayView line)
 {
     if (trimmed(line).startsWith('#'))
         return {line};
-    QList<QByteArrayView> parts;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < line.size(); ++at) {
-        const char character = line[at];
-        if (character == '"' || character == '\'') {
-            const qsizetype end = quoteEnd(line, at);
-            if (end > 0)
-                at = end;
-        } else if (character == '\\') {
-            parts.append(line.sliced(start, at - start));
-            start = at + 1;
-        }
-    }
-    parts.append(line.sliced(start));
-    return parts;
+    return splitOutsideQuotes(line, '\\');
 }
 
 // The values of a directive, split at commas outside quotes.
 QList<QByteArrayView> commaValues(QByteArrayView text)
 {
-    QList<QByteArrayView> values;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const char character = text[at];
-        if (character == '"' || character == '\'') {
-            const qsizetype end = quoteEnd(text, at);
-            if (end > 0)
-                at = end;
-        } else if (character == ',') {
-            values.append(trimmed(text.sliced(start, at - start)));
-            start = at + 1;
-        }
-    }
-    values.append(trimmed(text.sliced(start)));
+    QList<QByteArrayView> values = splitOutsideQuotes(text, ',');
+    for (QByteArrayView &value : values)
+        value = trimmed(value);
     return values;
 }
 
@@ -251,13 +247,7 @@ class AssemblyFile
     void end()
     {
         if (conditionals.isOpen() && !scan.stopped())
-            scan.refuse(lineSentence(
-                file, conditionals.openLine(),
-                QCoreApplication::translate(
-                    "SourceReader", "Line %1 opens a conditional that the file does not close."),
-                QCoreApplication::translate(
-                    "SourceReader",
-                    "Line %1 of %2 opens a conditional that the file does not close.")));
+            scan.refuse(conditionals.unclosedRefusal(file));
     }
 
   private:

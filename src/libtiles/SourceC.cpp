@@ -233,13 +233,7 @@ class CFile
         if (!conditionals.live())
             blank(code, readable, stretch, code.size());
         if (conditionals.isOpen()) {
-            scan.refuse(lineSentence(
-                file, conditionals.openLine(),
-                QCoreApplication::translate(
-                    "SourceReader", "Line %1 opens a conditional that the file does not close."),
-                QCoreApplication::translate(
-                    "SourceReader",
-                    "Line %1 of %2 opens a conditional that the file does not close.")));
+            scan.refuse(conditionals.unclosedRefusal(file));
             return;
         }
         arrays(segment, code.size());

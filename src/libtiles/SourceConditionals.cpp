@@ -1,5 +1,9 @@
 #include "libtiles/SourceConditionals.h"
 
+#include "libtiles/SourceIncludes.h"
+
+#include <QCoreApplication>
+
 namespace quorvex::tiles {
 
 bool SourceConditionals::elseIfDecides() const
@@ -40,6 +44,16 @@ bool SourceConditionals::close()
         return false;
     frames.removeLast();
     return true;
+}
+
+QString SourceConditionals::unclosedRefusal(const SourceFile &file) const
+{
+    return lineSentence(
+        file, openLine(),
+        QCoreApplication::translate("SourceReader",
+                                    "Line %1 opens a conditional that the file does not close."),
+        QCoreApplication::translate(
+            "SourceReader", "Line %1 of %2 opens a conditional that the file does not close."));
 }
 
 } // namespace quorvex::tiles

@@ -5,8 +5,11 @@
 // branches of one conditional is one label, not two.
 
 #include <QList>
+#include <QString>
 
 namespace quorvex::tiles {
+
+struct SourceFile;
 
 class SourceConditionals
 {
@@ -20,6 +23,8 @@ class SourceConditionals
     bool isOpen() const { return !frames.isEmpty(); }
     // The line of the innermost open #if.
     int openLine() const { return frames.isEmpty() ? 0 : frames.last().line; }
+    // Why `file`, ending here, is refused: the innermost #if is not closed.
+    QString unclosedRefusal(const SourceFile &file) const;
 
     void open(bool condition, int line);
     // False where no #if is open or its #else came already.
