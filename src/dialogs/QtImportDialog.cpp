@@ -3,8 +3,8 @@
 #include "dialogs/OptionFields.h"
 #include "document/CellGeometry.h"
 #include "model/TilesetFile.h"
+#include "views/SheetCells.h"
 #include "views/TileView.h"
-#include "views/ViewColours.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -29,25 +29,12 @@ namespace {
 void drawSheet(TileView &view, const ImportResult &reading)
 {
     auto tileset = std::make_unique<Tileset>();
-    const bool loaded =
-        !reading.report.failed() && loadTilesetBytes(*tileset, reading.tilesetBytes);
-    if (loaded)
+    if (!reading.report.failed() && loadTilesetBytes(*tileset, reading.tilesetBytes))
         unpackRows(*tileset);
-    for (int index = 0; index < kTileSlots; ++index) {
-        const int left = cellLeft(index);
-        const int top = cellTop(index);
-        if (!loaded || !tileset->isTileInUse(index)) {
-            view.fillRect(left, top, left + kCellSize - 1, top + kCellSize - 1, kCellNotInUse);
-            continue;
-        }
-        for (int row = 0; row < kTileSize; ++row)
-            for (int column = 0; column < kTileSize; ++column) {
-                const int x = left + kSheetBlock * column;
-                const int y = top + kSheetBlock * row;
-                view.fillRect(x, y, x + kSheetBlock - 1, y + kSheetBlock - 1,
-                              tileset->pixel(index, row, column) ? kPixelOn : kPixelOff);
-            }
-    }
+    else
+        *tileset = Tileset();
+    for (int index = 0; index < kTileSlots; ++index)
+        drawSheetCell(view, *tileset, index);
     view.refresh();
 }
 

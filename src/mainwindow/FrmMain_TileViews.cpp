@@ -5,6 +5,7 @@
 
 #include "document/CellGeometry.h"
 #include "document/PointerMath.h"
+#include "views/SheetCells.h"
 #include "views/TileView.h"
 #include "views/ViewColours.h"
 
@@ -12,13 +13,6 @@
 #include <QTimer>
 
 namespace quorvex {
-
-namespace {
-const QColor &pixelColour(std::uint8_t value)
-{
-    return value == 0 ? kPixelOff : kPixelOn;
-}
-} // namespace
 
 void FrmMain::followDocument()
 {
@@ -95,30 +89,17 @@ void FrmMain::editTile(int index)
 
 void FrmMain::drawTile(int index)
 {
-    const int left = cellLeft(index);
-    const int top = cellTop(index);
-    for (int row = 0; row < kTileSize; ++row) {
-        for (int column = 0; column < kTileSize; ++column) {
-            const int x = left + kSheetBlock * column;
-            const int y = top + kSheetBlock * row;
-            picTileset->fillRect(x, y, x + kSheetBlock - 1, y + kSheetBlock - 1,
-                                 pixelColour(tileset_.pixel(index, row, column)));
-        }
-    }
+    drawSheetTile(*picTileset, tileset_, index);
     picTileset->refresh();
 }
 
 void FrmMain::drawTileset(int from)
 {
     for (int index = from; index < kTileSlots; ++index) {
-        if (tileset_.isTileInUse(index)) {
+        if (tileset_.isTileInUse(index))
             drawTile(index);
-        } else {
-            const int left = cellLeft(index);
-            const int top = cellTop(index);
-            picTileset->fillRect(left, top, left + kCellSize - 1, top + kCellSize - 1,
-                                 kCellNotInUse);
-        }
+        else
+            drawSheetCell(*picTileset, tileset_, index);
     }
     picTileset->refresh();
 }
