@@ -16,7 +16,8 @@ QString remedyText(const Notice &notice, Audience audience)
         return commandLine ? QCoreApplication::translate("Notice", "Read it with --scale %1.")
                                  .arg(notice.value)
                            : QCoreApplication::translate(
-                                 "Notice", "Scale it down to 8×8 pixels a tile to read it.");
+                                 "Notice", "Set the scale to %1 to read it at that scale.")
+                                 .arg(notice.value);
     case Remedy::Count:
         return commandLine ? QCoreApplication::translate("Notice", "Read it back with --count %1.")
                                  .arg(notice.value)

@@ -19,7 +19,7 @@ TEST(NoticeText, NamesTheOptionOnlyOnTheCommandLine)
     } cases[] = {
         {Notice(QStringLiteral("Too many blocks."), Remedy::Scale, 4),
          "Too many blocks. Read it with --scale 4.",
-         "Too many blocks. Scale it down to 8×8 pixels a tile to read it."},
+         "Too many blocks. Set the scale to 4 to read it at that scale."},
         {Notice(QStringLiteral("The last 2 tiles are blank."), Remedy::Count, 5),
          "The last 2 tiles are blank. Read it back with --count 5.", "The last 2 tiles are blank."},
         {Notice(QStringLiteral("100 tiles do not fit."), Remedy::First),

@@ -250,7 +250,7 @@ TEST_F(ImportDialogTest, ThePreviewFollowsEachChoice)
          true,
          {{"scale 2", typed("scale", "2"), {{"scale", 2}}, true, "64 tile"},
           {"scale 3", key("scale", Qt::Key_Up), {{"scale", 3}}, false, ""},
-          {"scale 1", typed("scale", "1"), {{"scale", 1}}, false, "Scale it down"},
+          {"scale 1", typed("scale", "1"), {{"scale", 1}}, false, "Set the scale to 2"},
           {"automatic", key("scale", Qt::Key_Down), none, true, "read at 2 pixels a tile pixel"}}},
     };
     for (const auto &c : cases) {

@@ -591,7 +591,7 @@ TEST_F(ImportExport, ARefusalThatNamesAnOptionOnTheCommandLineIsWordedForTheWind
     ASSERT_EQ(importDialog.requests.size(), 1u);
     const QString text = importDialog.requests.back().firstReading.report.failure;
     EXPECT_TRUE(text.startsWith(QStringLiteral("A picture of "))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("Scale it down to 8×8 pixels a tile to read it.")))
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Set the scale to 2 to read it at that scale.")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1String("--"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1String("quorvex-tiles"))) << text.toStdString();
