@@ -567,8 +567,8 @@ C-Arrays listet info auf.
     <message>
         <source>Errors are one line, &quot;quorvex-tiles: FILE: REASON&quot;; exit 1 for bad input or a
 failed write, 2 for wrong usage. What a conversion loses or makes up is said
-in a line &quot;quorvex-tiles: FILE: warning: WHAT&quot;, with exit 0. An output is never half written, and the
-input is never written over.
+in a line &quot;quorvex-tiles: FILE: warning: WHAT&quot;, with exit 0. An output is never
+half written, and the input is never written over.
 </source>
         <translation>Fehler stehen in einer Zeile, „quorvex-tiles: DATEI: GRUND“; Exit-Code 1 bei
 fehlerhafter Eingabe oder gescheitertem Schreiben, 2 bei falschem Aufruf. Was
@@ -770,7 +770,8 @@ fasst 84 Kacheln, und mehr werden ohne sie abgelehnt.</translation>
     </message>
     <message>
         <source>With OUT &quot;-&quot;: write @TEXT@ to standard output.</source>
-        <translation>Mit AUSGABE „-“: @TEXT@ auf die Standardausgabe schreiben.</translation>
+        <translation>Mit AUSGABE „-“: @TEXT@ auf die
+Standardausgabe schreiben.</translation>
     </message>
     <message>
         <source>With IN &quot;-&quot;: read standard input as KIND, one of
@@ -783,10 +784,11 @@ von @FROM@.</translation>
 8-byte tiles, as Axe games keep sprites. A program or
 AppVar whose data lack the tileset head is refused
 without it.</source>
-        <translation>.bin-, Programm-, AppVar-, Quelltext-, Hex-Eingabe: die Daten
-als rohe 8-Byte-Kacheln lesen, wie Axe-Spiele Sprites
-ablegen. Ein Programm oder eine AppVar, deren Daten der
-Kachelsatzkopf fehlt, wird ohne diese Option abgelehnt.</translation>
+        <translation>.bin-, Programm-, AppVar-, Quelltext-, Hex-Eingabe: die
+Daten als rohe 8-Byte-Kacheln lesen, wie Axe-Spiele
+Sprites ablegen. Ein Programm oder eine AppVar, deren
+Daten der Kachelsatzkopf fehlt, wird ohne diese Option
+abgelehnt.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -805,7 +807,7 @@ refusals.</source>
         <translation>info: ein JSON-Objekt je Datei, eines je Zeile.
 info nimmt auch --scale, --count, --label, --sprite,
 --size-header, --raw, --solid, --hurty und --name wie
-convert für sein IN und gibt dessen Warnungen und
+convert für seine EINGABE und gibt dessen Warnungen und
 Ablehnungen aus.</translation>
     </message>
     <message>
@@ -828,9 +830,9 @@ Ablehnungen aus.</translation>
         <source>.asm/.inc/.z80, .c/.h in: define a constant for the
 file&apos;s conditionals and values, as an assembler&apos;s or
 compiler&apos;s -D does (NAME alone is 1); repeatable.</source>
-        <translation>.asm/.inc/.z80, .c/.h ein: definiert eine Konstante für die
-Bedingungen und Werte der Datei, wie -D eines Assemblers
-oder Compilers (NAME allein ist 1); wiederholbar.</translation>
+        <translation>.asm/.inc/.z80-, .c/.h-Eingabe: definiert eine Konstante
+für die Bedingungen und Werte der Datei, wie -D eines
+Assemblers oder Compilers (NAME allein ist 1); wiederholbar.</translation>
     </message>
     <message>
         <source>DIR</source>
@@ -843,8 +845,8 @@ oder Compilers (NAME allein ist 1); wiederholbar.</translation>
     <message>
         <source>.asm/.inc/.z80, .c/.h in: look for included files here
 after the including file&apos;s folder; repeatable.</source>
-        <translation>.asm/.inc/.z80, .c/.h ein: sucht eingebundene Dateien hier,
-nach dem Ordner der einbindenden Datei; wiederholbar.</translation>
+        <translation>.asm/.inc/.z80-, .c/.h-Eingabe: sucht eingebundene Dateien
+hier, nach dem Ordner der einbindenden Datei; wiederholbar.</translation>
     </message>
     <message>
         <source>Sprite si&amp;ze (such as 16x16):</source>
@@ -855,10 +857,10 @@ nach dem Ordner der einbindenden Datei; wiederholbar.</translation>
 the data are sprites of W by H pixels (1-64 each), rows
 of whole bytes, cut into 8x8 tiles left to right, top to
 bottom (default 8x8: plain tiles).</source>
-        <translation>Quelltext, Hex und mit --raw .bin, Programm, AppVar ein:
-die Daten sind Sprites von B mal H Pixeln (je 1-64),
-Zeilen aus ganzen Bytes, in 8x8-Kacheln zerlegt, von
-links nach rechts, von oben nach unten (Standard 8x8:
+        <translation>Quelltext-, Hex-Eingabe, mit --raw auch .bin, Programm,
+AppVar: die Daten sind Sprites von B mal H Pixeln (je
+1-64), Zeilen aus ganzen Bytes, in 8x8-Kacheln zerlegt,
+von links nach rechts, von oben nach unten (Vorgabe 8x8:
 einfache Kacheln).</translation>
     </message>
     <message>
@@ -868,9 +870,9 @@ einfache Kacheln).</translation>
     <message>
         <source>source in: each label or array is one sprite, its width
 and height in pixels in its first two bytes.</source>
-        <translation>Quelltext ein: jedes Label oder Array ist ein Sprite,
-seine Breite und Höhe in Pixeln in seinen ersten zwei
-Bytes.</translation>
+        <translation>Quelltext-Eingabe: jedes Label oder Array ist ein
+Sprite, seine Breite und Höhe in Pixeln in seinen ersten
+zwei Bytes.</translation>
     </message>
     <message>
         <source>Read the data as &amp;raw 8-byte tiles</source>
@@ -897,10 +899,6 @@ wie convert es täte.</translation>
     <message>
         <source>Read it with --scale %1.</source>
         <translation>Lesen Sie es mit --scale %1.</translation>
-    </message>
-    <message>
-        <source>Scale it down to 8×8 pixels a tile to read it.</source>
-        <translation>Verkleinern Sie es auf 8×8 Pixel pro Kachel, um es zu lesen.</translation>
     </message>
     <message>
         <source>Read it back with --count %1.</source>
@@ -953,6 +951,10 @@ wie convert es täte.</translation>
     <message>
         <source>Choose its size header to read it as one sprite.</source>
         <translation>Wählen Sie seinen Größenkopf, um es als ein Sprite zu lesen.</translation>
+    </message>
+    <message>
+        <source>Set the scale to %1 to read it at that scale.</source>
+        <translation>Stellen Sie den Maßstab auf %1, um es in diesem Maßstab zu lesen.</translation>
     </message>
 </context>
 <context>

@@ -567,8 +567,8 @@ les étiquettes (.db, .byte, db, defb) et les tableaux C.
     <message>
         <source>Errors are one line, &quot;quorvex-tiles: FILE: REASON&quot;; exit 1 for bad input or a
 failed write, 2 for wrong usage. What a conversion loses or makes up is said
-in a line &quot;quorvex-tiles: FILE: warning: WHAT&quot;, with exit 0. An output is never half written, and the
-input is never written over.
+in a line &quot;quorvex-tiles: FILE: warning: WHAT&quot;, with exit 0. An output is never
+half written, and the input is never written over.
 </source>
         <translation>Les erreurs tiennent sur une ligne, «&#xa0;quorvex-tiles: FICHIER: RAISON&#xa0;»&#xa0;; code
 de sortie 1 pour une entrée incorrecte ou une écriture échouée, 2 pour une
@@ -770,7 +770,8 @@ contient 84 tuiles, et davantage est refusé sans elle.</translation>
     </message>
     <message>
         <source>With OUT &quot;-&quot;: write @TEXT@ to standard output.</source>
-        <translation>Avec SORTIE «&#xa0;-&#xa0;»&#xa0;: écrire @TEXT@ sur la sortie standard.</translation>
+        <translation>Avec SORTIE «&#xa0;-&#xa0;»&#xa0;: écrire @TEXT@ sur la
+sortie standard.</translation>
     </message>
     <message>
         <source>With IN &quot;-&quot;: read standard input as KIND, one of
@@ -806,7 +807,7 @@ refusals.</source>
         <translation>info&#xa0;: un objet JSON par fichier, un par ligne.
 info accepte aussi --scale, --count, --label, --sprite,
 --size-header, --raw, --solid, --hurty et --name, comme
-convert pour son IN, et donne ses avertissements et
+convert pour son ENTRÉE, et donne ses avertissements et
 ses refus.</translation>
     </message>
     <message>
@@ -831,7 +832,8 @@ file&apos;s conditionals and values, as an assembler&apos;s or
 compiler&apos;s -D does (NAME alone is 1); repeatable.</source>
         <translation>.asm/.inc/.z80, .c/.h en entrée&#xa0;: définit une constante
 pour les conditions et les valeurs du fichier, comme le
--D d&apos;un assembleur ou d&apos;un compilateur (NAME seul vaut 1)&#xa0;; répétable.</translation>
+-D d&apos;un assembleur ou d&apos;un compilateur (NOM seul vaut 1)&#xa0;;
+répétable.</translation>
     </message>
     <message>
         <source>DIR</source>
@@ -845,7 +847,8 @@ pour les conditions et les valeurs du fichier, comme le
         <source>.asm/.inc/.z80, .c/.h in: look for included files here
 after the including file&apos;s folder; repeatable.</source>
         <translation>.asm/.inc/.z80, .c/.h en entrée&#xa0;: cherche ici les fichiers
-inclus après le dossier du fichier qui les inclut&#xa0;; répétable.</translation>
+inclus après le dossier du fichier qui les inclut&#xa0;;
+répétable.</translation>
     </message>
     <message>
         <source>Sprite si&amp;ze (such as 16x16):</source>
@@ -856,10 +859,10 @@ inclus après le dossier du fichier qui les inclut&#xa0;; répétable.</translat
 the data are sprites of W by H pixels (1-64 each), rows
 of whole bytes, cut into 8x8 tiles left to right, top to
 bottom (default 8x8: plain tiles).</source>
-        <translation>source, hex, et avec --raw .bin, programme, AppVar en entrée&#xa0;:
-les données sont des sprites de L sur H pixels (1-64
-chacun), en lignes d’octets entiers, découpés en tuiles
-de 8x8 de gauche à droite, de haut en bas (8x8 par
+        <translation>source, hex, et avec --raw .bin, programme, AppVar en
+entrée&#xa0;: les données sont des sprites de L sur H pixels
+(1-64 chacun), en lignes d’octets entiers, découpés en
+tuiles de 8x8 de gauche à droite, de haut en bas (8x8 par
 défaut&#xa0;: simples tuiles).</translation>
     </message>
     <message>
@@ -898,10 +901,6 @@ fichier comme convert le ferait.</translation>
     <message>
         <source>Read it with --scale %1.</source>
         <translation>Lisez-la avec --scale %1.</translation>
-    </message>
-    <message>
-        <source>Scale it down to 8×8 pixels a tile to read it.</source>
-        <translation>Réduisez-la à 8×8 pixels par tuile pour la lire.</translation>
     </message>
     <message>
         <source>Read it back with --count %1.</source>
@@ -954,6 +953,10 @@ fichier comme convert le ferait.</translation>
     <message>
         <source>Choose its size header to read it as one sprite.</source>
         <translation>Choisissez son en-tête de taille pour le lire comme un seul sprite.</translation>
+    </message>
+    <message>
+        <source>Set the scale to %1 to read it at that scale.</source>
+        <translation>Réglez l’échelle sur %1 pour la lire à cette échelle.</translation>
     </message>
 </context>
 <context>

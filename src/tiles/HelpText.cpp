@@ -143,9 +143,8 @@ QString helpText()
         "HelpText",
         "Errors are one line, \"quorvex-tiles: FILE: REASON\"; exit 1 for bad input or a\n"
         "failed write, 2 for wrong usage. What a conversion loses or makes up is said\n"
-        "in a line \"quorvex-tiles: FILE: warning: WHAT\", with exit 0. An output is never "
-        "half written, and the\n"
-        "input is never written over.\n");
+        "in a line \"quorvex-tiles: FILE: warning: WHAT\", with exit 0. An output is never\n"
+        "half written, and the input is never written over.\n");
     // The option table's help names the kinds standard output and input take.
     return text.replace(QStringLiteral("@TEXT@"), textKindNames())
         .replace(QStringLiteral("@FROM@"), readableKindNames());
