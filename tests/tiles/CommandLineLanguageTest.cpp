@@ -97,6 +97,21 @@ TEST(CommandLineLanguage, FrenchHelpKeepsTheOptionsAndTheExamplesAsTyped)
         EXPECT_TRUE(help.contains(QString::fromUtf8(line))) << line;
 }
 
+// A terminal of 80 columns shows the help without a line folded, whatever
+// the language: a translation is wrapped by hand, as the English is.
+TEST(CommandLineLanguage, HelpKeepsTo80ColumnsInEveryLanguage)
+{
+    test::TempFolder folder;
+    for (const char *locale : {"C.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const test::ToolRun run = test::runTiles(
+            {"--help"}, folder.path(), {}, {QStringLiteral("LANG=") + QLatin1String(locale)});
+        EXPECT_EQ(run.exitCode, 0);
+        for (const QString &line : QString::fromUtf8(run.out).split(QLatin1Char('\n')))
+            EXPECT_LE(line.size(), 80) << line.toStdString();
+    }
+}
+
 TEST(CommandLineLanguage, InfoJsonKeepsItsKeysAndTranslatesOnlyItsMessages)
 {
     test::TempFolder folder;
