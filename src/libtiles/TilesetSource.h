@@ -51,7 +51,7 @@ struct TilesetSource
     QStringList filesRead = {};
     // Where each sprite went, when the data were read as sprites of a
     // shape or behind their sizes; empty for plain tiles.
-    QList<SpritePlacement> sprites;
+    QList<SpritePlacement> sprites = {};
 };
 
 // What the user said about an input, each of which wins over what the file
