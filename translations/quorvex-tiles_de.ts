@@ -429,21 +429,6 @@
 </context>
 <context>
     <name>FileKindIo</name>
-    <message>
-        <source>tile %1</source>
-        <comment>tiles left out of a picture: the subject of a sentence</comment>
-        <translation>Kachel %1</translation>
-    </message>
-    <message>
-        <source>tiles %1 and %2</source>
-        <comment>tiles left out of a picture: the subject of a sentence</comment>
-        <translation>Kacheln %1 und %2</translation>
-    </message>
-    <message>
-        <source>tiles %1 to %2</source>
-        <comment>tiles left out of a picture: the subject of a sentence</comment>
-        <translation>Kacheln %1 bis %2</translation>
-    </message>
     <message numerus="yes">
         <source>The file holds %n tile(s), fewer than the %1 asked for.</source>
         <translation>
@@ -456,17 +441,52 @@
         <translation>%1 Kacheln passen nicht in ein Bild, das %2 fasst.</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <comment>two runs of tiles left out of a picture: the subject of a sentence</comment>
-        <translation>%1 und %2</translation>
+        <source>Tile %1 of %2 is left out of the picture, which holds %3.</source>
+        <translation>Kachel %1 von %2 wird im Bild ausgelassen, das %3 fasst.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 are left out of the picture, which holds %3.</source>
-        <comment>%1 names the tiles left out; the count chooses the verb&apos;s form</comment>
-        <translation>
-            <numerusform>%1 von %2 wird im Bild ausgelassen, das %3 fasst.</numerusform>
-            <numerusform>%1 von %2 werden im Bild ausgelassen, das %3 fasst.</numerusform>
-        </translation>
+    <message>
+        <source>Tiles %1 and %2 of %3 are left out of the picture, which holds %4.</source>
+        <translation>Kacheln %1 und %2 von %3 werden im Bild ausgelassen, das %4 fasst.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 to %2 of %3 are left out of the picture, which holds %4.</source>
+        <translation>Kacheln %1 bis %2 von %3 werden im Bild ausgelassen, das %4 fasst.</translation>
+    </message>
+    <message>
+        <source>Tile %1 and tile %2 of %3 are left out of the picture, which holds %4.</source>
+        <translation>Kachel %1 und Kachel %2 von %3 werden im Bild ausgelassen, das %4 fasst.</translation>
+    </message>
+    <message>
+        <source>Tile %1 and tiles %2 and %3 of %4 are left out of the picture, which holds %5.</source>
+        <translation>Kachel %1 und Kacheln %2 und %3 von %4 werden im Bild ausgelassen, das %5 fasst.</translation>
+    </message>
+    <message>
+        <source>Tile %1 and tiles %2 to %3 of %4 are left out of the picture, which holds %5.</source>
+        <translation>Kachel %1 und Kacheln %2 bis %3 von %4 werden im Bild ausgelassen, das %5 fasst.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 and %2 and tile %3 of %4 are left out of the picture, which holds %5.</source>
+        <translation>Kacheln %1 und %2 und Kachel %3 von %4 werden im Bild ausgelassen, das %5 fasst.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 and %2 and tiles %3 and %4 of %5 are left out of the picture, which holds %6.</source>
+        <translation>Kacheln %1 und %2 und Kacheln %3 und %4 von %5 werden im Bild ausgelassen, das %6 fasst.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 and %2 and tiles %3 to %4 of %5 are left out of the picture, which holds %6.</source>
+        <translation>Kacheln %1 und %2 und Kacheln %3 bis %4 von %5 werden im Bild ausgelassen, das %6 fasst.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 to %2 and tile %3 of %4 are left out of the picture, which holds %5.</source>
+        <translation>Kacheln %1 bis %2 und Kachel %3 von %4 werden im Bild ausgelassen, das %5 fasst.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 to %2 and tiles %3 and %4 of %5 are left out of the picture, which holds %6.</source>
+        <translation>Kacheln %1 bis %2 und Kacheln %3 und %4 von %5 werden im Bild ausgelassen, das %6 fasst.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 to %2 and tiles %3 to %4 of %5 are left out of the picture, which holds %6.</source>
+        <translation>Kacheln %1 bis %2 und Kacheln %3 bis %4 von %5 werden im Bild ausgelassen, das %6 fasst.</translation>
     </message>
 </context>
 <context>

@@ -113,14 +113,6 @@
             <numerusform>The file holds %n tiles, fewer than the %1 asked for.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 are left out of the picture, which holds %3.</source>
-        <comment>%1 names the tiles left out; the count chooses the verb&apos;s form</comment>
-        <translation>
-            <numerusform>%1 of %2 is left out of the picture, which holds %3.</numerusform>
-            <numerusform>%1 of %2 are left out of the picture, which holds %3.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>PictureFormat</name>

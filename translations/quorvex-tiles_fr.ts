@@ -429,21 +429,6 @@
 </context>
 <context>
     <name>FileKindIo</name>
-    <message>
-        <source>tile %1</source>
-        <comment>tiles left out of a picture: the subject of a sentence</comment>
-        <translation>la tuile %1</translation>
-    </message>
-    <message>
-        <source>tiles %1 and %2</source>
-        <comment>tiles left out of a picture: the subject of a sentence</comment>
-        <translation>les tuiles %1 et %2</translation>
-    </message>
-    <message>
-        <source>tiles %1 to %2</source>
-        <comment>tiles left out of a picture: the subject of a sentence</comment>
-        <translation>les tuiles %1 à %2</translation>
-    </message>
     <message numerus="yes">
         <source>The file holds %n tile(s), fewer than the %1 asked for.</source>
         <translation>
@@ -456,17 +441,52 @@
         <translation>%1 tuiles ne tiennent pas dans une image, qui en contient %2.</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <comment>two runs of tiles left out of a picture: the subject of a sentence</comment>
-        <translation>%1 et %2</translation>
+        <source>Tile %1 of %2 is left out of the picture, which holds %3.</source>
+        <translation>La tuile %1 sur %2 est laissée hors de l&apos;image, qui en contient %3.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of %2 are left out of the picture, which holds %3.</source>
-        <comment>%1 names the tiles left out; the count chooses the verb&apos;s form</comment>
-        <translation>
-            <numerusform>%1 sur %2 est laissée hors de l&apos;image, qui en contient %3.</numerusform>
-            <numerusform>%1 sur %2 sont laissées hors de l&apos;image, qui en contient %3.</numerusform>
-        </translation>
+    <message>
+        <source>Tiles %1 and %2 of %3 are left out of the picture, which holds %4.</source>
+        <translation>Les tuiles %1 et %2 sur %3 sont laissées hors de l&apos;image, qui en contient %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 to %2 of %3 are left out of the picture, which holds %4.</source>
+        <translation>Les tuiles %1 à %2 sur %3 sont laissées hors de l&apos;image, qui en contient %4.</translation>
+    </message>
+    <message>
+        <source>Tile %1 and tile %2 of %3 are left out of the picture, which holds %4.</source>
+        <translation>La tuile %1 et la tuile %2 sur %3 sont laissées hors de l&apos;image, qui en contient %4.</translation>
+    </message>
+    <message>
+        <source>Tile %1 and tiles %2 and %3 of %4 are left out of the picture, which holds %5.</source>
+        <translation>La tuile %1 et les tuiles %2 et %3 sur %4 sont laissées hors de l&apos;image, qui en contient %5.</translation>
+    </message>
+    <message>
+        <source>Tile %1 and tiles %2 to %3 of %4 are left out of the picture, which holds %5.</source>
+        <translation>La tuile %1 et les tuiles %2 à %3 sur %4 sont laissées hors de l&apos;image, qui en contient %5.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 and %2 and tile %3 of %4 are left out of the picture, which holds %5.</source>
+        <translation>Les tuiles %1 et %2 et la tuile %3 sur %4 sont laissées hors de l&apos;image, qui en contient %5.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 and %2 and tiles %3 and %4 of %5 are left out of the picture, which holds %6.</source>
+        <translation>Les tuiles %1 et %2 et les tuiles %3 et %4 sur %5 sont laissées hors de l&apos;image, qui en contient %6.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 and %2 and tiles %3 to %4 of %5 are left out of the picture, which holds %6.</source>
+        <translation>Les tuiles %1 et %2 et les tuiles %3 à %4 sur %5 sont laissées hors de l&apos;image, qui en contient %6.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 to %2 and tile %3 of %4 are left out of the picture, which holds %5.</source>
+        <translation>Les tuiles %1 à %2 et la tuile %3 sur %4 sont laissées hors de l&apos;image, qui en contient %5.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 to %2 and tiles %3 and %4 of %5 are left out of the picture, which holds %6.</source>
+        <translation>Les tuiles %1 à %2 et les tuiles %3 et %4 sur %5 sont laissées hors de l&apos;image, qui en contient %6.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 to %2 and tiles %3 to %4 of %5 are left out of the picture, which holds %6.</source>
+        <translation>Les tuiles %1 à %2 et les tuiles %3 à %4 sur %5 sont laissées hors de l&apos;image, qui en contient %6.</translation>
     </message>
 </context>
 <context>

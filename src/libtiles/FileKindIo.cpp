@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace quorvex::tiles {
 
 namespace {
@@ -27,23 +29,67 @@ TilesetSource sourceFromRows(const QByteArray &rows, const ReadOptions &options)
     return source;
 }
 
-// A run of tiles as the subject of the sentence that says they were left
-// out of a picture.
-QString tileRangeText(int from, int to)
+// The sentence that says which tiles a picture leaves out: a run before the
+// first tile drawn, from tile 0, a run after the last drawn, to the end, or
+// both. Each run is one tile, two, or more, and each case is a sentence of
+// its own, so that a language words every case whole.
+QString leftOutText(const PicturePlacement &placement)
 {
-    if (from == to)
-        return QCoreApplication::translate("FileKindIo", "tile %1",
-                                           "tiles left out of a picture: the subject of a sentence")
-            .arg(from);
-    if (to == from + 1)
-        return QCoreApplication::translate("FileKindIo", "tiles %1 and %2",
-                                           "tiles left out of a picture: the subject of a sentence")
-            .arg(from)
-            .arg(to);
-    return QCoreApplication::translate("FileKindIo", "tiles %1 to %2",
-                                       "tiles left out of a picture: the subject of a sentence")
-        .arg(from)
-        .arg(to);
+    struct Run
+    {
+        int from;
+        int to;
+    };
+    QList<Run> runs;
+    if (placement.first > 0)
+        runs.append({0, placement.first - 1});
+    if (placement.leftOutAfter() > 0)
+        runs.append({placement.first + placement.drawn, placement.total - 1});
+    if (runs.isEmpty())
+        return {};
+    // By the shape of each run: one tile, two, more.
+    static const char *const kOneRun[3] = {
+        QT_TRANSLATE_NOOP("FileKindIo", "Tile %1 of %2 is left out of the picture, which holds %3."),
+        QT_TRANSLATE_NOOP("FileKindIo",
+                          "Tiles %1 and %2 of %3 are left out of the picture, which holds %4."),
+        QT_TRANSLATE_NOOP("FileKindIo",
+                          "Tiles %1 to %2 of %3 are left out of the picture, which holds %4."),
+    };
+    static const char *const kTwoRuns[3][3] = {
+        {QT_TRANSLATE_NOOP("FileKindIo", "Tile %1 and tile %2 of %3 are left out of the picture, "
+                                         "which holds %4."),
+         QT_TRANSLATE_NOOP("FileKindIo", "Tile %1 and tiles %2 and %3 of %4 are left out of the "
+                                         "picture, which holds %5."),
+         QT_TRANSLATE_NOOP("FileKindIo", "Tile %1 and tiles %2 to %3 of %4 are left out of the "
+                                         "picture, which holds %5.")},
+        {QT_TRANSLATE_NOOP("FileKindIo", "Tiles %1 and %2 and tile %3 of %4 are left out of the "
+                                         "picture, which holds %5."),
+         QT_TRANSLATE_NOOP("FileKindIo", "Tiles %1 and %2 and tiles %3 and %4 of %5 are left out "
+                                         "of the picture, which holds %6."),
+         QT_TRANSLATE_NOOP("FileKindIo", "Tiles %1 and %2 and tiles %3 to %4 of %5 are left out "
+                                         "of the picture, which holds %6.")},
+        {QT_TRANSLATE_NOOP("FileKindIo", "Tiles %1 to %2 and tile %3 of %4 are left out of the "
+                                         "picture, which holds %5."),
+         QT_TRANSLATE_NOOP("FileKindIo", "Tiles %1 to %2 and tiles %3 and %4 of %5 are left out "
+                                         "of the picture, which holds %6."),
+         QT_TRANSLATE_NOOP("FileKindIo", "Tiles %1 to %2 and tiles %3 to %4 of %5 are left out "
+                                         "of the picture, which holds %6.")},
+    };
+    const auto shape = [](const Run &run) { return std::min(run.to - run.from, 2); };
+    QList<int> values;
+    for (const Run &run : runs) {
+        values.append(run.from);
+        if (run.to > run.from)
+            values.append(run.to);
+    }
+    values << placement.total << kPictureTiles;
+    QString text = QCoreApplication::translate(
+        "FileKindIo",
+        runs.size() == 1 ? kOneRun[shape(runs[0])] : kTwoRuns[shape(runs[0])][shape(runs[1])]);
+    // Each arg() fills the lowest marker left, so the values go in order.
+    for (const int value : values)
+        text = text.arg(value);
+    return text;
 }
 
 } // namespace
@@ -198,30 +244,8 @@ Refusal writePictureKind(const LoadedTileset &tileset, const FileTarget &out,
     if (const FileError error =
             pictureFileBytes(kind, tileRows(tileset), pictureOptions, bytes, placement, blank))
         return *error;
-    QStringList leftOut;
-    if (placement.first > 0)
-        leftOut << tileRangeText(0, placement.first - 1);
-    if (placement.leftOutAfter() > 0)
-        leftOut << tileRangeText(placement.first + placement.drawn, placement.total - 1);
-    if (!leftOut.isEmpty()) {
-        QString text =
-            leftOut.size() == 1
-                ? leftOut.first()
-                : QCoreApplication::translate(
-                      "FileKindIo", "%1 and %2",
-                      "two runs of tiles left out of a picture: the subject of a sentence")
-                      .arg(leftOut.first(), leftOut.last());
-        text[0] = text[0].toUpper();
-        const int leftOutCount = placement.first + placement.leftOutAfter();
-        // The count only chooses the verb's form; the tiles are named in %1.
-        warnings.append(QCoreApplication::translate(
-                            "FileKindIo", "%1 of %2 are left out of the picture, which holds %3.",
-                            "%1 names the tiles left out; the count chooses the verb's form",
-                            leftOutCount)
-                            .arg(text)
-                            .arg(placement.total)
-                            .arg(kPictureTiles));
-    }
+    if (const QString leftOut = leftOutText(placement); !leftOut.isEmpty())
+        warnings.append(leftOut);
     // The writer's only warnings are of blank tiles at the end of the
     // picture, which read back only when the count is given.
     for (const QString &warning : blank)

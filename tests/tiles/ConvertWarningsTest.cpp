@@ -98,6 +98,25 @@ TEST(ConvertWarnings, EachLossIsWarnedAndStrictRefusesIt)
          {"kvqmany.bin", "kvqmany.8xi", "--first", "3"},
          "kvqmany.8xi: warning: Tiles 0 to 2 and tiles 87 to 89 of 90 are left out of the "
          "picture, which holds 84."},
+        // Each side's run is worded by its own shape: one tile, two, more.
+        {"two tiles before a picture and more after it",
+         "kvqmany.bin",
+         many,
+         {"kvqmany.bin", "kvqmany.8xi", "--first", "2"},
+         "kvqmany.8xi: warning: Tiles 0 and 1 and tiles 86 to 89 of 90 are left out of the "
+         "picture, which holds 84."},
+        {"one tile before a picture and two after it",
+         "kvqmany.bin",
+         test::randomTilesetFile(87, 9, "MANY"),
+         {"kvqmany.bin", "kvqmany.8xi", "--first", "1"},
+         "kvqmany.8xi: warning: Tile 0 and tiles 85 and 86 of 87 are left out of the picture, "
+         "which holds 84."},
+        {"more tiles before a picture and one after it",
+         "kvqmany.bin",
+         test::randomTilesetFile(88, 9, "MANY"),
+         {"kvqmany.bin", "kvqmany.8xi", "--first", "3"},
+         "kvqmany.8xi: warning: Tiles 0 to 2 and tile 87 of 88 are left out of the picture, "
+         "which holds 84."},
     };
     for (const Case &testCase : cases) {
         for (const bool strict : {false, true}) {
