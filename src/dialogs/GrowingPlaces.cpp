@@ -2,14 +2,14 @@
 
 #include <QCheckBox>
 #include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -88,7 +88,8 @@ class LaidOutText
                 const QList<quint32> indexes = run.glyphIndexes();
                 const QList<QPointF> positions = run.positions();
                 for (qsizetype glyph = 0; glyph < indexes.size(); ++glyph)
-                    ink |= glyphs.boundingRect(indexes[glyph]).translated(positions[glyph] + origin);
+                    ink |=
+                        glyphs.boundingRect(indexes[glyph]).translated(positions[glyph] + origin);
             }
             if (underlined_ >= line.textStart() &&
                 underlined_ < line.textStart() + line.textLength()) {

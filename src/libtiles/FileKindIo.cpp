@@ -49,7 +49,8 @@ QString leftOutText(const PicturePlacement &placement)
         return {};
     // By the shape of each run: one tile, two, more.
     static const char *const kOneRun[3] = {
-        QT_TRANSLATE_NOOP("FileKindIo", "Tile %1 of %2 is left out of the picture, which holds %3."),
+        QT_TRANSLATE_NOOP("FileKindIo",
+                          "Tile %1 of %2 is left out of the picture, which holds %3."),
         QT_TRANSLATE_NOOP("FileKindIo",
                           "Tiles %1 and %2 of %3 are left out of the picture, which holds %4."),
         QT_TRANSLATE_NOOP("FileKindIo",

@@ -104,8 +104,8 @@ TEST(CommandLineLanguage, HelpKeepsTo80ColumnsInEveryLanguage)
     test::TempFolder folder;
     for (const char *locale : {"C.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"}) {
         SCOPED_TRACE(locale);
-        const test::ToolRun run = test::runTiles(
-            {"--help"}, folder.path(), {}, {QStringLiteral("LANG=") + QLatin1String(locale)});
+        const test::ToolRun run = test::runTiles({"--help"}, folder.path(), {},
+                                                 {QStringLiteral("LANG=") + QLatin1String(locale)});
         EXPECT_EQ(run.exitCode, 0);
         for (const QString &line : QString::fromUtf8(run.out).split(QLatin1Char('\n')))
             EXPECT_LE(line.size(), 80) << line.toStdString();
