@@ -601,11 +601,6 @@ halb geschrieben, und die Eingabe wird nie überschrieben.
 <context>
     <name>HexFormat</name>
     <message>
-        <source>Line %1 holds %2, %3.</source>
-        <comment>%3 is why the value is no byte, as a relative clause</comment>
-        <translation>Zeile %1 enthält %2, %3.</translation>
-    </message>
-    <message>
         <source>Line %1 holds %2, which is not hex digits.</source>
         <translation>Zeile %1 enthält %2, was keine Hex-Ziffern sind.</translation>
     </message>
@@ -1182,88 +1177,172 @@ wie convert es täte.</translation>
 <context>
     <name>SourceExpression</name>
     <message>
-        <source>which is empty where a value belongs</source>
-        <translation>was leer ist, wo ein Wert stehen muss</translation>
+        <source>Line %1 holds %2, which is empty where a value belongs.</source>
+        <translation>Zeile %1 enthält %2, was leer ist, wo ein Wert stehen muss.</translation>
     </message>
     <message>
-        <source>which is not a byte value or an expression of numbers and constants</source>
-        <translation>was weder ein Bytewert noch ein Ausdruck aus Zahlen und Konstanten ist</translation>
+        <source>Line %1 of %2 holds %3, which is empty where a value belongs.</source>
+        <translation>Zeile %1 von %2 enthält %3, was leer ist, wo ein Wert stehen muss.</translation>
     </message>
     <message>
-        <source>which divides by zero</source>
-        <translation>was durch null teilt</translation>
+        <source>Line %1 holds %2, which is not a byte value or an expression of numbers and constants.</source>
+        <translation>Zeile %1 enthält %2, was weder ein Bytewert noch ein Ausdruck aus Zahlen und Konstanten ist.</translation>
     </message>
     <message>
-        <source>which mixes %1 and %2 without parentheses; assemblers differ in which they work out first, so put parentheses round the part meant first</source>
-        <translation>was %1 und %2 ohne Klammern mischt; Assembler werten sie in unterschiedlicher Reihenfolge aus, setzen Sie daher den zuerst gemeinten Teil in Klammern</translation>
+        <source>Line %1 of %2 holds %3, which is not a byte value or an expression of numbers and constants.</source>
+        <translation>Zeile %1 von %2 enthält %3, was weder ein Bytewert noch ein Ausdruck aus Zahlen und Konstanten ist.</translation>
     </message>
     <message>
-        <source>which opens a parenthesis it does not close</source>
-        <translation>was eine Klammer öffnet, ohne sie zu schließen</translation>
+        <source>Line %1 holds %2, which divides by zero.</source>
+        <translation>Zeile %1 enthält %2, was durch null teilt.</translation>
     </message>
     <message>
-        <source>which nests too deeply to read</source>
-        <translation>was zu tief verschachtelt ist, um gelesen zu werden</translation>
+        <source>Line %1 of %2 holds %3, which divides by zero.</source>
+        <translation>Zeile %1 von %2 enthält %3, was durch null teilt.</translation>
     </message>
     <message>
-        <source>which ends where a value belongs</source>
-        <translation>was endet, wo ein Wert stehen muss</translation>
+        <source>Line %1 holds %2, which mixes %3 and %4 without parentheses; assemblers differ in which they work out first, so put parentheses round the part meant first.</source>
+        <translation>Zeile %1 enthält %2, was %3 und %4 ohne Klammern mischt; Assembler werten sie in unterschiedlicher Reihenfolge aus, setzen Sie daher den zuerst gemeinten Teil in Klammern.</translation>
     </message>
     <message>
-        <source>which is a string, not a byte value</source>
-        <translation>was eine Zeichenkette ist, kein Bytewert</translation>
+        <source>Line %1 of %2 holds %3, which mixes %4 and %5 without parentheses; assemblers differ in which they work out first, so put parentheses round the part meant first.</source>
+        <translation>Zeile %1 von %2 enthält %3, was %4 und %5 ohne Klammern mischt; Assembler werten sie in unterschiedlicher Reihenfolge aus, setzen Sie daher den zuerst gemeinten Teil in Klammern.</translation>
     </message>
     <message>
-        <source>which is the address being assembled, known only to the assembler</source>
-        <translation>was die gerade assemblierte Adresse ist, die nur der Assembler kennt</translation>
+        <source>Line %1 holds %2, which opens a parenthesis it does not close.</source>
+        <translation>Zeile %1 enthält %2, was eine Klammer öffnet, ohne sie zu schließen.</translation>
     </message>
     <message>
-        <source>which is not a number in any form C writes</source>
-        <translation>was in keiner Schreibweise von C eine Zahl ist</translation>
+        <source>Line %1 of %2 holds %3, which opens a parenthesis it does not close.</source>
+        <translation>Zeile %1 von %2 enthält %3, was eine Klammer öffnet, ohne sie zu schließen.</translation>
     </message>
     <message>
-        <source>which is not a number in any form assemblers write</source>
-        <translation>was in keiner Schreibweise der Assembler eine Zahl ist</translation>
+        <source>Line %1 holds %2, which nests too deeply to read.</source>
+        <translation>Zeile %1 enthält %2, was zu tief verschachtelt ist, um gelesen zu werden.</translation>
     </message>
     <message>
-        <source>which opens a character constant it does not close</source>
-        <translation>was eine Zeichenkonstante öffnet, ohne sie zu schließen</translation>
+        <source>Line %1 of %2 holds %3, which nests too deeply to read.</source>
+        <translation>Zeile %1 von %2 enthält %3, was zu tief verschachtelt ist, um gelesen zu werden.</translation>
     </message>
     <message>
-        <source>which is not one character</source>
-        <translation>was nicht genau ein Zeichen ist</translation>
+        <source>Line %1 holds %2, which ends where a value belongs.</source>
+        <translation>Zeile %1 enthält %2, was endet, wo ein Wert stehen muss.</translation>
     </message>
     <message>
-        <source>a name the file does not define</source>
-        <translation>ein Name, den die Datei nicht definiert</translation>
+        <source>Line %1 of %2 holds %3, which ends where a value belongs.</source>
+        <translation>Zeile %1 von %2 enthält %3, was endet, wo ein Wert stehen muss.</translation>
     </message>
     <message>
-        <source>which uses %1, a name the file does not define</source>
-        <translation>was %1 verwendet, einen Namen, den die Datei nicht definiert</translation>
+        <source>Line %1 holds %2, which is a string, not a byte value.</source>
+        <translation>Zeile %1 enthält %2, was eine Zeichenkette ist, kein Bytewert.</translation>
     </message>
     <message>
-        <source>which uses %1, a macro that takes arguments</source>
-        <translation>was %1 verwendet, ein Makro mit Argumenten</translation>
+        <source>Line %1 of %2 holds %3, which is a string, not a byte value.</source>
+        <translation>Zeile %1 von %2 enthält %3, was eine Zeichenkette ist, kein Bytewert.</translation>
     </message>
     <message>
-        <source>which uses %1, a name defined without a value</source>
-        <translation>was %1 verwendet, einen ohne Wert definierten Namen</translation>
+        <source>Line %1 holds %2, which is the address being assembled, known only to the assembler.</source>
+        <translation>Zeile %1 enthält %2, was die gerade assemblierte Adresse ist, die nur der Assembler kennt.</translation>
     </message>
     <message>
-        <source>which uses %1, a name defined in terms of itself</source>
-        <translation>was %1 verwendet, einen durch sich selbst definierten Namen</translation>
+        <source>Line %1 of %2 holds %3, which is the address being assembled, known only to the assembler.</source>
+        <translation>Zeile %1 von %2 enthält %3, was die gerade assemblierte Adresse ist, die nur der Assembler kennt.</translation>
     </message>
     <message>
-        <source>which is not defined(NAME) as a condition writes it</source>
-        <translation>was nicht defined(NAME) in der Schreibweise einer Bedingung ist</translation>
+        <source>Line %1 holds %2, which is not a number in any form C writes.</source>
+        <translation>Zeile %1 enthält %2, was in keiner Schreibweise von C eine Zahl ist.</translation>
     </message>
     <message>
-        <source>which is outside -128 to 255</source>
-        <translation>was außerhalb von -128 bis 255 liegt</translation>
+        <source>Line %1 of %2 holds %3, which is not a number in any form C writes.</source>
+        <translation>Zeile %1 von %2 enthält %3, was in keiner Schreibweise von C eine Zahl ist.</translation>
     </message>
     <message>
-        <source>which comes to %1, outside -128 to 255</source>
-        <translation>was %1 ergibt, außerhalb von -128 bis 255</translation>
+        <source>Line %1 holds %2, which is not a number in any form assemblers write.</source>
+        <translation>Zeile %1 enthält %2, was in keiner Schreibweise der Assembler eine Zahl ist.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is not a number in any form assemblers write.</source>
+        <translation>Zeile %1 von %2 enthält %3, was in keiner Schreibweise der Assembler eine Zahl ist.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which opens a character constant it does not close.</source>
+        <translation>Zeile %1 enthält %2, was eine Zeichenkonstante öffnet, ohne sie zu schließen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which opens a character constant it does not close.</source>
+        <translation>Zeile %1 von %2 enthält %3, was eine Zeichenkonstante öffnet, ohne sie zu schließen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which is not one character.</source>
+        <translation>Zeile %1 enthält %2, was nicht genau ein Zeichen ist.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is not one character.</source>
+        <translation>Zeile %1 von %2 enthält %3, was nicht genau ein Zeichen ist.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, a name the file does not define.</source>
+        <translation>Zeile %1 enthält %2, ein Name, den die Datei nicht definiert.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, a name the file does not define.</source>
+        <translation>Zeile %1 von %2 enthält %3, ein Name, den die Datei nicht definiert.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which uses %3, a name the file does not define.</source>
+        <translation>Zeile %1 enthält %2, was %3 verwendet, einen Namen, den die Datei nicht definiert.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which uses %4, a name the file does not define.</source>
+        <translation>Zeile %1 von %2 enthält %3, was %4 verwendet, einen Namen, den die Datei nicht definiert.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which uses %3, a macro that takes arguments.</source>
+        <translation>Zeile %1 enthält %2, was %3 verwendet, ein Makro mit Argumenten.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which uses %4, a macro that takes arguments.</source>
+        <translation>Zeile %1 von %2 enthält %3, was %4 verwendet, ein Makro mit Argumenten.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which uses %3, a name defined without a value.</source>
+        <translation>Zeile %1 enthält %2, was %3 verwendet, einen ohne Wert definierten Namen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which uses %4, a name defined without a value.</source>
+        <translation>Zeile %1 von %2 enthält %3, was %4 verwendet, einen ohne Wert definierten Namen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which uses %3, a name defined in terms of itself.</source>
+        <translation>Zeile %1 enthält %2, was %3 verwendet, einen durch sich selbst definierten Namen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which uses %4, a name defined in terms of itself.</source>
+        <translation>Zeile %1 von %2 enthält %3, was %4 verwendet, einen durch sich selbst definierten Namen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which is not defined(NAME) as a condition writes it.</source>
+        <translation>Zeile %1 enthält %2, was nicht defined(NAME) in der Schreibweise einer Bedingung ist.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is not defined(NAME) as a condition writes it.</source>
+        <translation>Zeile %1 von %2 enthält %3, was nicht defined(NAME) in der Schreibweise einer Bedingung ist.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which is outside -128 to 255.</source>
+        <translation>Zeile %1 enthält %2, was außerhalb von -128 bis 255 liegt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is outside -128 to 255.</source>
+        <translation>Zeile %1 von %2 enthält %3, was außerhalb von -128 bis 255 liegt.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which comes to %3, outside -128 to 255.</source>
+        <translation>Zeile %1 enthält %2, was %3 ergibt, außerhalb von -128 bis 255.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which comes to %4, outside -128 to 255.</source>
+        <translation>Zeile %1 von %2 enthält %3, was %4 ergibt, außerhalb von -128 bis 255.</translation>
     </message>
 </context>
 <context>
@@ -1340,48 +1419,12 @@ wie convert es täte.</translation>
         <translation>Zeile %1 von %2 enthält %3 ohne die Bedingung, zu der es gehört.</translation>
     </message>
     <message>
-        <source>a word directive, not bytes</source>
-        <translation>eine Wort-Direktive, keine Bytes</translation>
-    </message>
-    <message>
-        <source>a string directive, not bytes</source>
-        <translation>eine Zeichenketten-Direktive, keine Bytes</translation>
-    </message>
-    <message>
-        <source>reserved space, not bytes</source>
-        <translation>reservierten Platz, keine Bytes</translation>
-    </message>
-    <message>
-        <source>which lists no values</source>
-        <translation>was keine Werte aufführt</translation>
-    </message>
-    <message>
-        <source>with a value missing</source>
-        <translation>in dem ein Wert fehlt</translation>
-    </message>
-    <message>
         <source>The array &quot;%2&quot; from line %1 is not closed with }.</source>
         <translation>Das Array „%2“ ab Zeile %1 wird nicht mit } geschlossen.</translation>
     </message>
     <message>
         <source>The array &quot;%3&quot; from line %1 of %2 is not closed with }.</source>
         <translation>Das Array „%3“ ab Zeile %1 von %2 wird nicht mit } geschlossen.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds %2, %3.</source>
-        <translation>Zeile %1 enthält %2, %3.</translation>
-    </message>
-    <message>
-        <source>Line %1 of %2 holds %3, %4.</source>
-        <translation>Zeile %1 von %2 enthält %3, %4.</translation>
-    </message>
-    <message>
-        <source>a name the file does not define, which may come from %1, not found</source>
-        <translation>ein Name, den die Datei nicht definiert und der vielleicht aus %1 stammt, das nicht gefunden wurde</translation>
-    </message>
-    <message>
-        <source>which uses %1, a name the file does not define, which may come from %2, not found</source>
-        <translation>was %1 verwendet, einen Namen, den die Datei nicht definiert und der vielleicht aus %2 stammt, das nicht gefunden wurde</translation>
     </message>
     <message>
         <source>The array &quot;%1&quot; is defined twice, on lines %2 and %3.</source>
@@ -1398,6 +1441,62 @@ wie convert es täte.</translation>
     <message>
         <source>The label &quot;%1&quot; is defined twice, on line %2 of %3 and on line %4 of %5.</source>
         <translation>Das Label „%1“ ist zweimal definiert, in Zeile %2 von %3 und in Zeile %4 von %5.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, a word directive, not bytes.</source>
+        <translation>Zeile %1 enthält %2, eine Wort-Direktive, keine Bytes.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, a word directive, not bytes.</source>
+        <translation>Zeile %1 von %2 enthält %3, eine Wort-Direktive, keine Bytes.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, a string directive, not bytes.</source>
+        <translation>Zeile %1 enthält %2, eine Zeichenketten-Direktive, keine Bytes.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, a string directive, not bytes.</source>
+        <translation>Zeile %1 von %2 enthält %3, eine Zeichenketten-Direktive, keine Bytes.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, reserved space, not bytes.</source>
+        <translation>Zeile %1 enthält %2, reservierten Platz, keine Bytes.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, reserved space, not bytes.</source>
+        <translation>Zeile %1 von %2 enthält %3, reservierten Platz, keine Bytes.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which lists no values.</source>
+        <translation>Zeile %1 enthält %2, was keine Werte aufführt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which lists no values.</source>
+        <translation>Zeile %1 von %2 enthält %3, was keine Werte aufführt.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, with a value missing.</source>
+        <translation>Zeile %1 enthält %2, in dem ein Wert fehlt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, with a value missing.</source>
+        <translation>Zeile %1 von %2 enthält %3, in dem ein Wert fehlt.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, a name the file does not define, which may come from %3, not found.</source>
+        <translation>Zeile %1 enthält %2, ein Name, den die Datei nicht definiert und der vielleicht aus %3 stammt, das nicht gefunden wurde.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, a name the file does not define, which may come from %4, not found.</source>
+        <translation>Zeile %1 von %2 enthält %3, ein Name, den die Datei nicht definiert und der vielleicht aus %4 stammt, das nicht gefunden wurde.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which uses %3, a name the file does not define, which may come from %4, not found.</source>
+        <translation>Zeile %1 enthält %2, was %3 verwendet, einen Namen, den die Datei nicht definiert und der vielleicht aus %4 stammt, das nicht gefunden wurde.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which uses %4, a name the file does not define, which may come from %5, not found.</source>
+        <translation>Zeile %1 von %2 enthält %3, was %4 verwendet, einen Namen, den die Datei nicht definiert und der vielleicht aus %5 stammt, das nicht gefunden wurde.</translation>
     </message>
 </context>
 <context>
@@ -1632,28 +1731,52 @@ wie convert es täte.</translation>
 <context>
     <name>TextNumbers</name>
     <message>
-        <source>which assemblers read as a name; write it with a leading 0 (0%1) for the number</source>
-        <translation>was Assembler als Namen lesen; schreiben Sie für die Zahl eine führende 0 (0%1)</translation>
+        <source>Line %1 holds %2, which assemblers read as a name; write it with a leading 0 (0%3) for the number.</source>
+        <translation>Zeile %1 enthält %2, was Assembler als Namen lesen; schreiben Sie für die Zahl eine führende 0 (0%3).</translation>
     </message>
     <message>
-        <source>which is too large a number</source>
-        <translation>was eine zu große Zahl ist</translation>
+        <source>Line %1 of %2 holds %3, which assemblers read as a name; write it with a leading 0 (0%4) for the number.</source>
+        <translation>Zeile %1 von %2 enthält %3, was Assembler als Namen lesen; schreiben Sie für die Zahl eine führende 0 (0%4).</translation>
     </message>
     <message>
-        <source>which is a string, not a byte value</source>
-        <translation>was eine Zeichenkette ist, kein Bytewert</translation>
+        <source>Line %1 holds %2, which is too large a number.</source>
+        <translation>Zeile %1 enthält %2, was eine zu große Zahl ist.</translation>
     </message>
     <message>
-        <source>which is a character, not a byte value</source>
-        <translation>was ein Zeichen ist, kein Bytewert</translation>
+        <source>Line %1 of %2 holds %3, which is too large a number.</source>
+        <translation>Zeile %1 von %2 enthält %3, was eine zu große Zahl ist.</translation>
     </message>
     <message>
-        <source>which is not a byte value</source>
-        <translation>was kein Bytewert ist</translation>
+        <source>Line %1 holds %2, which is a string, not a byte value.</source>
+        <translation>Zeile %1 enthält %2, was eine Zeichenkette ist, kein Bytewert.</translation>
     </message>
     <message>
-        <source>which is outside 0 to 255</source>
-        <translation>was außerhalb von 0 bis 255 liegt</translation>
+        <source>Line %1 of %2 holds %3, which is a string, not a byte value.</source>
+        <translation>Zeile %1 von %2 enthält %3, was eine Zeichenkette ist, kein Bytewert.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which is a character, not a byte value.</source>
+        <translation>Zeile %1 enthält %2, was ein Zeichen ist, kein Bytewert.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is a character, not a byte value.</source>
+        <translation>Zeile %1 von %2 enthält %3, was ein Zeichen ist, kein Bytewert.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which is not a byte value.</source>
+        <translation>Zeile %1 enthält %2, was kein Bytewert ist.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is not a byte value.</source>
+        <translation>Zeile %1 von %2 enthält %3, was kein Bytewert ist.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which is outside 0 to 255.</source>
+        <translation>Zeile %1 enthält %2, was außerhalb von 0 bis 255 liegt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is outside 0 to 255.</source>
+        <translation>Zeile %1 von %2 enthält %3, was außerhalb von 0 bis 255 liegt.</translation>
     </message>
 </context>
 <context>

@@ -601,11 +601,6 @@ sortie n&apos;est jamais à moitié écrite, et l&apos;entrée n&apos;est jamais
 <context>
     <name>HexFormat</name>
     <message>
-        <source>Line %1 holds %2, %3.</source>
-        <comment>%3 is why the value is no byte, as a relative clause</comment>
-        <translation>La ligne %1 contient %2, %3.</translation>
-    </message>
-    <message>
         <source>Line %1 holds %2, which is not hex digits.</source>
         <translation>La ligne %1 contient %2, qui n&apos;est pas formé de chiffres hexadécimaux.</translation>
     </message>
@@ -1184,88 +1179,172 @@ fichier comme convert le ferait.</translation>
 <context>
     <name>SourceExpression</name>
     <message>
-        <source>which is empty where a value belongs</source>
-        <translation>qui est vide là où une valeur est attendue</translation>
+        <source>Line %1 holds %2, which is empty where a value belongs.</source>
+        <translation>La ligne %1 contient %2, qui est vide là où une valeur est attendue.</translation>
     </message>
     <message>
-        <source>which is not a byte value or an expression of numbers and constants</source>
-        <translation>qui n&apos;est ni un octet ni une expression de nombres et de constantes</translation>
+        <source>Line %1 of %2 holds %3, which is empty where a value belongs.</source>
+        <translation>La ligne %1 de %2 contient %3, qui est vide là où une valeur est attendue.</translation>
     </message>
     <message>
-        <source>which divides by zero</source>
-        <translation>qui divise par zéro</translation>
+        <source>Line %1 holds %2, which is not a byte value or an expression of numbers and constants.</source>
+        <translation>La ligne %1 contient %2, qui n&apos;est ni un octet ni une expression de nombres et de constantes.</translation>
     </message>
     <message>
-        <source>which mixes %1 and %2 without parentheses; assemblers differ in which they work out first, so put parentheses round the part meant first</source>
-        <translation>qui mêle %1 et %2 sans parenthèses&#xa0;; les assembleurs ne calculent pas tous le même en premier, alors mettez entre parenthèses la partie à calculer d&apos;abord</translation>
+        <source>Line %1 of %2 holds %3, which is not a byte value or an expression of numbers and constants.</source>
+        <translation>La ligne %1 de %2 contient %3, qui n&apos;est ni un octet ni une expression de nombres et de constantes.</translation>
     </message>
     <message>
-        <source>which opens a parenthesis it does not close</source>
-        <translation>qui ouvre une parenthèse sans la refermer</translation>
+        <source>Line %1 holds %2, which divides by zero.</source>
+        <translation>La ligne %1 contient %2, qui divise par zéro.</translation>
     </message>
     <message>
-        <source>which nests too deeply to read</source>
-        <translation>qui est imbriquée trop profondément pour être lue</translation>
+        <source>Line %1 of %2 holds %3, which divides by zero.</source>
+        <translation>La ligne %1 de %2 contient %3, qui divise par zéro.</translation>
     </message>
     <message>
-        <source>which ends where a value belongs</source>
-        <translation>qui s&apos;arrête là où une valeur est attendue</translation>
+        <source>Line %1 holds %2, which mixes %3 and %4 without parentheses; assemblers differ in which they work out first, so put parentheses round the part meant first.</source>
+        <translation>La ligne %1 contient %2, qui mêle %3 et %4 sans parenthèses&#xa0;; les assembleurs ne calculent pas tous le même en premier, alors mettez entre parenthèses la partie à calculer d&apos;abord.</translation>
     </message>
     <message>
-        <source>which is a string, not a byte value</source>
-        <translation>qui est une chaîne, pas un octet</translation>
+        <source>Line %1 of %2 holds %3, which mixes %4 and %5 without parentheses; assemblers differ in which they work out first, so put parentheses round the part meant first.</source>
+        <translation>La ligne %1 de %2 contient %3, qui mêle %4 et %5 sans parenthèses&#xa0;; les assembleurs ne calculent pas tous le même en premier, alors mettez entre parenthèses la partie à calculer d&apos;abord.</translation>
     </message>
     <message>
-        <source>which is the address being assembled, known only to the assembler</source>
-        <translation>qui est l&apos;adresse en cours d&apos;assemblage, connue du seul assembleur</translation>
+        <source>Line %1 holds %2, which opens a parenthesis it does not close.</source>
+        <translation>La ligne %1 contient %2, qui ouvre une parenthèse sans la refermer.</translation>
     </message>
     <message>
-        <source>which is not a number in any form C writes</source>
-        <translation>qui n&apos;est un nombre sous aucune forme du C</translation>
+        <source>Line %1 of %2 holds %3, which opens a parenthesis it does not close.</source>
+        <translation>La ligne %1 de %2 contient %3, qui ouvre une parenthèse sans la refermer.</translation>
     </message>
     <message>
-        <source>which is not a number in any form assemblers write</source>
-        <translation>qui n&apos;est un nombre sous aucune forme des assembleurs</translation>
+        <source>Line %1 holds %2, which nests too deeply to read.</source>
+        <translation>La ligne %1 contient %2, qui est imbriquée trop profondément pour être lue.</translation>
     </message>
     <message>
-        <source>which opens a character constant it does not close</source>
-        <translation>qui ouvre une constante caractère sans la refermer</translation>
+        <source>Line %1 of %2 holds %3, which nests too deeply to read.</source>
+        <translation>La ligne %1 de %2 contient %3, qui est imbriquée trop profondément pour être lue.</translation>
     </message>
     <message>
-        <source>which is not one character</source>
-        <translation>qui n&apos;est pas un seul caractère</translation>
+        <source>Line %1 holds %2, which ends where a value belongs.</source>
+        <translation>La ligne %1 contient %2, qui s&apos;arrête là où une valeur est attendue.</translation>
     </message>
     <message>
-        <source>a name the file does not define</source>
-        <translation>un nom que le fichier ne définit pas</translation>
+        <source>Line %1 of %2 holds %3, which ends where a value belongs.</source>
+        <translation>La ligne %1 de %2 contient %3, qui s&apos;arrête là où une valeur est attendue.</translation>
     </message>
     <message>
-        <source>which uses %1, a name the file does not define</source>
-        <translation>qui utilise %1, un nom que le fichier ne définit pas</translation>
+        <source>Line %1 holds %2, which is a string, not a byte value.</source>
+        <translation>La ligne %1 contient %2, qui est une chaîne, pas un octet.</translation>
     </message>
     <message>
-        <source>which uses %1, a macro that takes arguments</source>
-        <translation>qui utilise %1, une macro à arguments</translation>
+        <source>Line %1 of %2 holds %3, which is a string, not a byte value.</source>
+        <translation>La ligne %1 de %2 contient %3, qui est une chaîne, pas un octet.</translation>
     </message>
     <message>
-        <source>which uses %1, a name defined without a value</source>
-        <translation>qui utilise %1, un nom défini sans valeur</translation>
+        <source>Line %1 holds %2, which is the address being assembled, known only to the assembler.</source>
+        <translation>La ligne %1 contient %2, qui est l&apos;adresse en cours d&apos;assemblage, connue du seul assembleur.</translation>
     </message>
     <message>
-        <source>which uses %1, a name defined in terms of itself</source>
-        <translation>qui utilise %1, un nom défini par lui-même</translation>
+        <source>Line %1 of %2 holds %3, which is the address being assembled, known only to the assembler.</source>
+        <translation>La ligne %1 de %2 contient %3, qui est l&apos;adresse en cours d&apos;assemblage, connue du seul assembleur.</translation>
     </message>
     <message>
-        <source>which is not defined(NAME) as a condition writes it</source>
-        <translation>qui n&apos;est pas defined(NOM) tel qu&apos;une condition l&apos;écrit</translation>
+        <source>Line %1 holds %2, which is not a number in any form C writes.</source>
+        <translation>La ligne %1 contient %2, qui n&apos;est un nombre sous aucune forme du C.</translation>
     </message>
     <message>
-        <source>which is outside -128 to 255</source>
-        <translation>qui est hors de -128 à 255</translation>
+        <source>Line %1 of %2 holds %3, which is not a number in any form C writes.</source>
+        <translation>La ligne %1 de %2 contient %3, qui n&apos;est un nombre sous aucune forme du C.</translation>
     </message>
     <message>
-        <source>which comes to %1, outside -128 to 255</source>
-        <translation>qui vaut %1, hors de -128 à 255</translation>
+        <source>Line %1 holds %2, which is not a number in any form assemblers write.</source>
+        <translation>La ligne %1 contient %2, qui n&apos;est un nombre sous aucune forme des assembleurs.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is not a number in any form assemblers write.</source>
+        <translation>La ligne %1 de %2 contient %3, qui n&apos;est un nombre sous aucune forme des assembleurs.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which opens a character constant it does not close.</source>
+        <translation>La ligne %1 contient %2, qui ouvre une constante caractère sans la refermer.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which opens a character constant it does not close.</source>
+        <translation>La ligne %1 de %2 contient %3, qui ouvre une constante caractère sans la refermer.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which is not one character.</source>
+        <translation>La ligne %1 contient %2, qui n&apos;est pas un seul caractère.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is not one character.</source>
+        <translation>La ligne %1 de %2 contient %3, qui n&apos;est pas un seul caractère.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, a name the file does not define.</source>
+        <translation>La ligne %1 contient %2, un nom que le fichier ne définit pas.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, a name the file does not define.</source>
+        <translation>La ligne %1 de %2 contient %3, un nom que le fichier ne définit pas.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which uses %3, a name the file does not define.</source>
+        <translation>La ligne %1 contient %2, qui utilise %3, un nom que le fichier ne définit pas.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which uses %4, a name the file does not define.</source>
+        <translation>La ligne %1 de %2 contient %3, qui utilise %4, un nom que le fichier ne définit pas.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which uses %3, a macro that takes arguments.</source>
+        <translation>La ligne %1 contient %2, qui utilise %3, une macro à arguments.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which uses %4, a macro that takes arguments.</source>
+        <translation>La ligne %1 de %2 contient %3, qui utilise %4, une macro à arguments.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which uses %3, a name defined without a value.</source>
+        <translation>La ligne %1 contient %2, qui utilise %3, un nom défini sans valeur.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which uses %4, a name defined without a value.</source>
+        <translation>La ligne %1 de %2 contient %3, qui utilise %4, un nom défini sans valeur.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which uses %3, a name defined in terms of itself.</source>
+        <translation>La ligne %1 contient %2, qui utilise %3, un nom défini par lui-même.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which uses %4, a name defined in terms of itself.</source>
+        <translation>La ligne %1 de %2 contient %3, qui utilise %4, un nom défini par lui-même.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which is not defined(NAME) as a condition writes it.</source>
+        <translation>La ligne %1 contient %2, qui n&apos;est pas defined(NOM) tel qu&apos;une condition l&apos;écrit.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is not defined(NAME) as a condition writes it.</source>
+        <translation>La ligne %1 de %2 contient %3, qui n&apos;est pas defined(NOM) tel qu&apos;une condition l&apos;écrit.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which is outside -128 to 255.</source>
+        <translation>La ligne %1 contient %2, qui est hors de -128 à 255.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is outside -128 to 255.</source>
+        <translation>La ligne %1 de %2 contient %3, qui est hors de -128 à 255.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which comes to %3, outside -128 to 255.</source>
+        <translation>La ligne %1 contient %2, qui vaut %3, hors de -128 à 255.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which comes to %4, outside -128 to 255.</source>
+        <translation>La ligne %1 de %2 contient %3, qui vaut %4, hors de -128 à 255.</translation>
     </message>
 </context>
 <context>
@@ -1342,48 +1421,12 @@ fichier comme convert le ferait.</translation>
         <translation>La ligne %1 de %2 contient %3 sans la condition à laquelle il appartient.</translation>
     </message>
     <message>
-        <source>a word directive, not bytes</source>
-        <translation>une directive de mots, pas d&apos;octets</translation>
-    </message>
-    <message>
-        <source>a string directive, not bytes</source>
-        <translation>une directive de chaîne, pas d&apos;octets</translation>
-    </message>
-    <message>
-        <source>reserved space, not bytes</source>
-        <translation>de l&apos;espace réservé, pas des octets</translation>
-    </message>
-    <message>
-        <source>which lists no values</source>
-        <translation>qui ne donne aucune valeur</translation>
-    </message>
-    <message>
-        <source>with a value missing</source>
-        <translation>où il manque une valeur</translation>
-    </message>
-    <message>
         <source>The array &quot;%2&quot; from line %1 is not closed with }.</source>
         <translation>Le tableau «&#xa0;%2&#xa0;» de la ligne %1 n&apos;est pas fermé par }.</translation>
     </message>
     <message>
         <source>The array &quot;%3&quot; from line %1 of %2 is not closed with }.</source>
         <translation>Le tableau «&#xa0;%3&#xa0;» de la ligne %1 de %2 n&apos;est pas fermé par }.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds %2, %3.</source>
-        <translation>La ligne %1 contient %2, %3.</translation>
-    </message>
-    <message>
-        <source>Line %1 of %2 holds %3, %4.</source>
-        <translation>La ligne %1 de %2 contient %3, %4.</translation>
-    </message>
-    <message>
-        <source>a name the file does not define, which may come from %1, not found</source>
-        <translation>un nom que le fichier ne définit pas et qui vient peut-être de %1, introuvable</translation>
-    </message>
-    <message>
-        <source>which uses %1, a name the file does not define, which may come from %2, not found</source>
-        <translation>qui utilise %1, un nom que le fichier ne définit pas et qui vient peut-être de %2, introuvable</translation>
     </message>
     <message>
         <source>The array &quot;%1&quot; is defined twice, on lines %2 and %3.</source>
@@ -1400,6 +1443,62 @@ fichier comme convert le ferait.</translation>
     <message>
         <source>The label &quot;%1&quot; is defined twice, on line %2 of %3 and on line %4 of %5.</source>
         <translation>L&apos;étiquette «&#xa0;%1&#xa0;» est définie deux fois, à la ligne %2 de %3 et à la ligne %4 de %5.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, a word directive, not bytes.</source>
+        <translation>La ligne %1 contient %2, une directive de mots, pas d&apos;octets.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, a word directive, not bytes.</source>
+        <translation>La ligne %1 de %2 contient %3, une directive de mots, pas d&apos;octets.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, a string directive, not bytes.</source>
+        <translation>La ligne %1 contient %2, une directive de chaîne, pas d&apos;octets.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, a string directive, not bytes.</source>
+        <translation>La ligne %1 de %2 contient %3, une directive de chaîne, pas d&apos;octets.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, reserved space, not bytes.</source>
+        <translation>La ligne %1 contient %2, de l&apos;espace réservé, pas des octets.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, reserved space, not bytes.</source>
+        <translation>La ligne %1 de %2 contient %3, de l&apos;espace réservé, pas des octets.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which lists no values.</source>
+        <translation>La ligne %1 contient %2, qui ne donne aucune valeur.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which lists no values.</source>
+        <translation>La ligne %1 de %2 contient %3, qui ne donne aucune valeur.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, with a value missing.</source>
+        <translation>La ligne %1 contient %2, où il manque une valeur.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, with a value missing.</source>
+        <translation>La ligne %1 de %2 contient %3, où il manque une valeur.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, a name the file does not define, which may come from %3, not found.</source>
+        <translation>La ligne %1 contient %2, un nom que le fichier ne définit pas et qui vient peut-être de %3, introuvable.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, a name the file does not define, which may come from %4, not found.</source>
+        <translation>La ligne %1 de %2 contient %3, un nom que le fichier ne définit pas et qui vient peut-être de %4, introuvable.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which uses %3, a name the file does not define, which may come from %4, not found.</source>
+        <translation>La ligne %1 contient %2, qui utilise %3, un nom que le fichier ne définit pas et qui vient peut-être de %4, introuvable.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which uses %4, a name the file does not define, which may come from %5, not found.</source>
+        <translation>La ligne %1 de %2 contient %3, qui utilise %4, un nom que le fichier ne définit pas et qui vient peut-être de %5, introuvable.</translation>
     </message>
 </context>
 <context>
@@ -1634,28 +1733,52 @@ fichier comme convert le ferait.</translation>
 <context>
     <name>TextNumbers</name>
     <message>
-        <source>which assemblers read as a name; write it with a leading 0 (0%1) for the number</source>
-        <translation>que les assembleurs lisent comme un nom&#xa0;; écrivez-le avec un 0 devant (0%1) pour le nombre</translation>
+        <source>Line %1 holds %2, which assemblers read as a name; write it with a leading 0 (0%3) for the number.</source>
+        <translation>La ligne %1 contient %2, que les assembleurs lisent comme un nom&#xa0;; écrivez-le avec un 0 devant (0%3) pour le nombre.</translation>
     </message>
     <message>
-        <source>which is too large a number</source>
-        <translation>qui est un nombre trop grand</translation>
+        <source>Line %1 of %2 holds %3, which assemblers read as a name; write it with a leading 0 (0%4) for the number.</source>
+        <translation>La ligne %1 de %2 contient %3, que les assembleurs lisent comme un nom&#xa0;; écrivez-le avec un 0 devant (0%4) pour le nombre.</translation>
     </message>
     <message>
-        <source>which is a string, not a byte value</source>
-        <translation>qui est une chaîne, pas un octet</translation>
+        <source>Line %1 holds %2, which is too large a number.</source>
+        <translation>La ligne %1 contient %2, qui est un nombre trop grand.</translation>
     </message>
     <message>
-        <source>which is a character, not a byte value</source>
-        <translation>qui est un caractère, pas un octet</translation>
+        <source>Line %1 of %2 holds %3, which is too large a number.</source>
+        <translation>La ligne %1 de %2 contient %3, qui est un nombre trop grand.</translation>
     </message>
     <message>
-        <source>which is not a byte value</source>
-        <translation>qui n&apos;est pas un octet</translation>
+        <source>Line %1 holds %2, which is a string, not a byte value.</source>
+        <translation>La ligne %1 contient %2, qui est une chaîne, pas un octet.</translation>
     </message>
     <message>
-        <source>which is outside 0 to 255</source>
-        <translation>qui est hors de 0 à 255</translation>
+        <source>Line %1 of %2 holds %3, which is a string, not a byte value.</source>
+        <translation>La ligne %1 de %2 contient %3, qui est une chaîne, pas un octet.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which is a character, not a byte value.</source>
+        <translation>La ligne %1 contient %2, qui est un caractère, pas un octet.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is a character, not a byte value.</source>
+        <translation>La ligne %1 de %2 contient %3, qui est un caractère, pas un octet.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which is not a byte value.</source>
+        <translation>La ligne %1 contient %2, qui n&apos;est pas un octet.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is not a byte value.</source>
+        <translation>La ligne %1 de %2 contient %3, qui n&apos;est pas un octet.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, which is outside 0 to 255.</source>
+        <translation>La ligne %1 contient %2, qui est hors de 0 à 255.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds %3, which is outside 0 to 255.</source>
+        <translation>La ligne %1 de %2 contient %3, qui est hors de 0 à 255.</translation>
     </message>
 </context>
 <context>

@@ -37,14 +37,10 @@ int hexValue(char character)
     return -1;
 }
 
-// A value the number reader refused, `why` being its reason as a clause
-// that follows the value ("which is outside 0 to 255").
-QString lineValueRefusal(int line, const QString &value, const QString &why)
+// A value the number reader refused, in the words of its reason.
+QString lineValueRefusal(int line, const QString &value, const LineReason &why)
 {
-    return QCoreApplication::translate("HexFormat", "Line %1 holds %2, %3.",
-                                       "%3 is why the value is no byte, as a relative clause")
-        .arg(line)
-        .arg(value, why);
+    return filledMarkers(why.top, QStringList{QString::number(line), value} + why.values);
 }
 
 QByteArrayView trimmed(QByteArrayView text)
@@ -209,7 +205,7 @@ class HexReader
             const QByteArrayView found = trimmed(text.sliced(valueStart, end - valueStart));
             if (found.isEmpty() || refusal)
                 return;
-            QString why;
+            LineReason why;
             const auto byte = readByteValue(found, NumberForms::List, why);
             if (!byte) {
                 refusal = lineValueRefusal(number, quotedText(found), why);
@@ -267,7 +263,7 @@ class HexReader
             if (value.isEmpty())
                 continue;
             if (hasBasePrefix(value)) {
-                QString why;
+                LineReason why;
                 const auto byte = readByteValue(value, NumberForms::List, why);
                 if (!byte) {
                     refusal = lineValueRefusal(number, quotedText(value), why);

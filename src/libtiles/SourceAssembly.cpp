@@ -400,12 +400,25 @@ class AssemblyFile
     void notBytes(QByteArrayView rest, Directive directive, int number)
     {
         const int block = scan.currentBlock(file, number);
-        const QString what =
+        const LineReason what =
             directive == Directive::Words
-                ? QCoreApplication::translate("SourceReader", "a word directive, not bytes")
+                ? LineReason{QCoreApplication::translate(
+                                 "SourceReader", "Line %1 holds %2, a word directive, not bytes."),
+                             QCoreApplication::translate(
+                                 "SourceReader",
+                                 "Line %1 of %2 holds %3, a word directive, not bytes.")}
             : directive == Directive::Text
-                ? QCoreApplication::translate("SourceReader", "a string directive, not bytes")
-                : QCoreApplication::translate("SourceReader", "reserved space, not bytes");
+                ? LineReason{QCoreApplication::translate(
+                                 "SourceReader",
+                                 "Line %1 holds %2, a string directive, not bytes."),
+                             QCoreApplication::translate(
+                                 "SourceReader",
+                                 "Line %1 of %2 holds %3, a string directive, not bytes.")}
+                : LineReason{
+                      QCoreApplication::translate("SourceReader",
+                                                  "Line %1 holds %2, reserved space, not bytes."),
+                      QCoreApplication::translate(
+                          "SourceReader", "Line %1 of %2 holds %3, reserved space, not bytes.")};
         scan.setProblem(block, SourceScan::problemText(file, number, rest, what));
     }
 
@@ -416,17 +429,27 @@ class AssemblyFile
             return;
         if (operand.isEmpty()) {
             scan.setProblem(
-                block, SourceScan::problemText(
-                           file, number, rest,
-                           QCoreApplication::translate("SourceReader", "which lists no values")));
+                block,
+                SourceScan::problemText(
+                    file, number, rest,
+                    LineReason{
+                        QCoreApplication::translate("SourceReader",
+                                                    "Line %1 holds %2, which lists no values."),
+                        QCoreApplication::translate(
+                            "SourceReader", "Line %1 of %2 holds %3, which lists no values.")}));
             return;
         }
         for (const QByteArrayView value : commaValues(operand)) {
             if (value.isEmpty()) {
                 scan.setProblem(
-                    block, SourceScan::problemText(file, number, rest,
-                                                   QCoreApplication::translate(
-                                                       "SourceReader", "with a value missing")));
+                    block,
+                    SourceScan::problemText(
+                        file, number, rest,
+                        LineReason{
+                            QCoreApplication::translate("SourceReader",
+                                                        "Line %1 holds %2, with a value missing."),
+                            QCoreApplication::translate(
+                                "SourceReader", "Line %1 of %2 holds %3, with a value missing.")}));
                 return;
             }
             scan.addValue(block, value, value, file, number);

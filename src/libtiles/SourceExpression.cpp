@@ -86,15 +86,23 @@ class Parser
         Evaluation result;
         skipSpaces();
         if (at >= text.size()) {
-            fail(QCoreApplication::translate("SourceExpression",
-                                             "which is empty where a value belongs"));
+            fail(LineReason{
+                QCoreApplication::translate(
+                    "SourceExpression", "Line %1 holds %2, which is empty where a value belongs."),
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 of %2 holds %3, which is empty where a value belongs.")});
         } else {
             const qint64 value = language == SourceLanguage::C ? binary(1, 0) : chain(0);
             skipSpaces();
             if (!why && at < text.size())
-                fail(QCoreApplication::translate(
-                    "SourceExpression", "which is not a byte value or an expression of numbers and "
-                                        "constants"));
+                fail(LineReason{
+                    QCoreApplication::translate("SourceExpression",
+                                                "Line %1 holds %2, which is not a byte value or an "
+                                                "expression of numbers and constants."),
+                    QCoreApplication::translate("SourceExpression",
+                                                "Line %1 of %2 holds %3, which is not a byte value "
+                                                "or an expression of numbers and constants.")});
             if (!why)
                 result.value = value;
         }
@@ -111,10 +119,10 @@ class Parser
     const SourceConstants &constants;
     bool undefinedIsZero;
     QList<QByteArray> &expanding;
-    std::optional<QString> why;
+    std::optional<LineReason> why;
     QByteArray undefinedName;
 
-    void fail(const QString &reason)
+    void fail(const LineReason &reason)
     {
         if (!why)
             why = reason;
@@ -160,7 +168,11 @@ class Parser
             return static_cast<qint64>(l * r);
         if (op == "/" || op == "%") {
             if (right == 0) {
-                fail(QCoreApplication::translate("SourceExpression", "which divides by zero"));
+                fail(LineReason{
+                    QCoreApplication::translate("SourceExpression",
+                                                "Line %1 holds %2, which divides by zero."),
+                    QCoreApplication::translate("SourceExpression",
+                                                "Line %1 of %2 holds %3, which divides by zero.")});
                 return 0;
             }
             if (right == -1)
@@ -219,12 +231,17 @@ class Parser
             if (why || op.isEmpty())
                 return left;
             if (!first.isEmpty() && levelOf(op) != levelOf(first)) {
-                fail(QCoreApplication::translate(
-                         "SourceExpression",
-                         "which mixes %1 and %2 without parentheses; assemblers differ in "
-                         "which they work out first, so put parentheses round the part "
-                         "meant first")
-                         .arg(QString::fromLatin1(first), QString::fromLatin1(op)));
+                fail(LineReason{QCoreApplication::translate(
+                                    "SourceExpression",
+                                    "Line %1 holds %2, which mixes %3 and %4 without parentheses; "
+                                    "assemblers differ in which they work out first, so put "
+                                    "parentheses round the part meant first."),
+                                QCoreApplication::translate(
+                                    "SourceExpression",
+                                    "Line %1 of %2 holds %3, which mixes %4 and %5 without "
+                                    "parentheses; assemblers differ in which they work out first, "
+                                    "so put parentheses round the part meant first."),
+                                {QString::fromLatin1(first), QString::fromLatin1(op)}});
                 return 0;
             }
             first = op;
@@ -241,8 +258,13 @@ class Parser
         if (why)
             return 0;
         if (at >= text.size() || text[at] != ')') {
-            fail(QCoreApplication::translate("SourceExpression",
-                                             "which opens a parenthesis it does not close"));
+            fail(LineReason{
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 holds %2, which opens a parenthesis it does not close."),
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 of %2 holds %3, which opens a parenthesis it does not close.")});
             return 0;
         }
         ++at;
@@ -252,15 +274,24 @@ class Parser
     qint64 unary(int depth)
     {
         if (depth > kDeepest) {
-            fail(QCoreApplication::translate("SourceExpression", "which nests too deeply to read"));
+            fail(LineReason{
+                QCoreApplication::translate("SourceExpression",
+                                            "Line %1 holds %2, which nests too deeply to read."),
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 of %2 holds %3, which nests too deeply to read.")});
             return 0;
         }
         skipSpaces();
         if (why)
             return 0;
         if (at >= text.size()) {
-            fail(QCoreApplication::translate("SourceExpression",
-                                             "which ends where a value belongs"));
+            fail(LineReason{
+                QCoreApplication::translate("SourceExpression",
+                                            "Line %1 holds %2, which ends where a value belongs."),
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 of %2 holds %3, which ends where a value belongs.")});
             return 0;
         }
         const char character = text[at];
@@ -286,14 +317,22 @@ class Parser
         if (character == '\'')
             return characterConstant();
         if (character == '"') {
-            fail(QCoreApplication::translate("SourceExpression",
-                                             "which is a string, not a byte value"));
+            fail(LineReason{
+                QCoreApplication::translate(
+                    "SourceExpression", "Line %1 holds %2, which is a string, not a byte value."),
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 of %2 holds %3, which is a string, not a byte value.")});
             return 0;
         }
         if (language == SourceLanguage::Assembly && character == '$' && !isHexDigit(next)) {
-            fail(QCoreApplication::translate(
-                "SourceExpression", "which is the address being assembled, known only to the "
-                                    "assembler"));
+            fail(LineReason{
+                QCoreApplication::translate("SourceExpression",
+                                            "Line %1 holds %2, which is the address being "
+                                            "assembled, known only to the assembler."),
+                QCoreApplication::translate("SourceExpression",
+                                            "Line %1 of %2 holds %3, which is the address being "
+                                            "assembled, known only to the assembler.")});
             return 0;
         }
         if ((character >= '0' && character <= '9') ||
@@ -303,9 +342,12 @@ class Parser
             return number();
         if (isNameStart(character, language))
             return name(depth);
-        fail(QCoreApplication::translate(
-            "SourceExpression",
-            "which is not a byte value or an expression of numbers and constants"));
+        fail(LineReason{QCoreApplication::translate("SourceExpression",
+                                                    "Line %1 holds %2, which is not a byte value "
+                                                    "or an expression of numbers and constants."),
+                        QCoreApplication::translate(
+                            "SourceExpression", "Line %1 of %2 holds %3, which is not a byte value "
+                                                "or an expression of numbers and constants.")});
         return 0;
     }
 
@@ -343,17 +385,24 @@ class Parser
         while (at < text.size() && isWordCharacter(text[at]))
             ++at;
         const QByteArrayView token = text.sliced(start, at - start);
-        QString reason;
+        LineReason reason;
         const std::optional<std::uint64_t> value = readNumberValue(
             token, language == SourceLanguage::C ? NumberForms::C : NumberForms::Assembly, reason);
         if (!value) {
             fail(!reason.isEmpty() ? reason
                  : language == SourceLanguage::C
-                     ? QCoreApplication::translate("SourceExpression",
-                                                   "which is not a number in any form C writes")
-                     : QCoreApplication::translate(
-                           "SourceExpression",
-                           "which is not a number in any form assemblers write"));
+                     ? LineReason{QCoreApplication::translate("SourceExpression",
+                                                              "Line %1 holds %2, which is not a "
+                                                              "number in any form C writes."),
+                                  QCoreApplication::translate("SourceExpression",
+                                                              "Line %1 of %2 holds %3, which is "
+                                                              "not a number in any form C writes.")}
+                     : LineReason{QCoreApplication::translate(
+                                      "SourceExpression", "Line %1 holds %2, which is not a number "
+                                                          "in any form assemblers write."),
+                                  QCoreApplication::translate(
+                                      "SourceExpression", "Line %1 of %2 holds %3, which is not a "
+                                                          "number in any form assemblers write.")});
             return 0;
         }
         return static_cast<qint64>(*value);
@@ -398,13 +447,22 @@ class Parser
             }
         }
         if (at >= text.size()) {
-            fail(QCoreApplication::translate("SourceExpression",
-                                             "which opens a character constant it does not close"));
+            fail(LineReason{
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 holds %2, which opens a character constant it does not close."),
+                QCoreApplication::translate("SourceExpression",
+                                            "Line %1 of %2 holds %3, which opens a character "
+                                            "constant it does not close.")});
             return 0;
         }
         ++at;
         if (values.size() != 1 || values.first() < 0 || values.first() > 255) {
-            fail(QCoreApplication::translate("SourceExpression", "which is not one character"));
+            fail(LineReason{
+                QCoreApplication::translate("SourceExpression",
+                                            "Line %1 holds %2, which is not one character."),
+                QCoreApplication::translate(
+                    "SourceExpression", "Line %1 of %2 holds %3, which is not one character.")});
             return 0;
         }
         return values.first();
@@ -427,39 +485,72 @@ class Parser
                 undefinedName = word;
             const bool alone = start == 0 && at == text.size();
             if (language == SourceLanguage::Assembly && looksLikeHexNumber(word))
-                fail(QCoreApplication::translate("TextNumbers",
-                                                 "which assemblers read as a name; write it with a "
-                                                 "leading 0 (0%1) for the number")
-                         .arg(shown));
+                fail(LineReason{
+                    QCoreApplication::translate(
+                        "TextNumbers", "Line %1 holds %2, which assemblers read as a name; write "
+                                       "it with a leading 0 (0%3) for the number."),
+                    QCoreApplication::translate(
+                        "TextNumbers", "Line %1 of %2 holds %3, which assemblers read as a name; "
+                                       "write it with a leading 0 (0%4) for the number."),
+                    {shown}});
             else if (alone)
-                fail(QCoreApplication::translate("SourceExpression",
-                                                 "a name the file does not define"));
+                fail(LineReason{
+                    QCoreApplication::translate(
+                        "SourceExpression", "Line %1 holds %2, a name the file does not define."),
+                    QCoreApplication::translate(
+                        "SourceExpression",
+                        "Line %1 of %2 holds %3, a name the file does not define.")});
             else
-                fail(QCoreApplication::translate("SourceExpression",
-                                                 "which uses %1, a name the file does not define")
-                         .arg(shown));
+                fail(LineReason{
+                    QCoreApplication::translate(
+                        "SourceExpression",
+                        "Line %1 holds %2, which uses %3, a name the file does not define."),
+                    QCoreApplication::translate(
+                        "SourceExpression",
+                        "Line %1 of %2 holds %3, which uses %4, a name the file does not define."),
+                    {shown}});
             return 0;
         }
         if (constant->takesArguments) {
-            fail(QCoreApplication::translate("SourceExpression",
-                                             "which uses %1, a macro that takes arguments")
-                     .arg(shown));
+            fail(LineReason{
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 holds %2, which uses %3, a macro that takes arguments."),
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 of %2 holds %3, which uses %4, a macro that takes arguments."),
+                {shown}});
             return 0;
         }
         if (constant->text.trimmed().isEmpty()) {
-            fail(QCoreApplication::translate("SourceExpression",
-                                             "which uses %1, a name defined without a value")
-                     .arg(shown));
+            fail(LineReason{
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 holds %2, which uses %3, a name defined without a value."),
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 of %2 holds %3, which uses %4, a name defined without a value."),
+                {shown}});
             return 0;
         }
         if (expanding.contains(word)) {
-            fail(QCoreApplication::translate("SourceExpression",
-                                             "which uses %1, a name defined in terms of itself")
-                     .arg(shown));
+            fail(LineReason{
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 holds %2, which uses %3, a name defined in terms of itself."),
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 of %2 holds %3, which uses %4, a name defined in terms of itself."),
+                {shown}});
             return 0;
         }
         if (expanding.size() >= kDeepest || depth > kDeepest) {
-            fail(QCoreApplication::translate("SourceExpression", "which nests too deeply to read"));
+            fail(LineReason{
+                QCoreApplication::translate("SourceExpression",
+                                            "Line %1 holds %2, which nests too deeply to read."),
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 of %2 holds %3, which nests too deeply to read.")});
             return 0;
         }
         expanding.append(word);
@@ -470,9 +561,14 @@ class Parser
             undefinedName = value.undefinedName;
         if (!value.value) {
             if (!value.undefinedName.isEmpty())
-                fail(QCoreApplication::translate("SourceExpression",
-                                                 "which uses %1, a name the file does not define")
-                         .arg(QString::fromLatin1(value.undefinedName)));
+                fail(LineReason{
+                    QCoreApplication::translate(
+                        "SourceExpression",
+                        "Line %1 holds %2, which uses %3, a name the file does not define."),
+                    QCoreApplication::translate(
+                        "SourceExpression",
+                        "Line %1 of %2 holds %3, which uses %4, a name the file does not define."),
+                    {QString::fromLatin1(value.undefinedName)}});
             else
                 fail(value.why);
             return 0;
@@ -495,8 +591,13 @@ class Parser
         const QByteArrayView word = text.sliced(start, at - start);
         skipSpaces();
         if (word.isEmpty() || (parenthesis && (at >= text.size() || text[at] != ')'))) {
-            fail(QCoreApplication::translate(
-                "SourceExpression", "which is not defined(NAME) as a condition writes it"));
+            fail(LineReason{
+                QCoreApplication::translate(
+                    "SourceExpression",
+                    "Line %1 holds %2, which is not defined(NAME) as a condition writes it."),
+                QCoreApplication::translate("SourceExpression",
+                                            "Line %1 of %2 holds %3, which is not defined(NAME) as "
+                                            "a condition writes it.")});
             return 0;
         }
         if (parenthesis)
@@ -549,17 +650,27 @@ Evaluation evaluateByte(QByteArrayView text, SourceLanguage language,
         return result;
     const qint64 value = *result.value;
     if (value < -128 || value > 255) {
-        QString ignored;
+        LineReason ignored;
         const bool plain =
             readNumberValue(text,
                             language == SourceLanguage::C ? NumberForms::C : NumberForms::Assembly,
                             ignored)
                 .has_value();
         result.why =
-            plain ? QCoreApplication::translate("SourceExpression", "which is outside -128 to 255")
-                  : QCoreApplication::translate("SourceExpression",
-                                                "which comes to %1, outside -128 to 255")
-                        .arg(value);
+            plain
+                ? LineReason{QCoreApplication::translate(
+                                 "SourceExpression",
+                                 "Line %1 holds %2, which is outside -128 to 255."),
+                             QCoreApplication::translate(
+                                 "SourceExpression",
+                                 "Line %1 of %2 holds %3, which is outside -128 to 255.")}
+                : LineReason{QCoreApplication::translate(
+                                 "SourceExpression",
+                                 "Line %1 holds %2, which comes to %3, outside -128 to 255."),
+                             QCoreApplication::translate(
+                                 "SourceExpression",
+                                 "Line %1 of %2 holds %3, which comes to %4, outside -128 to 255."),
+                             {QString::number(value)}};
         result.value.reset();
         return result;
     }

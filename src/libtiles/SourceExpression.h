@@ -6,6 +6,7 @@
 // right), so an assembly expression that mixes operators of different
 // precedence without parentheses is refused rather than guessed.
 
+#include "libtiles/LineReason.h"
 #include "libtiles/SourceReader.h"
 
 #include <QByteArray>
@@ -41,9 +42,9 @@ class SourceConstants
 struct Evaluation
 {
     std::optional<qint64> value;
-    // Set when there is no value: the end of a sentence that begins
-    // `Line 3 holds "W+1", `.
-    QString why;
+    // Set when there is no value: why, as the sentences "Line 3 holds
+    // "W+1", which …".
+    LineReason why;
     // The first name used that nothing defines, for the caller to say where
     // it could come from.
     QByteArray undefinedName;

@@ -1,5 +1,7 @@
 #include "libtiles/SourceIncludes.h"
 
+#include "libtiles/LineReason.h"
+
 #include "libtiles/FileKindIo.h"
 #include "libtiles/FileTarget.h"
 #include "libtiles/SystemErrors.h"
@@ -71,19 +73,7 @@ QString lineSentence(const SourceFile &file, int line, const QString &topText,
     if (!file.top)
         values << file.shown;
     values << rest;
-    const QString &pattern = file.top ? topText : includedText;
-    QString text;
-    for (qsizetype at = 0; at < pattern.size(); ++at) {
-        const QChar character = pattern[at];
-        const int number = at + 1 < pattern.size() ? pattern[at + 1].digitValue() : -1;
-        if (character == QLatin1Char('%') && number >= 1 && number <= values.size()) {
-            text += values[number - 1];
-            ++at;
-        } else {
-            text += character;
-        }
-    }
-    return text;
+    return filledMarkers(file.top ? topText : includedText, values);
 }
 
 SourceIncludes::SourceIncludes(const SourceContext &context)

@@ -94,12 +94,9 @@ bool SourceScan::condition(QByteArrayView text, QByteArrayView directive, const 
     if (value.value)
         return *value.value != 0;
     const QString shown = quotedText(directive.toByteArray() + ' ' + text.trimmed().toByteArray());
-    refuse(Notice(
-        lineSentence(file, line,
-                     QCoreApplication::translate("SourceReader", "Line %1 holds %2, %3."),
-                     QCoreApplication::translate("SourceReader", "Line %1 of %2 holds %3, %4."),
-                     {shown, undefinedWhy(value, text)}),
-        value.undefinedName.isEmpty() ? Remedy::None : Remedy::Define));
+    const LineReason why = undefinedWhy(value, text);
+    refuse(Notice(lineSentence(file, line, why.top, why.included, QStringList{shown} + why.values),
+                  value.undefinedName.isEmpty() ? Remedy::None : Remedy::Define));
     return false;
 }
 
@@ -145,14 +142,13 @@ void SourceScan::setProblem(int block, const QString &problem)
 }
 
 QString SourceScan::problemText(const SourceFile &file, int line, QByteArrayView found,
-                                const QString &why)
+                                const LineReason &why)
 {
     // A string is shown in its own quotes.
     const bool quoted = found.size() >= 2 && found.front() == '"' && found.back() == '"';
-    return lineSentence(file, line,
-                        QCoreApplication::translate("SourceReader", "Line %1 holds %2, %3."),
-                        QCoreApplication::translate("SourceReader", "Line %1 of %2 holds %3, %4."),
-                        {quotedText(quoted ? found.sliced(1, found.size() - 2) : found), why});
+    return lineSentence(
+        file, line, why.top, why.included,
+        QStringList{quotedText(quoted ? found.sliced(1, found.size() - 2) : found)} + why.values);
 }
 
 void SourceScan::addValue(int block, QByteArrayView value, QByteArrayView shown,
@@ -162,7 +158,7 @@ void SourceScan::addValue(int block, QByteArrayView value, QByteArrayView shown,
         return;
     QByteArray &bytes = read.blocks[block].bytes;
     // Most values are plain numbers: read without building an expression.
-    QString ignored;
+    LineReason ignored;
     if (const auto plain = readByteValue(
             value, language == SourceLanguage::C ? NumberForms::C : NumberForms::Assembly,
             ignored)) {
@@ -182,22 +178,27 @@ void SourceScan::addValue(int block, QByteArrayView value, QByteArrayView shown,
     }
 }
 
-QString SourceScan::undefinedWhy(const Evaluation &value, QByteArrayView text) const
+LineReason SourceScan::undefinedWhy(const Evaluation &value, QByteArrayView text) const
 {
     if (value.undefinedName.isEmpty() || includes.missing.isEmpty())
         return value.why;
     const QString name = QString::fromLatin1(value.undefinedName);
     const QString missing = includes.missing.join(QStringLiteral(", "));
     if (text.trimmed() == value.undefinedName)
-        return QCoreApplication::translate(
-                   "SourceReader",
-                   "a name the file does not define, which may come from %1, not found")
-            .arg(missing);
-    return QCoreApplication::translate(
-               "SourceReader",
-               "which uses %1, a name the file does not define, which may come from %2, "
-               "not found")
-        .arg(name, missing);
+        return LineReason{QCoreApplication::translate("SourceReader",
+                                                      "Line %1 holds %2, a name the file does not "
+                                                      "define, which may come from %3, not found."),
+                          QCoreApplication::translate(
+                              "SourceReader", "Line %1 of %2 holds %3, a name the file does not "
+                                              "define, which may come from %4, not found."),
+                          {missing}};
+    return LineReason{QCoreApplication::translate(
+                          "SourceReader", "Line %1 holds %2, which uses %3, a name the file does "
+                                          "not define, which may come from %4, not found."),
+                      QCoreApplication::translate(
+                          "SourceReader", "Line %1 of %2 holds %3, which uses %4, a name the file "
+                                          "does not define, which may come from %5, not found."),
+                      {name, missing}};
 }
 
 void SourceScan::finish()

@@ -48,9 +48,9 @@ class SourceScan
     void addValue(int block, QByteArrayView value, QByteArrayView shown, const SourceFile &file,
                   int line);
 
-    // The sentence about `found` on a line: "Line 3 holds "W", why."
+    // The sentence about `found` on a line: "Line 3 holds "W", which …".
     static QString problemText(const SourceFile &file, int line, QByteArrayView found,
-                               const QString &why);
+                               const LineReason &why);
 
     // Works out the values left for later and refuses two blocks of one
     // name.
@@ -72,7 +72,7 @@ class SourceScan
     int current = -1;
     qsizetype bytesRead = 0;
 
-    QString undefinedWhy(const Evaluation &value, QByteArrayView text) const;
+    LineReason undefinedWhy(const Evaluation &value, QByteArrayView text) const;
     void refuseDuplicates();
 };
 

@@ -78,7 +78,7 @@ Parsed parsed(QByteArrayView digits, int base)
     return {true, valueOf(digits, base)};
 }
 
-Parsed assemblyNumber(QByteArrayView token, QString &why)
+Parsed assemblyNumber(QByteArrayView token, LineReason &why)
 {
     if (token.startsWith('$'))
         return parsed(token.sliced(1), 16);
@@ -96,10 +96,13 @@ Parsed assemblyNumber(QByteArrayView token, QString &why)
         if (leadingDigit)
             return parsed(digits, 16);
         if (allDigits(digits, 16))
-            why = QCoreApplication::translate("TextNumbers",
-                                              "which assemblers read as a name; write it with a "
-                                              "leading 0 (0%1) for the number")
-                      .arg(QString::fromLatin1(token));
+            why = {QCoreApplication::translate(
+                       "TextNumbers", "Line %1 holds %2, which assemblers read as a name; write "
+                                      "it with a leading 0 (0%3) for the number."),
+                   QCoreApplication::translate(
+                       "TextNumbers", "Line %1 of %2 holds %3, which assemblers read as a name; "
+                                      "write it with a leading 0 (0%4) for the number."),
+                   {QString::fromLatin1(token)}};
         return {};
     }
     if (startsWithPrefix(token, 'b') && allDigits(token.sliced(2), 2))
@@ -136,9 +139,10 @@ Parsed listNumber(QByteArrayView token)
 
 } // namespace
 
-std::optional<std::uint64_t> readNumberValue(QByteArrayView token, NumberForms forms, QString &why)
+std::optional<std::uint64_t> readNumberValue(QByteArrayView token, NumberForms forms,
+                                             LineReason &why)
 {
-    why.clear();
+    why = {};
     Parsed number;
     switch (forms) {
     case NumberForms::Assembly:
@@ -154,13 +158,16 @@ std::optional<std::uint64_t> readNumberValue(QByteArrayView token, NumberForms f
     if (!number.number)
         return std::nullopt;
     if (number.value >= kCap) {
-        why = QCoreApplication::translate("TextNumbers", "which is too large a number");
+        why = {QCoreApplication::translate("TextNumbers",
+                                           "Line %1 holds %2, which is too large a number."),
+               QCoreApplication::translate("TextNumbers",
+                                           "Line %1 of %2 holds %3, which is too large a number.")};
         return std::nullopt;
     }
     return number.value;
 }
 
-std::optional<std::uint8_t> readByteValue(QByteArrayView token, NumberForms forms, QString &why)
+std::optional<std::uint8_t> readByteValue(QByteArrayView token, NumberForms forms, LineReason &why)
 {
     bool negative = false;
     QByteArrayView unsignedToken = token;
@@ -170,17 +177,32 @@ std::optional<std::uint8_t> readByteValue(QByteArrayView token, NumberForms form
     }
     const std::optional<std::uint64_t> number = readNumberValue(unsignedToken, forms, why);
     if (!number) {
-        if (why.isEmpty())
-            why = token.startsWith('"') ? QCoreApplication::translate(
-                                              "TextNumbers", "which is a string, not a byte value")
-                  : token.startsWith('\'')
-                      ? QCoreApplication::translate("TextNumbers",
-                                                    "which is a character, not a byte value")
-                      : QCoreApplication::translate("TextNumbers", "which is not a byte value");
+        if (!why.isEmpty())
+            return std::nullopt;
+        if (token.startsWith('"'))
+            why = {
+                QCoreApplication::translate(
+                    "TextNumbers", "Line %1 holds %2, which is a string, not a byte value."),
+                QCoreApplication::translate(
+                    "TextNumbers", "Line %1 of %2 holds %3, which is a string, not a byte value.")};
+        else if (token.startsWith('\''))
+            why = {QCoreApplication::translate(
+                       "TextNumbers", "Line %1 holds %2, which is a character, not a byte value."),
+                   QCoreApplication::translate(
+                       "TextNumbers",
+                       "Line %1 of %2 holds %3, which is a character, not a byte value.")};
+        else
+            why = {QCoreApplication::translate("TextNumbers",
+                                               "Line %1 holds %2, which is not a byte value."),
+                   QCoreApplication::translate(
+                       "TextNumbers", "Line %1 of %2 holds %3, which is not a byte value.")};
         return std::nullopt;
     }
     if (negative || *number > 255) {
-        why = QCoreApplication::translate("TextNumbers", "which is outside 0 to 255");
+        why = {QCoreApplication::translate("TextNumbers",
+                                           "Line %1 holds %2, which is outside 0 to 255."),
+               QCoreApplication::translate("TextNumbers",
+                                           "Line %1 of %2 holds %3, which is outside 0 to 255.")};
         return std::nullopt;
     }
     return static_cast<std::uint8_t>(*number);

@@ -4,6 +4,8 @@
 // share one reading of each number form, so `$3C`, `0x3C`, `3Ch` and
 // `%00111100` mean the same byte wherever they are taken.
 
+#include "libtiles/LineReason.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -22,14 +24,14 @@ enum class NumberForms
 };
 
 // Reads `token` (without spaces around it) as one byte. On failure, gives
-// why as the end of a sentence that begins `Line 3 holds "FFh", ` — such
-// as "which is not a number".
-std::optional<std::uint8_t> readByteValue(QByteArrayView token, NumberForms forms, QString &why);
+// why, as the sentences "Line 3 holds "FFh", which …".
+std::optional<std::uint8_t> readByteValue(QByteArrayView token, NumberForms forms, LineReason &why);
 
 // Reads `token` as one unsigned number of any size (values past a million
 // are kept at a million, which no byte or shift count reaches). On failure,
 // `why` is set where the token says more than that it is no number.
-std::optional<std::uint64_t> readNumberValue(QByteArrayView token, NumberForms forms, QString &why);
+std::optional<std::uint64_t> readNumberValue(QByteArrayView token, NumberForms forms,
+                                             LineReason &why);
 
 // Whether `token` is written with a prefix or suffix that fixes its base
 // ($, 0x, %, 0b, h), rather than as bare digits.

@@ -249,7 +249,7 @@ TEST(CommunitySnippets, NumberFormsPerKind)
                                                         {NumberForms::List, testCase.list}};
         for (const auto &[forms, value] : expected) {
             SCOPED_TRACE(static_cast<int>(forms));
-            QString why;
+            LineReason why;
             const auto byte = readByteValue(QByteArrayView(testCase.token), forms, why);
             if (value < 0) {
                 EXPECT_FALSE(byte);

@@ -9,6 +9,13 @@ namespace {
 
 using namespace quorvex::tiles;
 
+// The reason as the reader words it for line 1 holding "x".
+QString sentence(const LineReason &why)
+{
+    return filledMarkers(why.top,
+                         QStringList{QStringLiteral("1"), QStringLiteral("\"x\"")} + why.values);
+}
+
 constexpr qint64 kRefused = -1000;
 
 TEST(SourceExpression, WorksOutValuesAsTheLanguageDoes)
@@ -85,20 +92,19 @@ TEST(SourceExpression, WorksOutValuesAsTheLanguageDoes)
               std::pair{SourceLanguage::C, testCase.c}}) {
             SCOPED_TRACE(language == SourceLanguage::C ? "C" : "assembly");
             const Evaluation value = evaluateExpression(testCase.text, language, constants);
+            const QString why = sentence(value.why);
             if (expected == kRefused) {
                 ASSERT_FALSE(value.value) << *value.value;
                 EXPECT_FALSE(value.why.isEmpty());
                 // Numbers are never called names.
                 if (testCase.text[0] >= '0' && testCase.text[0] <= '9') {
-                    EXPECT_FALSE(value.why.contains(QLatin1String("name")))
-                        << value.why.toStdString();
+                    EXPECT_FALSE(why.contains(QLatin1String("name"))) << why.toStdString();
                 }
                 if (testCase.why) {
-                    EXPECT_TRUE(value.why.contains(QLatin1String(testCase.why)))
-                        << value.why.toStdString();
+                    EXPECT_TRUE(why.contains(QLatin1String(testCase.why))) << why.toStdString();
                 }
             } else {
-                ASSERT_TRUE(value.value) << value.why.toStdString();
+                ASSERT_TRUE(value.value) << why.toStdString();
                 EXPECT_EQ(*value.value, expected);
             }
         }
@@ -138,9 +144,10 @@ TEST(SourceExpression, BytesRunFromMinus128To255)
         const Evaluation byte = evaluateByte(testCase.text, SourceLanguage::C, none);
         if (testCase.byte < 0) {
             EXPECT_FALSE(byte.value);
-            EXPECT_TRUE(byte.why.contains(QLatin1String(testCase.why))) << byte.why.toStdString();
+            EXPECT_TRUE(sentence(byte.why).contains(QLatin1String(testCase.why)))
+                << sentence(byte.why).toStdString();
         } else {
-            ASSERT_TRUE(byte.value) << byte.why.toStdString();
+            ASSERT_TRUE(byte.value) << sentence(byte.why).toStdString();
             EXPECT_EQ(*byte.value, testCase.byte);
         }
     }
