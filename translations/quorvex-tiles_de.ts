@@ -1793,14 +1793,6 @@ wie convert es täte.</translation>
         <source>%1 program %2</source>
         <translation>%1-Programm %2</translation>
     </message>
-    <message>
-        <source>protected</source>
-        <translation>geschützt</translation>
-    </message>
-    <message>
-        <source>archived</source>
-        <translation>archiviert</translation>
-    </message>
     <message numerus="yes">
         <source>%1×%2, %n tile(s): %3 to %4</source>
         <translation>
@@ -1918,6 +1910,26 @@ wie convert es täte.</translation>
     <message>
         <source>odd</source>
         <translation>auffällig</translation>
+    </message>
+    <message>
+        <source>%1 picture %2, archived</source>
+        <translation>%1-Bild %2, archiviert</translation>
+    </message>
+    <message>
+        <source>%1 AppVar %2, archived</source>
+        <translation>%1-AppVar %2, archiviert</translation>
+    </message>
+    <message>
+        <source>%1 program %2, protected, archived</source>
+        <translation>%1-Programm %2, geschützt, archiviert</translation>
+    </message>
+    <message>
+        <source>%1 program %2, protected</source>
+        <translation>%1-Programm %2, geschützt</translation>
+    </message>
+    <message>
+        <source>%1 program %2, archived</source>
+        <translation>%1-Programm %2, archiviert</translation>
     </message>
 </context>
 <context>

@@ -1795,14 +1795,6 @@ fichier comme convert le ferait.</translation>
         <source>%1 program %2</source>
         <translation>programme %2 de la %1</translation>
     </message>
-    <message>
-        <source>protected</source>
-        <translation>protégé</translation>
-    </message>
-    <message>
-        <source>archived</source>
-        <translation>archivé</translation>
-    </message>
     <message numerus="yes">
         <source>%1×%2, %n tile(s): %3 to %4</source>
         <translation>
@@ -1920,6 +1912,26 @@ fichier comme convert le ferait.</translation>
     <message>
         <source>odd</source>
         <translation>anomalie</translation>
+    </message>
+    <message>
+        <source>%1 picture %2, archived</source>
+        <translation>image %2 de la %1, archivée</translation>
+    </message>
+    <message>
+        <source>%1 AppVar %2, archived</source>
+        <translation>AppVar %2 de la %1, archivée</translation>
+    </message>
+    <message>
+        <source>%1 program %2, protected, archived</source>
+        <translation>programme %2 de la %1, protégé, archivé</translation>
+    </message>
+    <message>
+        <source>%1 program %2, protected</source>
+        <translation>programme %2 de la %1, protégé</translation>
+    </message>
+    <message>
+        <source>%1 program %2, archived</source>
+        <translation>programme %2 de la %1, archivé</translation>
     </message>
 </context>
 <context>

@@ -49,21 +49,23 @@ QString programText(const ProgramVariable &program)
 {
     const QString calculator =
         program.ti83Plus ? QStringLiteral("TI-83+") : QStringLiteral("TI-83");
-    QStringList parts;
+    // Whole for each kind of variable, so that "archived" agrees with it;
+    // only programs are protected.
+    const char *text = nullptr;
     if (program.picture)
-        parts << QCoreApplication::translate("TilesetReport", "%1 picture %2")
-                     .arg(calculator, program.name);
+        text = program.archived ? QT_TRANSLATE_NOOP("TilesetReport", "%1 picture %2, archived")
+                                : QT_TRANSLATE_NOOP("TilesetReport", "%1 picture %2");
     else if (program.appVar)
-        parts << QCoreApplication::translate("TilesetReport", "%1 AppVar %2")
-                     .arg(calculator, program.name);
+        text = program.archived ? QT_TRANSLATE_NOOP("TilesetReport", "%1 AppVar %2, archived")
+                                : QT_TRANSLATE_NOOP("TilesetReport", "%1 AppVar %2");
+    else if (program.protectedProgram)
+        text = program.archived
+                   ? QT_TRANSLATE_NOOP("TilesetReport", "%1 program %2, protected, archived")
+                   : QT_TRANSLATE_NOOP("TilesetReport", "%1 program %2, protected");
     else
-        parts << QCoreApplication::translate("TilesetReport", "%1 program %2")
-                     .arg(calculator, program.name);
-    if (program.protectedProgram)
-        parts << QCoreApplication::translate("TilesetReport", "protected");
-    if (program.archived)
-        parts << QCoreApplication::translate("TilesetReport", "archived");
-    return parts.join(QStringLiteral(", "));
+        text = program.archived ? QT_TRANSLATE_NOOP("TilesetReport", "%1 program %2, archived")
+                                : QT_TRANSLATE_NOOP("TilesetReport", "%1 program %2");
+    return QCoreApplication::translate("TilesetReport", text).arg(calculator, program.name);
 }
 
 QString spriteText(const SpritePlacement &sprite)

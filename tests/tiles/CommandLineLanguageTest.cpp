@@ -112,6 +112,37 @@ TEST(CommandLineLanguage, HelpKeepsTo80ColumnsInEveryLanguage)
     }
 }
 
+// Where a tileset is held is worded whole for each kind of variable, so that
+// French agrees "archived" with a program (masculine) and an AppVar or a
+// picture (feminine).
+TEST(CommandLineLanguage, HeldInAgreesWithTheKindOfVariable)
+{
+    test::TempFolder folder;
+    const QByteArray tileset = test::workedExample();
+    folder.writeFile(
+        QStringLiteral("kvqabcde.8xv"),
+        test::variableFile(true, {{0x15, "KVQABCDE", test::programData(tileset), true}}));
+    folder.writeFile(
+        QStringLiteral("kvqabcde.8xp"),
+        test::variableFile(true, {{0x06, "KVQABCDE", test::programData(tileset), true}}));
+    const struct
+    {
+        const char *file;
+        const char *heldIn;
+    } cases[] = {
+        {"kvqabcde.8xv", "  contenu dans: AppVar KVQABCDE de la TI-83+, archivée\n"},
+        {"kvqabcde.8xp", "  contenu dans: programme KVQABCDE de la TI-83+, protégé, archivé\n"},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.file);
+        const test::ToolRun run =
+            test::runTiles({"info", testCase.file}, folder.path(), {}, kFrench);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.out).contains(QString::fromUtf8(testCase.heldIn)))
+            << run.out.toStdString();
+    }
+}
+
 TEST(CommandLineLanguage, InfoJsonKeepsItsKeysAndTranslatesOnlyItsMessages)
 {
     test::TempFolder folder;
