@@ -5,9 +5,7 @@
 #include "support/TempFolder.h"
 #include "tiles/TilesTestSupport.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageWriter>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -22,15 +20,6 @@ LoadedTileset loaded(const QByteArray &file)
     EXPECT_TRUE(
         loadSource(TilesetSource{file, file.size(), std::nullopt, true, {}, {}, false}, tileset));
     return tileset;
-}
-
-QByteArray pngOf(const QImage &image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(QImageWriter(&buffer, "png").write(image));
-    return png;
 }
 
 TEST(PngOutput, IsAOneBitIndexedSheetWithTheTilesetInTextChunks)
@@ -98,7 +87,7 @@ TEST(PngInput, SamplesTheBlockCentresForDarkOpaquePixels)
     options.name = QStringLiteral("drawn");
     TilesetSource source;
     Warnings warnings;
-    ASSERT_FALSE(readPng(pngOf(image), options, source, warnings));
+    ASSERT_FALSE(readPng(test::pngOf(image), options, source, warnings));
     EXPECT_TRUE(warnings.isEmpty());
     Tileset expected;
     expected.tileCount = 2;
@@ -149,10 +138,10 @@ TEST(PngInput, TypedOptionsWinOverTheChunksWithAWarning)
     // One dark pixel: no larger scale fits the picture, so none is guessed.
     plain.setPixel(1, 1, qRgb(0, 0, 0));
     warnings.clear();
-    ASSERT_FALSE(readPng(pngOf(plain), ReadOptions{}, source, warnings));
+    ASSERT_FALSE(readPng(test::pngOf(plain), ReadOptions{}, source, warnings));
     EXPECT_EQ(storedTileCount(source.bytes), 64);
     EXPECT_EQ(source.bytes.left(9), "R5Y_     ");
-    ASSERT_FALSE(readPng(pngOf(plain), options, source, warnings));
+    ASSERT_FALSE(readPng(test::pngOf(plain), options, source, warnings));
     EXPECT_EQ(storedTileCount(source.bytes), 5);
     EXPECT_EQ(source.bytes.mid(9, 3), QByteArray("\x05\x03", 2) + file[11]);
     EXPECT_TRUE(warnings.isEmpty());
@@ -180,7 +169,7 @@ TEST(PngInput, RefusedPicturesNameTheirSize)
         options.count = testCase.count;
         TilesetSource source;
         Warnings warnings;
-        const Refusal error = readPng(pngOf(image), options, source, warnings);
+        const Refusal error = readPng(test::pngOf(image), options, source, warnings);
         ASSERT_TRUE(error) << testCase.reason;
         EXPECT_TRUE(error->text.contains(QString::fromUtf8(testCase.reason)))
             << error->text.toStdString();
@@ -210,7 +199,7 @@ TEST(PngInput, DamagedAndScaledPicturesSayWhatIsWrong)
         {"R5Y_ABCDE\x01", "The file is not a PNG picture.", Remedy::None},
         {png.left(5), "The PNG picture is damaged or incomplete.", Remedy::None},
         {png.left(png.size() / 2), "The PNG picture is damaged or incomplete", Remedy::None},
-        {pngOf(enlarged), "It reads as a sheet at 4 pixels per tile pixel.", Remedy::Scale},
+        {test::pngOf(enlarged), "It reads as a sheet at 4 pixels per tile pixel.", Remedy::Scale},
     };
     for (const auto &testCase : cases) {
         const Refusal error = readPng(testCase.bytes, {}, source, warnings);
@@ -221,7 +210,7 @@ TEST(PngInput, DamagedAndScaledPicturesSayWhatIsWrong)
     }
     ReadOptions atFour;
     atFour.scale = 4;
-    ASSERT_FALSE(readPng(pngOf(enlarged), atFour, source, warnings));
+    ASSERT_FALSE(readPng(test::pngOf(enlarged), atFour, source, warnings));
     EXPECT_EQ(source.bytes, file);
 }
 

@@ -9,10 +9,8 @@
 #include "support/TempFolder.h"
 #include "tiles/TilesTestSupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -28,15 +26,6 @@ using namespace quorvex::tiles;
 QByteArray tileRowsOf(const LoadedTileset &tileset)
 {
     return canonicalBytes(tileset).mid(kHeadSize);
-}
-
-QByteArray pngOf(const QImage &image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(QImageWriter(&buffer, "png").write(image));
-    return png;
 }
 
 // Two tiles, a smiley and a bar, drawn at `scale` pixels a tile pixel
@@ -55,7 +44,7 @@ QByteArray scaledSheet(int scale)
                         for (int x = 0; x < scale; ++x)
                             image.setPixel((tile * 8 + column) * scale + x, row * scale + y,
                                            qRgb(0, 0, 0));
-    return pngOf(image);
+    return test::pngOf(image);
 }
 
 // Each layout a real sprite table comes in: without its option it is read

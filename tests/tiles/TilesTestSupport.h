@@ -6,7 +6,10 @@
 
 #include "model/TilesetFile.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +20,7 @@
 #include <optional>
 #include <random>
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 namespace quorvex::test {
@@ -37,6 +41,16 @@ inline QByteArray randomTilesetFile(int count, unsigned seed, const QByteArray &
 }
 
 // The one-tile file of the format's worked example (kvqabcde.bin).
+// `image` as the bytes of a PNG file.
+inline QByteArray pngOf(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QImageWriter(&buffer, "png").write(image));
+    return png;
+}
+
 inline QByteArray workedExample()
 {
     return QByteArray("R5Y_ABCDE\x01\x00\x00\x80\x00\x00\x00\x00\x00\x00\x00", 20);
