@@ -1233,14 +1233,6 @@ wie convert es täte.</translation>
         <translation>Zeile %1 von %2 enthält %3, was endet, wo ein Wert stehen muss.</translation>
     </message>
     <message>
-        <source>Line %1 holds %2, which is a string, not a byte value.</source>
-        <translation>Zeile %1 enthält %2, was eine Zeichenkette ist, kein Bytewert.</translation>
-    </message>
-    <message>
-        <source>Line %1 of %2 holds %3, which is a string, not a byte value.</source>
-        <translation>Zeile %1 von %2 enthält %3, was eine Zeichenkette ist, kein Bytewert.</translation>
-    </message>
-    <message>
         <source>Line %1 holds %2, which is the address being assembled, known only to the assembler.</source>
         <translation>Zeile %1 enthält %2, was die gerade assemblierte Adresse ist, die nur der Assembler kennt.</translation>
     </message>

@@ -1235,14 +1235,6 @@ fichier comme convert le ferait.</translation>
         <translation>La ligne %1 de %2 contient %3, qui s&apos;arrête là où une valeur est attendue.</translation>
     </message>
     <message>
-        <source>Line %1 holds %2, which is a string, not a byte value.</source>
-        <translation>La ligne %1 contient %2, qui est une chaîne, pas un octet.</translation>
-    </message>
-    <message>
-        <source>Line %1 of %2 holds %3, which is a string, not a byte value.</source>
-        <translation>La ligne %1 de %2 contient %3, qui est une chaîne, pas un octet.</translation>
-    </message>
-    <message>
         <source>Line %1 holds %2, which is the address being assembled, known only to the assembler.</source>
         <translation>La ligne %1 contient %2, qui est l&apos;adresse en cours d&apos;assemblage, connue du seul assembleur.</translation>
     </message>

@@ -71,6 +71,25 @@ int precedence(QByteArrayView op)
     return 0;
 }
 
+LineReason nestsTooDeeply()
+{
+    return {QCoreApplication::translate("SourceExpression",
+                                        "Line %1 holds %2, which nests too deeply to read."),
+            QCoreApplication::translate("SourceExpression",
+                                        "Line %1 of %2 holds %3, which nests too deeply to read.")};
+}
+
+LineReason usesUndefinedName(const QString &name)
+{
+    return {QCoreApplication::translate(
+                "SourceExpression",
+                "Line %1 holds %2, which uses %3, a name the file does not define."),
+            QCoreApplication::translate(
+                "SourceExpression",
+                "Line %1 of %2 holds %3, which uses %4, a name the file does not define."),
+            {name}};
+}
+
 class Parser
 {
   public:
@@ -274,12 +293,7 @@ class Parser
     qint64 unary(int depth)
     {
         if (depth > kDeepest) {
-            fail(LineReason{
-                QCoreApplication::translate("SourceExpression",
-                                            "Line %1 holds %2, which nests too deeply to read."),
-                QCoreApplication::translate(
-                    "SourceExpression",
-                    "Line %1 of %2 holds %3, which nests too deeply to read.")});
+            fail(nestsTooDeeply());
             return 0;
         }
         skipSpaces();
@@ -317,12 +331,7 @@ class Parser
         if (character == '\'')
             return characterConstant();
         if (character == '"') {
-            fail(LineReason{
-                QCoreApplication::translate(
-                    "SourceExpression", "Line %1 holds %2, which is a string, not a byte value."),
-                QCoreApplication::translate(
-                    "SourceExpression",
-                    "Line %1 of %2 holds %3, which is a string, not a byte value.")});
+            fail(stringReason());
             return 0;
         }
         if (language == SourceLanguage::Assembly && character == '$' && !isHexDigit(next)) {
@@ -485,14 +494,7 @@ class Parser
                 undefinedName = word;
             const bool alone = start == 0 && at == text.size();
             if (language == SourceLanguage::Assembly && looksLikeHexNumber(word))
-                fail(LineReason{
-                    QCoreApplication::translate(
-                        "TextNumbers", "Line %1 holds %2, which assemblers read as a name; write "
-                                       "it with a leading 0 (0%3) for the number."),
-                    QCoreApplication::translate(
-                        "TextNumbers", "Line %1 of %2 holds %3, which assemblers read as a name; "
-                                       "write it with a leading 0 (0%4) for the number."),
-                    {shown}});
+                fail(readAsNameReason(shown));
             else if (alone)
                 fail(LineReason{
                     QCoreApplication::translate(
@@ -501,14 +503,7 @@ class Parser
                         "SourceExpression",
                         "Line %1 of %2 holds %3, a name the file does not define.")});
             else
-                fail(LineReason{
-                    QCoreApplication::translate(
-                        "SourceExpression",
-                        "Line %1 holds %2, which uses %3, a name the file does not define."),
-                    QCoreApplication::translate(
-                        "SourceExpression",
-                        "Line %1 of %2 holds %3, which uses %4, a name the file does not define."),
-                    {shown}});
+                fail(usesUndefinedName(shown));
             return 0;
         }
         if (constant->takesArguments) {
@@ -545,12 +540,7 @@ class Parser
             return 0;
         }
         if (expanding.size() >= kDeepest || depth > kDeepest) {
-            fail(LineReason{
-                QCoreApplication::translate("SourceExpression",
-                                            "Line %1 holds %2, which nests too deeply to read."),
-                QCoreApplication::translate(
-                    "SourceExpression",
-                    "Line %1 of %2 holds %3, which nests too deeply to read.")});
+            fail(nestsTooDeeply());
             return 0;
         }
         expanding.append(word);
@@ -561,14 +551,7 @@ class Parser
             undefinedName = value.undefinedName;
         if (!value.value) {
             if (!value.undefinedName.isEmpty())
-                fail(LineReason{
-                    QCoreApplication::translate(
-                        "SourceExpression",
-                        "Line %1 holds %2, which uses %3, a name the file does not define."),
-                    QCoreApplication::translate(
-                        "SourceExpression",
-                        "Line %1 of %2 holds %3, which uses %4, a name the file does not define."),
-                    {QString::fromLatin1(value.undefinedName)}});
+                fail(usesUndefinedName(QString::fromLatin1(value.undefinedName)));
             else
                 fail(value.why);
             return 0;

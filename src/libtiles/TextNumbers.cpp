@@ -96,13 +96,7 @@ Parsed assemblyNumber(QByteArrayView token, LineReason &why)
         if (leadingDigit)
             return parsed(digits, 16);
         if (allDigits(digits, 16))
-            why = {QCoreApplication::translate(
-                       "TextNumbers", "Line %1 holds %2, which assemblers read as a name; write "
-                                      "it with a leading 0 (0%3) for the number."),
-                   QCoreApplication::translate(
-                       "TextNumbers", "Line %1 of %2 holds %3, which assemblers read as a name; "
-                                      "write it with a leading 0 (0%4) for the number."),
-                   {QString::fromLatin1(token)}};
+            why = readAsNameReason(QString::fromLatin1(token));
         return {};
     }
     if (startsWithPrefix(token, 'b') && allDigits(token.sliced(2), 2))
@@ -138,6 +132,25 @@ Parsed listNumber(QByteArrayView token)
 }
 
 } // namespace
+
+LineReason readAsNameReason(const QString &token)
+{
+    return {QCoreApplication::translate(
+                "TextNumbers", "Line %1 holds %2, which assemblers read as a name; write it with "
+                               "a leading 0 (0%3) for the number."),
+            QCoreApplication::translate(
+                "TextNumbers", "Line %1 of %2 holds %3, which assemblers read as a name; write it "
+                               "with a leading 0 (0%4) for the number."),
+            {token}};
+}
+
+LineReason stringReason()
+{
+    return {QCoreApplication::translate("TextNumbers",
+                                        "Line %1 holds %2, which is a string, not a byte value."),
+            QCoreApplication::translate(
+                "TextNumbers", "Line %1 of %2 holds %3, which is a string, not a byte value.")};
+}
 
 std::optional<std::uint64_t> readNumberValue(QByteArrayView token, NumberForms forms,
                                              LineReason &why)
@@ -180,11 +193,7 @@ std::optional<std::uint8_t> readByteValue(QByteArrayView token, NumberForms form
         if (!why.isEmpty())
             return std::nullopt;
         if (token.startsWith('"'))
-            why = {
-                QCoreApplication::translate(
-                    "TextNumbers", "Line %1 holds %2, which is a string, not a byte value."),
-                QCoreApplication::translate(
-                    "TextNumbers", "Line %1 of %2 holds %3, which is a string, not a byte value.")};
+            why = stringReason();
         else if (token.startsWith('\''))
             why = {QCoreApplication::translate(
                        "TextNumbers", "Line %1 holds %2, which is a character, not a byte value."),

@@ -33,6 +33,12 @@ std::optional<std::uint8_t> readByteValue(QByteArrayView token, NumberForms form
 std::optional<std::uint64_t> readNumberValue(QByteArrayView token, NumberForms forms,
                                              LineReason &why);
 
+// Why a value is no byte, where the expression reader finds the same: a
+// hex number without a leading digit ("FFh"), which assemblers take for a
+// name; a string.
+LineReason readAsNameReason(const QString &token);
+LineReason stringReason();
+
 // Whether `token` is written with a prefix or suffix that fixes its base
 // ($, 0x, %, 0b, h), rather than as bare digits.
 bool hasBasePrefix(QByteArrayView token);
